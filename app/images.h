@@ -1,0 +1,30 @@
+// Every picture of the game, loaded once at start-up in the screen's pixel format.
+#pragma once
+
+#include <SDL.h>
+
+struct ImageSet {
+    SDL_Surface* cardFaces[40];          // indexed by suit * 10 + rank
+    SDL_Surface* cardBack;               // the computer players' hidden cards
+    SDL_Surface* selectionShade;         // over a selected card; pure blue is transparent
+    SDL_Surface* menuTitle;
+    SDL_Surface* menuPlayersLabel;
+    SDL_Surface* menuPointsLabel;
+    SDL_Surface* menuRulesLabel;
+    SDL_Surface* menuPlayerCounts[3];    // 2, 3, 4 players
+    SDL_Surface* menuTargetScores[3];    // 11, 21, 31 points
+    SDL_Surface* menuRules[2];           // simple, complete
+    SDL_Surface* menuExit;
+    SDL_Surface* menuPlay;
+};
+
+extern ImageSet images;
+
+// Loads every picture (after the video mode is set). Returns nullptr when all loaded,
+// otherwise the path of the first file that could not be loaded; the pictures loaded
+// before it stay in the set and releaseImages frees them.
+const char* loadImages();
+// Frees every picture of the set.
+void releaseImages();
+// The file of a card face: "bmps/" + ('1' + suit) + ('0' + rank) + ".bmp".
+void cardFaceFileName(int suit, int rank, char name[12]);

@@ -1,0 +1,117 @@
+// Start-up, the main loop's pass with its event dispatch, and the exit to the console menu.
+#include "app/shell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
+
+#include "app/images.h"
+#include "app/title.h"
+#include "draw/frame.h"
+#include "game/state.h"
+
+ShellState shell = {nullptr, nullptr, 0, 0, 0, Title, 0};
+
+namespace {
+
+const char FontPath[] = "data/pixelberry.ttf";
+const char MenuDirectory[] = "/usr/gp2x";
+const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
+
+void returnToTitle()
+{
+    shell.screenMode = Title;
+}
+
+void handleKey(SDLKey key)
+{
+    if (key == SDLK_ESCAPE) {
+        if (shell.screenMode == Title)
+            shell.quitRequested = 1;
+        else
+            returnToTitle();
+    } else if (key == SDLK_KP_PLUS) {
+        shell.showTallyDetail = toggled(shell.showTallyDetail);
+    }
+}
+
+// The end of a touch. It acts where the finger left the screen: the release's own
+// position, not the pass's earlier sample, which may be stale after a held screen.
+void handleTouchRelease(const SDL_MouseButtonEvent& release)
+{
+    shell.pointerX = release.x;
+    shell.pointerY = release.y;
+    if (shell.screenMode == Title)
+        handleTitleTouch();
+}
+
+} // namespace
+
+int startUp()
+{
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+        return 1;
+    std::atexit(SDL_Quit);
+    SDL_JoystickOpen(0);
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
+    SDL_WM_SetCaption("Morlavia", "Morlavia");
+    if (!shell.screen)
+        return 0;
+    SDL_ShowCursor(0);
+    TTF_Init();
+    shell.font = TTF_OpenFont(FontPath, 8);
+    if (!shell.font) {
+        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, TTF_GetError());
+        return 1;
+    }
+    if (const char* missing = loadImages()) {
+        std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, SDL_GetError());
+        releaseImages();
+        return 1;
+    }
+    shell.quitRequested = 0;
+    return -1;
+}
+
+void dispatchEvent(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN:
+        handleKey(event.key.keysym.sym);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            handleTouchRelease(event.button);
+        break;
+    case SDL_JOYBUTTONDOWN:
+        if (event.jbutton.button == 8)  // the console's Start button
+            returnToTitle();
+        break;
+    case SDL_QUIT:
+        shell.quitRequested = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void runPass()
+{
+    SDL_GetMouseState(&shell.pointerX, &shell.pointerY);
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        dispatchEvent(event);
+    composeFrame(shell.screen);
+}
+
+int shutDown()
+{
+    releaseImages();
+    if (chdir(MenuDirectory) != 0) {
+        // the menu program is started by its full path all the same
+    }
+    execl(MenuProgram, MenuProgram, static_cast<char*>(nullptr));
+    return 0;  // no console menu here: the program simply ends
+}

@@ -1,0 +1,13 @@
+// Shadowed text in the game's font, and filled boxes with cut corners.
+#pragma once
+
+#include <SDL.h>
+
+// Draws a Latin-1 text with its top-left corner at (x, y), over a one-pixel black shadow.
+void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int green, int blue);
+// Fills rect on the screen, leaving three pixels out at each corner.
+void fillRoundedRect(SDL_Rect rect, Uint32 pixel);
+// Fills rect on the screen, leaving out its four corner pixels.
+void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel);
+// An SDL rectangle from plain ints.
+SDL_Rect makeRect(int x, int y, int w, int h);

@@ -1,0 +1,99 @@
+// The card game's records (cards, deck, table, hands, tallies, settings) and the few
+// operations on them that every rule shares.
+#pragma once
+
+#include <cstdint>
+
+// Suits of the Spanish deck. Only Coins ("oros") matters to the rules; the other
+// three are never told apart. EmptySuit marks a slot without a card.
+enum Suit : int32_t { Coins = 0, Cups = 1, Swords = 2, Clubs = 3, EmptySuit = 9 };
+
+constexpr int DeckSize = 40;
+constexpr int TableSlots = 21;      // the table never holds more than 21 cards
+constexpr int HandSlots = 3;
+constexpr int MaxPlayers = 4;
+constexpr int NoSlot = 99;          // lastLaidSlot when no card has been laid this hand
+constexpr int SevenRank = 6;        // rank index of the seven (capture value 7)
+constexpr int KingRank = 9;         // rank index of the king (capture value 10)
+constexpr int CaptureSum = 15;
+
+// One card, or one slot that can hold a card.
+struct Card {
+    int32_t suit;      // 0-3, or EmptySuit for an empty slot
+    int32_t rank;      // 0-9; the capture value is rank + 1
+    int32_t selected;  // highlight: table selection, or the card being played
+};
+
+struct Deck {
+    Card cards[DeckSize];  // the shuffled deck in dealing order; dealing copies, never clears
+    int nextCard;          // position of the next card to deal; 40 means exhausted
+};
+
+struct Table {
+    Card slots[TableSlots];  // a laid card takes the lowest empty slot; taking moves no card
+};
+
+struct Hand {
+    Card slots[HandSlots];
+};
+
+// One player's counters. With four players the pair's points go to tallies 0 and 1.
+struct PlayerTally {
+    int32_t cards;         // cards taken this hand
+    int32_t coins;         // coins among them
+    int32_t sevens;        // sevens among them
+    int32_t sevenOfCoins;  // 1 when the seven of coins is among them
+    int32_t sweeps;        // sweeps this hand
+    int32_t total;         // match points
+};
+
+enum RulesVariant : int { Simple = 0, Complete = 1 };
+
+// The options of the title screen; not stored between runs.
+struct GameSettings {
+    int playerCount;   // 2, 3 or 4 (four play in pairs 0+2 against 1+3)
+    int targetScore;   // 11, 21 or 31
+    int targetChoice;  // 0, 1, 2: which target picture shows (11, 21, 31)
+    int rules;         // RulesVariant: Complete doubles some points
+};
+
+struct GameState {
+    GameSettings settings;
+    Deck deck;
+    Table table;
+    Hand hands[MaxPlayers];           // indexed by player; player 0 is the human
+    PlayerTally tallies[MaxPlayers];
+    int currentPlayer;     // whose turn it is
+    int lastCapturer;      // who captured last with a played card; gets the table at hand end
+    int lastLaidSlot;      // table slot of the last card laid without capturing, or NoSlot
+    int handStart;         // 1 until the dealer-sweep test of the new hand has been made
+    int humanDealTakes;    // cards the human took since the last deal (achievement 11)
+    int humanMatchSweeps;  // the human's sweeps over the match (achievement 7)
+    int humanReady;        // 0 only while a human move is being resolved
+};
+
+// The one game of the run.
+extern GameState game;
+
+// Puts the game into its start-up state: default settings, zeroed cards, no laid card.
+void resetGameState();
+
+inline bool isOccupied(const Card& card) { return card.suit <= 3; }
+inline int cardValue(const Card& card) { return card.rank + 1; }
+inline bool isSevenOfCoins(const Card& card) { return card.suit == Coins && card.rank == SevenRank; }
+inline void emptySlot(Card& card) { card.suit = EmptySuit; }
+// A toggle turns 0 into 1 and anything else into 0.
+inline int32_t toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
+
+// Counts one taken card into a player's tally; the caller then empties its slot.
+void countTakenCard(int player, const Card& card);
+// Number of occupied table slots, 0-21.
+int tableCardCount();
+// Sum of the capture values of the table cards.
+int tableSum();
+// Lowest empty table slot, or -1 when all 21 are occupied.
+int firstFreeSlot();
+// Passes the turn to the next seat, wrapping to 0.
+void advanceTurn();
+// Cards held by one player.
+int handCardCount(int player);

@@ -1,0 +1,30 @@
+# Shared by scripts/play and scripts/test: package installation and the build.
+
+# Packages every build needs, and the ones the tests add.
+BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
+PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
+
+# ensure_packages PKG...: installs with apt-get whatever of PKG is not installed yet.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_tree DIR CMAKE-ARGS...: configures (once) and builds the tree in DIR.
+build_tree() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake --build "$dir" -j"$(nproc)"
+}

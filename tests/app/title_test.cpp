@@ -1,0 +1,193 @@
+// The title screen: what it shows where, its touch areas, and the events that reach it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/images.h"
+#include "app/shell.h"
+#include "app/title.h"
+#include "draw/frame.h"
+#include "tests/support/test_screen.h"
+
+namespace {
+
+class TitleTest : public ::testing::Test {
+protected:
+    void SetUp() override { openTestScreen(); }
+};
+
+void touchAt(int x, int y)
+{
+    shell.pointerX = x;
+    shell.pointerY = y;
+    handleTitleTouch();
+}
+
+SDL_Event releaseAt(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    return event;
+}
+
+SDL_Event keyDown(SDLKey key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+// The options and the quit flag, as one comparable text.
+std::string optionsState()
+{
+    const GameSettings& s = game.settings;
+    return std::to_string(s.playerCount) + "/" + std::to_string(s.targetScore) + "/" +
+           std::to_string(s.targetChoice) + "/" + std::to_string(s.rules) + "/" +
+           std::to_string(shell.quitRequested) + "/" + std::to_string(shell.screenMode);
+}
+
+} // namespace
+
+TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
+{
+    game.settings.playerCount = 3;
+    game.settings.targetChoice = 0;
+    game.settings.rules = Complete;
+    drawTitleScreen(shell.screen);
+    EXPECT_TRUE(showsPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25));
+    EXPECT_TRUE(showsPicture(images.menuPlayersLabel, 100, 75));
+    EXPECT_TRUE(showsPicture(images.menuPlayerCounts[1], 200, 75));
+    EXPECT_TRUE(showsPicture(images.menuPointsLabel, 100, 100));
+    EXPECT_TRUE(showsPicture(images.menuTargetScores[0], 200, 100));
+    EXPECT_TRUE(showsPicture(images.menuRulesLabel, 100, 125));
+    EXPECT_TRUE(showsPicture(images.menuRules[1], 200, 125));
+    EXPECT_TRUE(showsPicture(images.menuExit, 25, 175));
+    EXPECT_TRUE(showsPicture(images.menuPlay, 225, 175));
+    EXPECT_GT(countPixels(150, 220, 170, 12, screenColour(255, 255, 255)), 0) << "credit line";
+}
+
+TEST_F(TitleTest, RowsCycleTheirOptions)
+{
+    std::string players, targets, rules;
+    for (int i = 0; i < 4; ++i) {
+        touchAt(5, 80);
+        players += std::to_string(game.settings.playerCount) + " ";
+        touchAt(300, 100);
+        targets += std::to_string(game.settings.targetScore) + ":" + std::to_string(game.settings.targetChoice) + " ";
+        touchAt(160, 145);
+        rules += std::to_string(game.settings.rules) + " ";
+    }
+    EXPECT_EQ(players, "3 4 2 3 ");
+    EXPECT_EQ(targets, "11:0 21:1 31:2 11:0 ");
+    EXPECT_EQ(rules, "1 0 1 0 ");
+}
+
+TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
+{
+    struct Case { int x, y; const char* expected; } cases[] = {
+        // players row y 75-95, points 100-120, rules 125-145, any x
+        {0, 75, "3/31/2/0/0/0"},   {319, 95, "3/31/2/0/0/0"},
+        {160, 74, "2/31/2/0/0/0"}, {160, 96, "2/31/2/0/0/0"}, {160, 99, "2/31/2/0/0/0"},
+        {160, 100, "2/11/0/0/0/0"}, {160, 120, "2/11/0/0/0/0"}, {160, 121, "2/31/2/0/0/0"},
+        {160, 124, "2/31/2/0/0/0"}, {160, 125, "2/31/2/1/0/0"}, {160, 145, "2/31/2/1/0/0"},
+        {160, 146, "2/31/2/0/0/0"}, {160, 174, "2/31/2/0/0/0"}, {160, 186, "2/31/2/0/0/0"},
+        // exit x 25-90, y 175-185
+        {25, 175, "2/31/2/0/1/0"}, {90, 185, "2/31/2/0/1/0"}, {24, 180, "2/31/2/0/0/0"},
+        {91, 180, "2/31/2/0/0/0"}, {50, 186, "2/31/2/0/0/0"},
+        // play x 225-300, y 175-185
+        {224, 180, "2/31/2/0/0/0"}, {301, 180, "2/31/2/0/0/0"}, {225, 175, "2/31/2/0/0/1"},
+        {300, 185, "2/31/2/0/0/1"},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        touchAt(c.x, c.y);
+        EXPECT_EQ(optionsState(), c.expected) << "touch at " << c.x << "," << c.y;
+    }
+}
+
+TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
+{
+    game.settings.playerCount = 4;
+    for (PlayerTally& t : game.tallies)
+        t.total = 9;
+    game.humanMatchSweeps = 3;
+    srand(7);
+    touchAt(260, 180);
+    EXPECT_EQ(shell.screenMode, Playing);
+    EXPECT_EQ(game.humanMatchSweeps, 0);
+    EXPECT_EQ(game.deck.nextCard, 16);
+    for (const PlayerTally& t : game.tallies)
+        EXPECT_EQ(t.total, 0);
+    EXPECT_GE(game.currentPlayer, 0);
+    EXPECT_LT(game.currentPlayer, 4);
+    EXPECT_EQ(game.settings.playerCount, 4) << "the options survive the match start";
+}
+
+TEST_F(TitleTest, EveryPlayerCanOpenAMatch)
+{
+    bool opened[3] = {};
+    for (unsigned seed = 1; seed < 60; ++seed) {
+        resetForTest();
+        game.settings.playerCount = 3;
+        srand(seed);
+        startMatch();
+        opened[game.currentPlayer] = true;
+    }
+    EXPECT_TRUE(opened[0] && opened[1] && opened[2]);
+}
+
+TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer)
+{
+    // The pass sampled the pointer on the players row, but the finger left the screen
+    // on the points row: the points option changes, the players option does not.
+    shell.pointerX = 160;
+    shell.pointerY = 80;
+    dispatchEvent(releaseAt(160, 110));
+    EXPECT_EQ(game.settings.playerCount, 2);
+    EXPECT_EQ(game.settings.targetScore, 11);
+    EXPECT_EQ(shell.pointerY, 110);
+}
+
+TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
+{
+    struct Case { const char* name; SDL_Event event; int mode; int quit; int mode2; int detail; } cases[] = {
+        {"escape on title", keyDown(SDLK_ESCAPE), Title, 1, Title, 0},
+        {"escape in match", keyDown(SDLK_ESCAPE), Playing, 0, Title, 0},
+        {"keypad plus", keyDown(SDLK_KP_PLUS), Title, 0, Title, 1},
+        {"other key", keyDown(SDLK_a), Playing, 0, Playing, 0},
+        {"right-button release on play", releaseAt(260, 180, SDL_BUTTON_RIGHT), Title, 0, Title, 0},
+        {"middle-button release on exit", releaseAt(50, 180, SDL_BUTTON_MIDDLE), Title, 0, Title, 0},
+    };
+    for (Case& c : cases) {
+        resetForTest();
+        shell.screenMode = c.mode;
+        dispatchEvent(c.event);
+        EXPECT_EQ(shell.quitRequested, c.quit) << c.name;
+        EXPECT_EQ(shell.screenMode, c.mode2) << c.name;
+        EXPECT_EQ(shell.showTallyDetail, c.detail) << c.name;
+    }
+    SDL_Event start{};
+    start.type = SDL_JOYBUTTONDOWN;
+    start.jbutton.button = 8;
+    for (int mode : {Title, Playing}) {
+        resetForTest();
+        shell.screenMode = mode;
+        dispatchEvent(start);
+        EXPECT_EQ(shell.screenMode, Title);
+        EXPECT_EQ(shell.quitRequested, 0);
+    }
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    resetForTest();
+    shell.screenMode = Playing;
+    dispatchEvent(close);
+    EXPECT_EQ(shell.quitRequested, 1);
+    shell.showTallyDetail = 5;
+    dispatchEvent(keyDown(SDLK_KP_PLUS));
+    EXPECT_EQ(shell.showTallyDetail, 0);
+}

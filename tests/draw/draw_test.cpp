@@ -1,0 +1,236 @@
+// Pixel tests of the drawing: cut-corner boxes, the table and hands, the score lines.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "app/images.h"
+#include "app/shell.h"
+#include "draw/frame.h"
+#include "draw/table.h"
+#include "draw/text.h"
+#include "tests/support/test_screen.h"
+
+namespace {
+
+class DrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        openTestScreen();
+        SDL_FillRect(shell.screen, nullptr, 0);
+    }
+};
+
+SDL_Surface* faceOf(const Card& c) { return images.cardFaces[c.suit * 10 + c.rank]; }
+
+} // namespace
+
+TEST_F(DrawTest, RoundedBoxesLeaveTheirCornersOut)
+{
+    Uint32 red = screenColour(255, 0, 0);
+    fillRoundedRect(makeRect(10, 10, 6, 6), red);
+    EXPECT_EQ(countPixels(10, 10, 6, 6, red), 24);
+    for (int corner : {0, 1}) {  // the corner pixel and its neighbours along both edges
+        EXPECT_NE(pixelAt(10 + corner, 10), red);
+        EXPECT_NE(pixelAt(10, 10 + corner), red);
+        EXPECT_NE(pixelAt(15 - corner, 15), red);
+    }
+    EXPECT_EQ(pixelAt(11, 11), red);
+    EXPECT_EQ(pixelAt(12, 10), red);
+
+    fillRoundedRect(makeRect(30, 30, 5, 5), red);
+    EXPECT_EQ(countPixels(30, 30, 5, 5, red), 0);
+
+    fillSmallRoundedRect(makeRect(50, 50, 4, 4), red);
+    EXPECT_EQ(countPixels(50, 50, 4, 4, red), 12);
+    EXPECT_NE(pixelAt(50, 50), red);
+    EXPECT_NE(pixelAt(53, 53), red);
+    EXPECT_EQ(pixelAt(51, 50), red);
+    EXPECT_EQ(pixelAt(50, 51), red);
+
+    fillSmallRoundedRect(makeRect(70, 70, 3, 3), red);
+    EXPECT_EQ(countPixels(70, 70, 3, 3, red), 0);
+}
+
+TEST_F(DrawTest, TextHasItsShadowOnePixelDownAndRight)
+{
+    drawText(shell.screen, "Total: 8", 245, 225, 255, 255, 255);
+    Uint32 white = screenColour(255, 255, 255);
+    int w = 0, h = 0;
+    TTF_SizeText(shell.font, "Total: 8", &w, &h);
+    int whites = countPixels(245, 225, w, h, white);
+    EXPECT_GT(whites, 10);
+    // Under every fully white pixel whose lower-right neighbour is not white, the
+    // shadow shows: some glyph pixel must have a black one there.
+    int shadowed = 0;
+    for (int y = 225; y < 225 + h; ++y)
+        for (int x = 245; x < 245 + w; ++x)
+            if (pixelAt(x, y) == white && pixelAt(x + 1, y + 1) == 0)
+                ++shadowed;
+    EXPECT_GT(shadowed, 0);
+    EXPECT_EQ(countPixels(0, 0, 320, 225, white), 0);
+    EXPECT_EQ(countPixels(0, 0, 245, 240, white), 0);
+}
+
+TEST_F(DrawTest, TableCardsLieInTwoRowsOfSixAndOnlySlotsZeroToElevenShow)
+{
+    resetForTest();
+    setTable({card(Coins, 1), card(Cups, 2), card(Swords, 3), card(Clubs, 4), card(Coins, 5),
+              card(Cups, 6), card(Swords, 7), card(Clubs, 8), card(Coins, 9), card(Cups, 10),
+              card(Swords, 1), card(Clubs, 2), card(Coins, 3)});
+    game.table.slots[3].selected = 1;
+    drawTable();
+    for (int slot = 0; slot < 12; ++slot) {
+        int x = 62 + 33 * (slot % 6), y = 70 + 51 * (slot / 6);
+        EXPECT_TRUE(showsPicture(faceOf(game.table.slots[slot]), x, y) || slot == 3) << "slot " << slot;
+    }
+    EXPECT_TRUE(showsPicture(faceOf(game.table.slots[5]), 227, 70));
+    EXPECT_TRUE(showsPicture(images.selectionShade, 62 + 33 * 3, 70));
+    EXPECT_FALSE(showsPicture(faceOf(game.table.slots[3]), 62 + 33 * 3, 70));
+    // Slot 12 has no place on the felt: below the second row there is only felt.
+    Uint32 felt = screenColour(0, 128, 0);
+    EXPECT_EQ(countPixels(51, 172, 218, 7, felt), 218 * 7);
+    EXPECT_EQ(pixelAt(50, 60), 0u);  // the felt's cut corner
+    EXPECT_EQ(pixelAt(52, 60), felt);
+}
+
+TEST_F(DrawTest, HandsSitInTheirSeatsAndOnlyTheHumansShowTheirFaces)
+{
+    struct Seat { int player; int players; int x0, y0, dx, dy; } seats[] = {
+        {1, 2, 123, 1, 34, 0},  {1, 3, 287, 20, 0, 52}, {2, 3, 123, 1, 34, 0},
+        {1, 4, 287, 20, 0, 52}, {2, 4, 123, 1, 34, 0},  {3, 4, 1, 65, 0, 52},
+    };
+    for (const Seat& seat : seats) {
+        resetForTest();
+        SDL_FillRect(shell.screen, nullptr, 0);
+        game.settings.playerCount = seat.players;
+        setHand(0, {card(Coins, 7), card(Cups, 1), card(Clubs, 10)});
+        setHand(seat.player, {card(Swords, 2), card(Cups, 3), card(Coins, 4)});
+        game.hands[0].slots[1].selected = 1;
+        game.hands[seat.player].slots[2].selected = 1;  // the card being played shows
+        drawHands();
+        SCOPED_TRACE("player " + std::to_string(seat.player) + " of " + std::to_string(seat.players));
+        EXPECT_TRUE(showsPicture(faceOf(game.hands[0].slots[0]), 123, 190));
+        EXPECT_TRUE(showsPicture(images.selectionShade, 157, 190));
+        EXPECT_TRUE(showsPicture(faceOf(game.hands[0].slots[2]), 191, 190));
+        EXPECT_TRUE(showsPicture(images.cardBack, seat.x0, seat.y0));
+        EXPECT_TRUE(showsPicture(images.cardBack, seat.x0 + seat.dx, seat.y0 + seat.dy));
+        EXPECT_TRUE(showsPicture(faceOf(game.hands[seat.player].slots[2]), seat.x0 + 2 * seat.dx,
+                                 seat.y0 + 2 * seat.dy));
+    }
+}
+
+TEST_F(DrawTest, TheCurrentPlayersPanelIsRedAndTheOthersGreen)
+{
+    Uint32 red = screenColour(128, 32, 32), green = screenColour(32, 64, 32);
+    game.settings.playerCount = 4;
+    setHand(0, {});
+    // A point inside each panel that no card covers: human, right, top, left.
+    const int probe[4][2] = {{60, 200}, {280, 170}, {10, 30}, {10, 230}};
+    for (int current = 0; current < 4; ++current) {
+        game.currentPlayer = current;
+        drawHands();
+        for (int player = 0; player < 4; ++player)
+            EXPECT_EQ(pixelAt(probe[player][0], probe[player][1]), player == current ? red : green)
+                << "current " << current << ", panel of player " << player;
+    }
+}
+
+namespace {
+
+struct ExpectedText {
+    std::string text;
+    int x, y;
+};
+
+// Composes the match screen of an empty table and checks that white text pixels appear
+// in every expected text's box and nowhere else.
+void expectTexts(const std::vector<ExpectedText>& expected)
+{
+    composeFrame(shell.screen);
+    Uint32 white = screenColour(255, 255, 255);
+    std::vector<SDL_Rect> boxes;
+    for (const ExpectedText& e : expected) {
+        int w = 0, h = 0;
+        TTF_SizeText(shell.font, e.text.c_str(), &w, &h);
+        boxes.push_back(makeRect(e.x, e.y, w, h));
+        EXPECT_GT(countPixels(e.x, e.y, std::min(w, 320 - e.x), std::min(h, 240 - e.y), white), 0)
+            << "no \"" << e.text << "\" at " << e.x << "," << e.y;
+    }
+    int stray = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool inBox = false;
+            for (const SDL_Rect& b : boxes)
+                inBox = inBox || (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h);
+            stray += (!inBox && pixelAt(x, y) == white) ? 1 : 0;
+        }
+    EXPECT_EQ(stray, 0) << "white pixels outside every expected text";
+}
+
+class FrameTest : public DrawTest {
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        shell.screenMode = Playing;
+        setTable({});
+        for (int player = 0; player < 4; ++player) {
+            setHand(player, {});
+            game.tallies[player] = PlayerTally{10 + player, player, 0, 0, 1, 3 * player};
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(FrameTest, TwoPlayersShowTwoTotalsAndTheirDetailLines)
+{
+    game.settings.playerCount = 2;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+    shell.showTallyDetail = 1;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35},
+                 {"Cartas: 10", 245, 208}, {"Oros: 0", 245, 216}, {"Sietes: 0", 245, 224},
+                 {"Velos: 0", 245, 232}, {"Escobas: 1", 245, 200},
+                 {"Cartas: 11", 5, 1}, {"Oros: 1", 5, 9}, {"Sietes: 0", 5, 17},
+                 {"Velos: 0", 5, 25}, {"Escobas: 1", 5, 33}});
+}
+
+TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
+{
+    game.settings.playerCount = 3;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35}});
+    shell.showTallyDetail = 1;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35},
+                 {"Cartas: 10", 245, 208}, {"Oros: 0", 245, 216}, {"Sietes: 0", 245, 224},
+                 {"Velos: 0", 245, 232}, {"Escobas: 1", 245, 200},
+                 {"Cartas: 11", 295, 1}, {"Oros: 1", 295, 9}, {"Sietes: 0", 295, 17},
+                 {"Velos: 0", 295, 25}, {"Escobas: 1", 295, 33},
+                 {"Cartas: 12", 5, 1}, {"Oros: 2", 5, 9}, {"Sietes: 0", 5, 17},
+                 {"Velos: 0", 5, 25}, {"Escobas: 1", 5, 33}});
+}
+
+TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
+{
+    game.settings.playerCount = 4;
+    game.tallies[0].cards = 10;
+    game.tallies[2].cards = 7;
+    expectTexts({{"Total: 6", 245, 225}, {"Total: 12", 275, 2}});
+    shell.showTallyDetail = 1;
+    expectTexts({{"Total: 6", 245, 225}, {"Total: 12", 275, 2},
+                 {"Cartas: 17", 245, 208}, {"Oros: 2", 245, 216}, {"Sietes: 0", 245, 224},
+                 {"Velos: 0", 245, 232}, {"Escobas: 2", 245, 200},
+                 {"Cartas: 24", 295, 1}, {"Oros: 4", 295, 9}, {"Sietes: 0", 295, 17},
+                 {"Velos: 0", 295, 25}, {"Escobas: 2", 295, 33}});
+}
+
+TEST_F(FrameTest, ATimedMessageStaysOverAFreshFrame)
+{
+    game.settings.playerCount = 2;
+    showTimedMessage("Ultimas cartas.", 120, 110, 3);
+    Uint32 white = screenColour(255, 255, 255);
+    EXPECT_GT(countPixels(120, 110, 80, 10, white), 0);
+}

@@ -1,0 +1,34 @@
+// Test support: a headless 320x240 screen with the game's font and pictures, pixel
+// reading, and a few lines to stack cards on the table and in the hands.
+#pragma once
+
+#include <SDL.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "game/state.h"
+
+// Opens (once per test program) the dummy-driver screen, the font and every picture,
+// with the resources directory as working directory. Resets game, shell and hold delay.
+void openTestScreen();
+// Puts game and shell back into their start-up state, keeping screen, font and pictures.
+void resetForTest();
+
+// The screen's pixel value at (x, y), and the value a colour maps to on the screen.
+Uint32 pixelAt(int x, int y);
+Uint32 screenColour(int r, int g, int b);
+// Pixels of the rectangle whose value is exactly pixel.
+int countPixels(int x, int y, int w, int h, Uint32 pixel);
+// True when the screen at (x, y) shows exactly picture (a display-format surface),
+// seen through its colour key when it has one.
+bool showsPicture(SDL_Surface* picture, int x, int y);
+
+// A card from its suit and capture value (1-10).
+Card card(int suit, int value);
+// Empties table and hands, then lays the given cards from table slot 0 on.
+void setTable(std::initializer_list<Card> cards);
+// Gives a player exactly these cards in hand slots 0, 1, 2 (the rest empty).
+void setHand(int player, std::initializer_list<Card> cards);
+// Where the table's cards and hands stand, as text for failure messages.
+std::string describeGame();
