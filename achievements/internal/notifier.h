@@ -1,0 +1,56 @@
+// The notification overlay's state and its drawing helpers. Only the service and its
+// tests include this header; a game uses achievements/achievements.h.
+#pragma once
+
+#include "achievements/achievements.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One queued banner. The ...End fields are milliseconds after `start`.
+struct Notification {
+    int number = 0;
+    int points = 0;
+    std::string heading;
+    std::string line1;
+    std::string line2;
+    uint32_t start = 0;
+    uint32_t riseEnd = 0;
+    uint32_t growEnd = 0;
+    uint32_t titleEnd = 0;
+    uint32_t textEnd = 0;
+    uint32_t sinkEnd = 0;
+};
+
+struct NotifierState {
+    TTF_Font* font = nullptr;
+    SDL_Surface* badge = nullptr;
+    SDL_Surface* cap = nullptr;
+    SDL_Surface* target = nullptr;
+    int started = 0;
+    int visible = 1;
+    std::vector<Notification> queue; // the front one is drawn
+};
+
+NotifierState& notifierState();
+
+void notifierSetVisible(int value);
+void notifierRelease();
+
+// Splits a description into two display lines at the last blank among positions 48 down
+// to 1; texts of at most 48 bytes stay on line 1; without such a blank both are empty.
+void splitDescription(const char* text, std::string& line1, std::string& line2);
+
+// Renders `text` blended in (r, g, b) and blits it with its top-left corner at (x, y).
+void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
+                      TTF_Font* font);
+
+// Test hooks: the clock the overlay reads (SDL_GetTicks unless replaced; null restores
+// it), and a return to the start-up state that also frees the surfaces and the font.
+using NotifierClock = uint32_t (*)();
+void notifierSetClock(NotifierClock clock);
+void notifierReset();

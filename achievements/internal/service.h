@@ -1,0 +1,115 @@
+// The achievement service's state record and its file readers and writers. Only the
+// service and its tests include this header; a game uses achievements/achievements.h.
+//
+// Files below the base directory ("/mnt/sd/exp/" unless MORLAVIA_EXP_DIR names another):
+//   activeexp                      first line names the active user's directory
+//   <user>/exp.cfg                 the user's "lang" and "name" settings
+//   <user>/update                  empty marker, re-created whenever a summary is written
+//   <user>/<author>_<title>/       one directory per game (keys, see makeKey)
+//       exp.title, exp.lang        the game's title and author, its own language
+//       exp.summary, exp.dat       five counters; the 16-byte achievement records
+//       exp.desc.<lang>            128-byte description records of one language
+//       001 ... 050, exp.icon      copies of the icons
+//       saves/                     left to the game
+#pragma once
+
+#include "achievements/achievements.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One declared achievement; on disk four little-endian 32-bit integers in this order.
+struct ItemRecord {
+    int32_t number;
+    int32_t points;
+    int32_t tag;
+    int32_t unlocked;
+};
+
+// The five counters of "exp.summary", little-endian 32-bit integers in this order.
+struct ExpSummary {
+    int32_t unlockedCount;
+    int32_t itemCount;
+    int32_t unlockedPoints;
+    int32_t itemPoints;
+    int32_t signInCount;
+};
+
+// Sizes of a description record on disk: number, title, text, two reserved bytes.
+constexpr int DescriptionRecordBytes = 128;
+constexpr int ItemTitleBytes = 21;
+constexpr int ItemTextBytes = 101;
+constexpr int ItemTitleOffset = 4;
+constexpr int ItemTextOffset = ItemTitleOffset + ItemTitleBytes;
+constexpr int ItemRecordBytes = 16;
+constexpr int SummaryBytes = 20;
+constexpr int MaxLineBytes = 1023;
+
+// One achievement's texts in one language. In memory the texts are plain and each field
+// has one more zero byte than on disk, so a file field without a zero still ends.
+struct DescriptionRecord {
+    int32_t number;
+    char itemTitle[ItemTitleBytes + 1];
+    char itemText[ItemTextBytes + 1];
+};
+
+struct ExpState {
+    NotifyCallback notifier = nullptr;
+    std::vector<DescriptionRecord> descriptions; // the texts of loadedLanguage
+    std::vector<ItemRecord> items;
+    ExpSummary summary{};
+    int32_t signedIn = 0;
+    std::string userName;
+    std::string gameLanguage;
+    std::string loadedLanguage; // empty names "exp.desc.default"
+    std::string language;
+    std::string titleKey;
+    std::string authorKey;
+    std::string title;
+    std::string author;
+    std::string savesDir;
+    std::string gameDir;
+    std::string userDir;
+    std::string baseDir;
+};
+
+// The one state record of the program.
+ExpState& expState();
+
+// Name keys: stripBlanks drops every byte 0x20 or below, lowerAscii lowers A-Z only.
+std::string stripBlanks(const std::string& text);
+std::string lowerAscii(const std::string& text);
+std::string makeKey(const char* text);
+
+// Profile (sign-in only): userDir from "activeexp"; user name and language from "exp.cfg".
+int readActiveUser();
+int readUserConfig();
+
+// "exp.title" (written once) and "exp.lang".
+void writeTitleFile();
+int readGameLanguage();
+void writeGameLanguage();
+
+// "exp.summary" (and the "update" marker) and "exp.dat". Counters wrap around at 32
+// bits, whatever value a file gave them.
+void addToCounter(int32_t& counter, int32_t amount);
+int readSummary();
+void writeSummary();
+int readItems();
+void writeItems();
+
+// Description files.
+std::string descriptionPath(const std::string& langName);
+int loadDescriptions();
+void writeDescriptions(const std::string& langName);
+void flipDescriptionText();
+int expSetLanguage(const char* name);
+
+// Reads the width (offset 18) and height (offset 22) of a BMP file; each is left as it
+// was when the file does not open or is too short to hold it.
+void readBmpSize(const char* path, int& width, int& height);
+
+// Test hooks: back to the start-up state, and another base directory.
+void expResetState();
+void expSetBaseDir(const std::string& dir);

@@ -1,0 +1,249 @@
+// The notification overlay: a queue of banners and their animation at the bottom of the
+// screen. A 24x24 badge rises from the bottom edge (150 ms), a green box grows out of it
+// to both sides (150 ms), the title shows (2150 ms), then the description on up to two
+// lines (2150 ms), and the box sinks out of view (200 ms). A phase without text is
+// skipped. Only the head of the queue is drawn; the next one's clock starts when the
+// head is removed.
+#include "achievements/internal/embedded.h"
+#include "achievements/internal/notifier.h"
+
+namespace {
+
+constexpr uint32_t RiseEnd = 150;
+constexpr uint32_t GrowEnd = 300;
+constexpr uint32_t ShowLength = 2150;
+constexpr uint32_t SinkLength = 200;
+constexpr size_t LineBytes = 48;
+constexpr int FontPoints = 8;
+
+constexpr int BoxTop = 210;
+constexpr int BoxFillLeft = 46;
+constexpr int BoxFillWidth = 248;
+constexpr int BoxHeight = 24;
+constexpr int BadgeLeft = 24;
+constexpr int CapLeft = 294;
+constexpr int TextLeft = 50;
+constexpr int TextRaise = 2;   // text tops sit 2 pixels above the box's top
+constexpr int LineSpacing = 10;
+
+NotifierClock clockSource = nullptr;
+
+uint32_t now() {
+    return clockSource != nullptr ? clockSource() : SDL_GetTicks();
+}
+
+// A 16-bit copy of an embedded BMP, magenta (255, 0, 255) keyed as transparent in the
+// target's pixel format.
+SDL_Surface* loadKeyedBitmap(const unsigned char* data, size_t size, SDL_Surface* target) {
+    SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    if (loaded == nullptr)
+        return nullptr;
+    SDL_Surface* keyed = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, loaded->w, loaded->h, 16, 0, 0, 0, 0);
+    if (keyed != nullptr) {
+        SDL_BlitSurface(loaded, nullptr, keyed, nullptr);
+        SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, SDL_MapRGB(target->format, 255, 0, 255));
+    }
+    SDL_FreeSurface(loaded);
+    return keyed;
+}
+
+void freeSurface(SDL_Surface*& surface) {
+    if (surface != nullptr)
+        SDL_FreeSurface(surface);
+    surface = nullptr;
+}
+
+void blitAt(SDL_Surface* image, int x, int y) {
+    SDL_Surface* target = notifierState().target;
+    if (image == nullptr || target == nullptr)
+        return;
+    SDL_Rect where{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(image, nullptr, target, &where);
+}
+
+void fillBox(int x, int y, int width) {
+    SDL_Surface* target = notifierState().target;
+    if (target == nullptr)
+        return;
+    SDL_Rect box{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(width), BoxHeight};
+    SDL_FillRect(target, &box, SDL_MapRGB(target->format, 101, 143, 101));
+}
+
+void drawText(const std::string& text, int x, int y) {
+    const NotifierState& state = notifierState();
+    drawNotifierText(state.target, text.c_str(), x, y, 255, 255, 0, state.font);
+}
+
+// The full-width box with its badge and cap, its top at `top`.
+void drawBox(int top) {
+    const NotifierState& state = notifierState();
+    fillBox(BoxFillLeft, top, BoxFillWidth);
+    blitAt(state.badge, BadgeLeft, top);
+    blitAt(state.cap, CapLeft, top);
+}
+
+void drawRise(uint32_t e, const Notification& head) {
+    blitAt(notifierState().badge, 148, static_cast<int>(240 - (30 * e) / head.riseEnd));
+}
+
+void drawGrow(uint32_t e, const Notification& head) {
+    const NotifierState& state = notifierState();
+    const int d = static_cast<int>((124 * (e - head.riseEnd)) / (head.growEnd - head.riseEnd));
+    const int bx = 148 - d;
+    fillBox(bx + 22, BoxTop, 296 - 2 * bx);
+    blitAt(state.badge, bx, BoxTop);
+    blitAt(state.cap, 318 - bx, BoxTop);
+}
+
+void drawSink(uint32_t e, const Notification& head) {
+    const int y = BoxTop + static_cast<int>((30 * (e - head.textEnd)) / (head.sinkEnd - head.textEnd));
+    drawBox(y);
+    if (!head.line1.empty()) {
+        drawText(head.line1, TextLeft, y);
+        drawText(head.line2, TextLeft, y + LineSpacing);
+    } else {
+        drawText(head.heading, TextLeft, y);
+    }
+}
+
+// Draws the head at `e` ms after its start; 0 once it has finished.
+int drawHead(uint32_t e, const Notification& head) {
+    if (e < head.riseEnd) {
+        drawRise(e, head);
+    } else if (e < head.growEnd) {
+        drawGrow(e, head);
+    } else if (e < head.titleEnd) {
+        drawBox(BoxTop);
+        drawText(head.heading, TextLeft, BoxTop - TextRaise);
+    } else if (e < head.textEnd) {
+        drawBox(BoxTop);
+        drawText(head.line1, TextLeft, BoxTop - TextRaise);
+        drawText(head.line2, TextLeft, BoxTop - TextRaise + LineSpacing);
+    } else if (e < head.sinkEnd) {
+        drawSink(e, head);
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+void removeHead(uint32_t tick) {
+    std::vector<Notification>& queue = notifierState().queue;
+    queue.erase(queue.begin());
+    if (!queue.empty())
+        queue.front().start = tick;
+}
+
+} // namespace
+
+NotifierState& notifierState() {
+    static NotifierState state;
+    return state;
+}
+
+void notifierInit(SDL_Surface* screen) {
+    NotifierState& state = notifierState();
+    state.target = screen;
+    freeSurface(state.badge);
+    freeSurface(state.cap);
+    if (screen != nullptr) {
+        state.badge = loadKeyedBitmap(expBadgeBmp, expBadgeBmpSize, screen);
+        state.cap = loadKeyedBitmap(expCapBmp, expCapBmpSize, screen);
+    }
+    if (state.font == nullptr && TTF_Init() == 0) {
+        state.font = TTF_OpenFontRW(SDL_RWFromConstMem(expFontData, static_cast<int>(expFontDataSize)), 1, FontPoints);
+        if (state.font == nullptr)
+            TTF_Quit();
+    }
+}
+
+void splitDescription(const char* text, std::string& line1, std::string& line2) {
+    line1.clear();
+    line2.clear();
+    const std::string whole = text;
+    if (whole.size() <= LineBytes) {
+        line1 = whole;
+        return;
+    }
+    for (size_t i = LineBytes; i >= 1; --i) {
+        if (whole[i] == ' ') {
+            line1 = whole.substr(0, i);
+            line2 = whole.substr(i + 1);
+            return;
+        }
+    }
+}
+
+void notifierPush(int number, int points, const char* title, const char* description) {
+    Notification note;
+    note.number = number;
+    note.points = points;
+    note.start = now();
+    note.riseEnd = RiseEnd;
+    note.growEnd = GrowEnd;
+    if (title != nullptr)
+        note.heading = title;
+    note.titleEnd = note.heading.empty() ? GrowEnd : GrowEnd + ShowLength;
+    if (description != nullptr)
+        splitDescription(description, note.line1, note.line2);
+    note.textEnd = note.line1.empty() ? note.titleEnd : note.titleEnd + ShowLength;
+    note.sinkEnd = note.textEnd + SinkLength;
+    notifierState().queue.push_back(note);
+}
+
+void notifierDraw() {
+    NotifierState& state = notifierState();
+    const uint32_t tick = now();
+    if (!state.started) {
+        state.started = 1;
+        if (!state.queue.empty())
+            state.queue.front().start = tick;
+    }
+    if (state.queue.empty())
+        return;
+    if (!state.visible) {
+        state.queue.erase(state.queue.begin());
+        return;
+    }
+    if (!drawHead(tick - state.queue.front().start, state.queue.front()))
+        removeHead(tick);
+}
+
+void notifierSetVisible(int value) {
+    notifierState().visible = value;
+}
+
+void notifierRelease() {
+    NotifierState& state = notifierState();
+    state.target = nullptr;
+    freeSurface(state.badge);
+    freeSurface(state.cap);
+}
+
+void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
+                      TTF_Font* font) {
+    if (text == nullptr || text[0] == '\0' || font == nullptr || surface == nullptr)
+        return;
+    SDL_Color colour{r, g, b, 0};
+    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+    if (rendered == nullptr)
+        return;
+    SDL_Rect where{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, surface, &where);
+    SDL_FreeSurface(rendered);
+}
+
+void notifierSetClock(NotifierClock clock) {
+    clockSource = clock;
+}
+
+void notifierReset() {
+    NotifierState& state = notifierState();
+    notifierRelease();
+    if (state.font != nullptr) {
+        TTF_CloseFont(state.font);
+        TTF_Quit();
+    }
+    state = NotifierState{};
+    clockSource = nullptr;
+}

@@ -1,0 +1,76 @@
+// The service's state record, the base directory, the name keys of a game directory,
+// and the queries about the profile.
+#include "achievements/internal/service.h"
+
+#include <cstdlib>
+
+namespace {
+
+// "/mnt/sd/exp/", or the directory named by MORLAVIA_EXP_DIR (a "/" is added when it
+// lacks one; an empty value counts as unset). Read once, at the first use of the state.
+const std::string& startupBaseDir() {
+    static const std::string dir = [] {
+        const char* env = std::getenv("MORLAVIA_EXP_DIR");
+        if (env == nullptr || env[0] == '\0')
+            return std::string("/mnt/sd/exp/");
+        std::string named = env;
+        if (named.back() != '/')
+            named += '/';
+        return named;
+    }();
+    return dir;
+}
+
+ExpState freshState() {
+    ExpState state;
+    state.baseDir = startupBaseDir();
+    return state;
+}
+
+} // namespace
+
+ExpState& expState() {
+    static ExpState state = freshState();
+    return state;
+}
+
+void expResetState() {
+    expState() = freshState();
+}
+
+void expSetBaseDir(const std::string& dir) {
+    expState().baseDir = dir;
+}
+
+std::string stripBlanks(const std::string& text) {
+    std::string kept;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) > 0x20)
+            kept += c;
+    return kept;
+}
+
+std::string lowerAscii(const std::string& text) {
+    std::string lowered = text;
+    for (char& c : lowered)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c + 0x20);
+    return lowered;
+}
+
+std::string makeKey(const char* text) {
+    return lowerAscii(stripBlanks(text));
+}
+
+const char* expLanguage() {
+    return expState().language.c_str();
+}
+
+const char* expUserName() {
+    return expState().userName.c_str();
+}
+
+const char* expSavesDir() {
+    const ExpState& state = expState();
+    return state.savesDir.empty() ? nullptr : state.savesDir.c_str();
+}
