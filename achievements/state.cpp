@@ -6,18 +6,9 @@
 
 namespace {
 
-// "/mnt/sd/exp/", or the directory named by MORLAVIA_EXP_DIR (a "/" is added when it
-// lacks one; an empty value counts as unset). Read once, at the first use of the state.
+// Read once, at the first use of the state.
 const std::string& startupBaseDir() {
-    static const std::string dir = [] {
-        const char* env = std::getenv("MORLAVIA_EXP_DIR");
-        if (env == nullptr || env[0] == '\0')
-            return std::string("/mnt/sd/exp/");
-        std::string named = env;
-        if (named.back() != '/')
-            named += '/';
-        return named;
-    }();
+    static const std::string dir = baseDirFrom(std::getenv("MORLAVIA_EXP_DIR"));
     return dir;
 }
 
@@ -28,6 +19,15 @@ ExpState freshState() {
 }
 
 } // namespace
+
+std::string baseDirFrom(const char* configured) {
+    if (configured == nullptr || configured[0] == '\0')
+        return "/mnt/sd/exp/";
+    std::string dir = configured;
+    if (dir.back() != '/')
+        dir += '/';
+    return dir;
+}
 
 ExpState& expState() {
     static ExpState state = freshState();

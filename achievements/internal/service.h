@@ -77,6 +77,10 @@ struct ExpState {
 // The one state record of the program.
 ExpState& expState();
 
+// The base directory: "/mnt/sd/exp/", or `configured` (the value of MORLAVIA_EXP_DIR)
+// with a "/" added when it lacks one; null or empty counts as not configured.
+std::string baseDirFrom(const char* configured);
+
 // Name keys: stripBlanks drops every byte 0x20 or below, lowerAscii lowers A-Z only.
 std::string stripBlanks(const std::string& text);
 std::string lowerAscii(const std::string& text);

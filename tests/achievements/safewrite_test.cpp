@@ -1,0 +1,60 @@
+// Whole-file rewrites: a write that fails midway leaves the old file intact and no
+// temporary file behind; the state in memory stays, and the next good write stores it.
+#include "support.h"
+
+#include <functional>
+
+namespace {
+
+class SafeWrites : public ExpTest {
+protected:
+    void SetUp() override {
+        ExpTest::SetUp();
+        makeProfile();
+        ASSERT_EQ(signIn(), 1);
+        ASSERT_EQ(expRegisterItem(1, 10, 0), 1);
+        ASSERT_EQ(expDescribe(1, "One", "first", "Spanish"), 1);
+    }
+};
+
+struct TornCase {
+    const char* file;
+    long budget; // bytes written before the failure
+    std::function<void()> change;
+};
+
+TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
+    const TornCase cases[] = {
+        {"exp.dat", 8, [] { expRegisterItem(2, 20, 0); }},
+        {"exp.summary", 48 + 8, [] { expRegisterItem(3, 30, 0); }}, // exp.dat (48 bytes) gets through
+        {"exp.dat", 8, [] { expUnlock(1); }},
+        {"exp.desc.Spanish", 100, [] { expDescribe(2, "Two", "second", "Spanish"); }},
+    };
+    for (const TornCase& c : cases) {
+        const std::vector<std::string> before = listDir(gameDir());
+        const Bytes old = readBytes(gameDir() + c.file);
+        expFailWritesAfter(c.budget);
+        c.change();
+        expFailWritesAfter(-1);
+        EXPECT_EQ(readBytes(gameDir() + c.file), old) << c.file;
+        EXPECT_EQ(listDir(gameDir()), before) << c.file;
+    }
+    EXPECT_STREQ(expTitle(2), "Two"); // the list stays plain after a failed write
+}
+
+TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
+    expFailWritesAfter(0);
+    ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
+    expFailWritesAfter(-1);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
+    ASSERT_EQ(expRegisterItem(3, 30, 0), 1);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 0}));
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 3, 0, 60, 1}));
+}
+
+TEST(TempPath, HiddenBesideTheFile) {
+    EXPECT_EQ(tempPathFor("/a/b/exp.dat"), "/a/b/.exp.dat.tmp");
+    EXPECT_EQ(tempPathFor("exp.dat"), ".exp.dat.tmp");
+}
+
+} // namespace
