@@ -9,7 +9,9 @@
 #include "app/images.h"
 #include "app/title.h"
 #include "draw/frame.h"
+#include "game/human.h"
 #include "game/state.h"
+#include "game/turns.h"
 
 ShellState shell = {nullptr, nullptr, 0, 0, 0, Title, 0};
 
@@ -44,6 +46,8 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
     shell.pointerY = release.y;
     if (shell.screenMode == Title)
         handleTitleTouch();
+    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
+        onGameTouch();
 }
 
 } // namespace
@@ -103,6 +107,8 @@ void runPass()
     SDL_Event event;
     while (SDL_PollEvent(&event))
         dispatchEvent(event);
+    if (shell.screenMode == Playing)
+        runTurns();
     composeFrame(shell.screen);
 }
 

@@ -9,6 +9,7 @@
 #include "draw/text.h"
 #include "game/deal.h"
 #include "game/state.h"
+#include "game/turns.h"
 
 namespace {
 
@@ -91,4 +92,5 @@ void startMatch()
     newHand();
     for (int player = 0; player < game.settings.playerCount; ++player)
         game.tallies[player].total = 0;
+    runTurns();
 }

@@ -74,3 +74,23 @@ int handCardCount(int player)
         count += isOccupied(card) ? 1 : 0;
     return count;
 }
+
+int layHandCard(int player, int handSlot)
+{
+    int tableSlot = firstFreeSlot();
+    if (tableSlot < 0)
+        return -1;
+    Card& held = game.hands[player].slots[handSlot];
+    game.table.slots[tableSlot] = Card{held.suit, held.rank, 0};
+    emptySlot(held);
+    game.lastLaidSlot = tableSlot;
+    return tableSlot;
+}
+
+void takeUnlaidCard(int player, int handSlot)
+{
+    Card& held = game.hands[player].slots[handSlot];
+    held.selected = 0;
+    countTakenCard(player, held);
+    emptySlot(held);
+}

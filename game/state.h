@@ -95,5 +95,11 @@ int tableSum();
 int firstFreeSlot();
 // Passes the turn to the next seat, wrapping to 0.
 void advanceTurn();
+// Lays a hand card into the lowest free table slot and remembers it as the last laid
+// card. Returns the table slot, or -1 (and changes nothing) when the table is full.
+int layHandCard(int player, int handSlot);
+// A card that cannot be laid because all 21 table slots are occupied goes to its
+// player's own pile (not a capture, never a sweep), so every turn still uses one card.
+void takeUnlaidCard(int player, int handSlot);
 // Cards held by one player.
 int handCardCount(int player);

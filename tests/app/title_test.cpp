@@ -7,6 +7,7 @@
 #include "app/shell.h"
 #include "app/title.h"
 #include "draw/frame.h"
+#include "game/turns.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -128,16 +129,32 @@ TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
     EXPECT_EQ(game.settings.playerCount, 4) << "the options survive the match start";
 }
 
-TEST_F(TitleTest, EveryPlayerCanOpenAMatch)
+namespace {
+int firstComputerTurn;
+void noteFirstTurn(int player)
+{
+    if (firstComputerTurn < 0)
+        firstComputerTurn = player;
+}
+} // namespace
+
+TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayAtOnce)
 {
     bool opened[3] = {};
+    turnWatcher.before = noteFirstTurn;
     for (unsigned seed = 1; seed < 60; ++seed) {
         resetForTest();
         game.settings.playerCount = 3;
         srand(seed);
+        firstComputerTurn = -1;
         startMatch();
-        opened[game.currentPlayer] = true;
+        // Opened by the human: no computer moves first. By player 1 or 2: that player
+        // and any after it play before startMatch returns, leaving the human to move.
+        opened[firstComputerTurn < 0 ? 0 : firstComputerTurn] = true;
+        EXPECT_EQ(game.currentPlayer, 0);
+        EXPECT_EQ(handCardCount(0), 3);
     }
+    turnWatcher.before = nullptr;
     EXPECT_TRUE(opened[0] && opened[1] && opened[2]);
 }
 

@@ -1,0 +1,103 @@
+// Hand scoring under both rules and in pairs, the match winner, the last table cards.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/scoring.h"
+#include "tests/support/test_screen.h"
+
+namespace {
+
+class ScoringTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetForTest(); }
+};
+
+struct Counts {
+    int cards, coins, sevens, velo, sweeps;
+};
+
+// Scores one hand from the given counters; returns the totals as "a b c d".
+std::string scoreWith(int players, int rules, std::initializer_list<Counts> counts)
+{
+    resetForTest();
+    game.settings.playerCount = players;
+    game.settings.rules = rules;
+    int p = 0;
+    for (const Counts& c : counts)
+        game.tallies[p++] = PlayerTally{c.cards, c.coins, c.sevens, c.velo, c.sweeps, 0};
+    scoreHand();
+    std::string totals;
+    for (int i = 0; i < players; ++i)
+        totals += (i ? " " : "") + std::to_string(game.tallies[i].total);
+    return totals;
+}
+
+} // namespace
+
+TEST_F(ScoringTest, PointsOfAHand)
+{
+    struct Case {
+        const char* name;
+        int players, rules;
+        std::initializer_list<Counts> counts;
+        const char* totals;
+    } cases[] = {
+        {"all four points and a sweep", 2, Simple, {{25, 7, 3, 1, 1}, {15, 3, 1, 0, 0}}, "5 0"},
+        {"20 cards each: no cards point", 2, Simple, {{20, 5, 2, 0, 0}, {20, 5, 2, 1, 2}}, "0 3"},
+        {"31 against 9, complete: cards worth 2", 2, Complete, {{31, 5, 2, 0, 0}, {9, 5, 2, 1, 0}}, "2 1"},
+        {"30 against 10, complete: cards worth 1", 2, Complete, {{30, 5, 2, 0, 0}, {10, 5, 2, 1, 0}}, "1 1"},
+        {"all coins and all sevens, complete", 2, Complete, {{20, 10, 4, 1, 0}, {20, 0, 0, 0, 0}}, "5 0"},
+        {"all coins and all sevens, simple", 2, Simple, {{20, 10, 4, 1, 0}, {20, 0, 0, 0, 0}}, "3 0"},
+        {"three players, coins tied 4 4 2", 3, Simple, {{14, 4, 2, 0, 0}, {13, 4, 1, 1, 0}, {13, 2, 1, 0, 0}}, "2 1 0"},
+        {"three players, the later higher value wins", 3, Simple, {{12, 3, 1, 0, 3}, {12, 3, 1, 0, 0}, {16, 4, 2, 1, 1}}, "3 0 5"},
+        {"pairs: cards by pair sums, coins per player", 4, Simple,
+         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 0}}, "5 2 0 0"},
+        {"pairs: partners sharing the most sevens cancel", 4, Simple,
+         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}}, "0 1 0 0"},
+        {"nothing taken by anyone: no points", 3, Simple, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, "0 0 0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scoreWith(c.players, c.rules, c.counts), c.totals) << c.name;
+}
+
+TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
+{
+    scoreWith(4, Simple, {{10, 2, 1, 0, 1}, {10, 3, 1, 0, 0}, {10, 2, 1, 1, 2}, {10, 3, 1, 0, 0}});
+    EXPECT_EQ(game.humanMatchSweeps, 1) << "the partner's sweeps are not the human's";
+    EXPECT_EQ(game.tallies[0].total, 1 + 3) << "seven of coins and three sweeps";
+}
+
+TEST_F(ScoringTest, TheMatchWinnerLeadsAloneAtOrAboveTheTarget)
+{
+    struct Case { int players, target; std::initializer_list<int> totals; int winner; } cases[] = {
+        {2, 31, {33, 33}, -1}, {2, 11, {12, 10}, 0}, {2, 11, {10, 10}, -1}, {2, 11, {10, 12}, 1},
+        {2, 21, {22, 25}, 1},  {3, 21, {25, 25, 30}, 2}, {3, 21, {30, 25, 30}, -1}, {3, 31, {5, 31, 6}, 1},
+        {4, 11, {12, 9, 0, 0}, 0}, {4, 11, {9, 11, 0, 0}, 1},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        game.settings.playerCount = c.players;
+        game.settings.targetScore = c.target;
+        int p = 0;
+        for (int total : c.totals)
+            game.tallies[p++].total = total;
+        EXPECT_EQ(findMatchWinner(), c.winner) << c.players << " players, target " << c.target;
+    }
+}
+
+TEST_F(ScoringTest, TheLastTableCardsGoToTheLastCapturerWithoutASweep)
+{
+    setTable({card(Coins, 7), card(Cups, 2)});
+    game.lastCapturer = 1;
+    awardLastCards();
+    EXPECT_EQ(tableCardCount(), 0);
+    EXPECT_EQ(game.tallies[1].cards, 2);
+    EXPECT_EQ(game.tallies[1].sevenOfCoins, 1);
+    EXPECT_EQ(game.tallies[1].sweeps, 0);
+    EXPECT_EQ(game.lastCapturer, 1);
+    resetForTest();  // before any capture since start-up, player 0 takes them
+    setTable({card(Swords, 4)});
+    awardLastCards();
+    EXPECT_EQ(game.tallies[0].cards, 1);
+}
