@@ -111,17 +111,6 @@ void stampSprite(Canvas& c, int x, int y, const Sprite& s, const Palette& palett
     }
 }
 
-Sprite mirrorSprite(const Sprite& s) {
-  int w = spriteWidth(s);
-  Sprite out;
-  for (std::string row : s) {
-    row.resize(size_t(w), '.');
-    std::reverse(row.begin(), row.end());
-    out.push_back(row);
-  }
-  return out;
-}
-
 Mask makeMask(int w, int h) {
   Mask m;
   m.w = w;

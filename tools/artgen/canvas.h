@@ -50,7 +50,6 @@ void pasteCanvas(Canvas& dst, const Canvas& src, int x, int y);
 int spriteWidth(const Sprite& s);
 int spriteHeight(const Sprite& s);
 void stampSprite(Canvas& c, int x, int y, const Sprite& s, const Palette& palette);
-Sprite mirrorSprite(const Sprite& s);
 
 Mask makeMask(int w, int h);
 bool maskAt(const Mask& m, int x, int y);

@@ -3,7 +3,7 @@
 
 SuitColours suitColours(int suit) {
   switch (suit) {
-    case Coins: return {{238, 184, 36}, {255, 236, 140}, {140, 84, 0}};
+    case Coins: return {{222, 138, 36}, {248, 190, 110}, {140, 84, 0}};
     case Cups: return {{206, 42, 38}, {250, 140, 120}, {120, 16, 16}};
     case Swords: return {{70, 110, 210}, {170, 200, 250}, {20, 36, 120}};
     default: return {{72, 146, 48}, {150, 204, 96}, {24, 84, 20}};
@@ -12,8 +12,9 @@ SuitColours suitColours(int suit) {
 
 static const Rgb Gold = {240, 192, 48}, GoldDark = {160, 104, 16}, Wood = {140, 88, 40};
 
-// The symbols share the suit's colours, except the clubs, which are bare wood.
+// The coins are brighter gold than the clothes of their figures, and the clubs are bare wood.
 SuitColours symbolColours(int suit) {
+  if (suit == Coins) return {{238, 184, 36}, {255, 236, 140}, {140, 84, 0}};
   if (suit == Clubs) return {{164, 108, 52}, {216, 168, 104}, {80, 46, 18}};
   return suitColours(suit);
 }
@@ -90,8 +91,6 @@ static const Sprite& pipSprite(int suit) {
 }
 
 bool isTallSuit(int suit) { return suit == Swords || suit == Clubs; }
-int pipWidth(int suit) { return spriteWidth(pipSprite(suit)); }
-int pipHeight(int suit) { return spriteHeight(pipSprite(suit)); }
 
 Canvas pipLayer(int suit) {
   const Sprite& s = pipSprite(suit);
@@ -106,7 +105,7 @@ void drawPip(Canvas& c, int cx, int cy, int suit) {
 }
 
 static Canvas bigCoin() {
-  SuitColours s = suitColours(Coins);
+  SuitColours s = symbolColours(Coins);
   Canvas l = makeLayer(22, 22);
   fillEllipse(l, 0, 0, 22, 22, s.main);
   fillEllipse(l, 3, 3, 16, 16, s.dark);
@@ -124,7 +123,7 @@ static Canvas bigCoin() {
 }
 
 static Canvas bigCup() {
-  SuitColours s = suitColours(Cups);
+  SuitColours s = symbolColours(Cups);
   Canvas l = makeLayer(20, 28);
   fillEllipse(l, 1, 0, 18, 22, s.main);  // the bowl is the lower half of this ellipse
   fillRect(l, 1, 1, 18, 10, s.main);
@@ -140,7 +139,7 @@ static Canvas bigCup() {
 }
 
 static Canvas bigSword() {
-  SuitColours s = suitColours(Swords);
+  SuitColours s = symbolColours(Swords);
   Canvas l = makeLayer(13, 38);
   for (int y = 0; y < 4; ++y) fillRect(l, 6 - y / 2, y, 1 + 2 * (y / 2), 1, s.light);  // point
   fillRect(l, 4, 4, 5, 22, s.main);

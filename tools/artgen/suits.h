@@ -8,9 +8,9 @@ constexpr int SuitCount = 4;
 constexpr int Coins = 0, Cups = 1, Swords = 2, Clubs = 3;
 
 struct SuitColours {
-  Rgb main;     // the body of the symbol
-  Rgb light;    // highlights
-  Rgb dark;     // outline, and the corner numbers of the suit
+  Rgb main;   // the body of a symbol, or the clothes of a figure
+  Rgb light;  // highlights
+  Rgb dark;   // outlines, and the corner numbers
 };
 
 // The suit's colours: costumes of its figures and its corner numbers (the dark one).
@@ -20,8 +20,6 @@ SuitColours symbolColours(int suit);
 
 // Pips: coins and cups are round (9 wide), swords and clubs tall (5 wide, 12 high).
 bool isTallSuit(int suit);
-int pipWidth(int suit);
-int pipHeight(int suit);
 // A pip alone on a layer, to be scaled or placed freely.
 Canvas pipLayer(int suit);
 // Draws a pip with its centre at (cx, cy), rounded toward the top-left for even sizes.
