@@ -201,6 +201,9 @@ TEST_F(Overlay, EveryPhaseBoundaryDrawsItsBanner) {
 
     drawAt(t0 + 299); // d = 123, bx = 25: the box spans 47 to 292, the cap 293-294
     EXPECT_TRUE(is(35, 210, BadgeLight));
+    EXPECT_TRUE(is(47, 210, BoxColour));  // the box's exact ends, seen through keyed corners
+    EXPECT_TRUE(is(292, 210, BoxColour));
+    EXPECT_TRUE(is(293, 210, Background));
     EXPECT_TRUE(is(49, 215, BoxColour));
     EXPECT_TRUE(is(292, 215, BoxColour));
     EXPECT_TRUE(is(294, 215, EdgeDark));
