@@ -1,0 +1,95 @@
+# Driving the real game in a virtual X server: start Xvfb and the game, touch the
+# screen with xdotool, take screenshots with ImageMagick. Sourced by scripts/play and
+# by the end-to-end tests.
+
+XDRIVE_XVFB_PID=""
+XDRIVE_GAME_PID=""
+XDRIVE_WINDOW=""
+
+# xdrive_start_xvfb: starts Xvfb on a free display and exports DISPLAY.
+xdrive_start_xvfb() {
+  local fdfile
+  fdfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  XDRIVE_XVFB_PID=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -s "$fdfile" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$(head -n1 "$fdfile")"
+  rm -f "$fdfile"
+}
+
+# xdrive_start_game BINARY RESOURCES: runs the game with RESOURCES as its working
+# directory and waits for its window.
+xdrive_start_game() {
+  # The game plays no sound: the dummy audio driver spares it a sound card.
+  (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$1") &
+  XDRIVE_GAME_PID=$!
+  local i
+  for i in $(seq 1 200); do
+    XDRIVE_WINDOW=$(xdotool search --name '^Morlavia$' 2>/dev/null | head -n1 || true)
+    [ -n "$XDRIVE_WINDOW" ] && break
+    sleep 0.05
+  done
+  [ -n "$XDRIVE_WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
+  sleep 0.5
+}
+
+# xdrive_touch X Y: moves the pointer to (X, Y) of the game's screen, pauses, clicks.
+xdrive_touch() {
+  xdotool mousemove --window "$XDRIVE_WINDOW" "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+
+# xdrive_key KEY: presses and releases a key in the game's window.
+xdrive_key() {
+  xdotool windowfocus --sync "$XDRIVE_WINDOW" 2>/dev/null || true
+  xdotool key "$1"
+  sleep 0.3
+}
+
+# xdrive_shot FILE: a PNG of the game's 320x240 window.
+xdrive_shot() {
+  import -window "$XDRIVE_WINDOW" "$1"
+}
+
+# xdrive_pixel FILE X Y: the colour of one pixel as "r,g,b".
+xdrive_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# xdrive_shows SHOT PICTURE X Y: true when SHOT holds PICTURE with its top-left corner
+# at (X, Y), allowing for the 16-bit screen's coarser colours.
+xdrive_shows() {
+  local size diff
+  size=$(identify -format '%wx%h' "$2")
+  diff=$(convert "$1" -crop "${size}+$3+$4" +repage "$2" -fuzz 4% -metric AE -compare -format '%[distortion]' info: 2>/dev/null)
+  [ "${diff%%.*}" = "0" ]
+}
+
+# xdrive_wait_exit SECONDS: waits for the game to end and sets XDRIVE_EXIT_STATUS to its
+# exit status, or to "timeout".
+xdrive_wait_exit() {
+  local i
+  XDRIVE_EXIT_STATUS=timeout
+  for i in $(seq 1 $(($1 * 10))); do
+    kill -0 "$XDRIVE_GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$XDRIVE_GAME_PID" 2>/dev/null && return 1
+  XDRIVE_EXIT_STATUS=0
+  wait "$XDRIVE_GAME_PID" || XDRIVE_EXIT_STATUS=$?
+  XDRIVE_GAME_PID=""
+}
+
+# xdrive_stop: ends the game (if still running) and the X server.
+xdrive_stop() {
+  [ -n "$XDRIVE_GAME_PID" ] && kill "$XDRIVE_GAME_PID" 2>/dev/null
+  [ -n "$XDRIVE_XVFB_PID" ] && kill "$XDRIVE_XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  return 0
+}
