@@ -9,7 +9,9 @@
 #include "app/images.h"
 #include "app/title.h"
 #include "draw/frame.h"
+#include "game/catalogue.h"
 #include "game/human.h"
+#include "game/scoring.h"
 #include "game/state.h"
 #include "game/turns.h"
 
@@ -46,8 +48,11 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
     shell.pointerY = release.y;
     if (shell.screenMode == Title)
         handleTitleTouch();
-    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
+    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1) {
+        if (lastKingSlot(0) >= 0)
+            reportAchievement(10);  // the human dealt and still holds a king at the end
         onGameTouch();
+    }
 }
 
 } // namespace
@@ -70,6 +75,7 @@ int startUp()
         std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, TTF_GetError());
         return 1;
     }
+    registerAchievements();
     if (const char* missing = loadImages()) {
         std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, SDL_GetError());
         releaseImages();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "achievements/achievements.h"
 #include "app/shell.h"
 #include "app/title.h"
 #include "draw/table.h"
@@ -95,12 +96,14 @@ void composeFrame(SDL_Surface* target)
         drawTitleScreen(target);
     if (shell.screenMode == Playing)
         drawMatchScreen();
+    notifierDraw();
     SDL_Flip(target);
 }
 
 void holdFrames(int count)
 {
     for (int step = 0; step < count; ++step) {
+        notifierDraw();
         SDL_Flip(shell.screen);
         if (holdStepMs > 0)
             SDL_Delay(holdStepMs);
@@ -110,13 +113,13 @@ void holdFrames(int count)
 void showTimedMessage(const char* text, int x, int y, int count)
 {
     composeFrame(shell.screen);
-    showLineOverScreen(text, x, y, count);
+    writeOverScreen(text, x, y);
+    holdFrames(count);
 }
 
-void showLineOverScreen(const char* text, int x, int y, int count)
+void writeOverScreen(const char* text, int x, int y)
 {
     if (messageObserver)
         messageObserver(text);
     drawText(shell.screen, text, x, y, 255, 255, 255);
-    holdFrames(count);
 }

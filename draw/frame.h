@@ -18,5 +18,5 @@ void drawTotals();
 void holdFrames(int count);
 // A fresh frame with text in white at (x, y), held for count steps.
 void showTimedMessage(const char* text, int x, int y, int count);
-// Writes text in white at (x, y) over what the screen shows now, and holds it.
-void showLineOverScreen(const char* text, int x, int y, int count);
+// Writes a message in white at (x, y) over what the screen shows now.
+void writeOverScreen(const char* text, int x, int y);

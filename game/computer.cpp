@@ -8,6 +8,7 @@
 
 #include "app/shell.h"
 #include "draw/frame.h"
+#include "game/catalogue.h"
 #include "game/scoring.h"
 
 SearchWorkspace search = {{}, 0, {}, {-1, 0, 0, 0}, 0, -1};
@@ -160,10 +161,15 @@ void showMove()
     holdFrames(ShowMoveSteps);
 }
 
+// A steal or capture that empties the table is a sweep; one by the player who moves
+// right after the human is a sweep the human left behind (achievement 9).
 void countSweepIfTableEmpty(int player)
 {
-    if (tableCardCount() == 0)
-        game.tallies[player].sweeps += 1;
+    if (tableCardCount() != 0)
+        return;
+    game.tallies[player].sweeps += 1;
+    if (player == 1)
+        reportAchievement(9);
 }
 
 void stealIfPossible(int player)
@@ -173,6 +179,7 @@ void stealIfPossible(int player)
     markPickedCards();
     showMove();
     takePickedCards(player);
+    checkTakenAchievements();
     countSweepIfTableEmpty(player);
 }
 
@@ -184,8 +191,10 @@ void captureBest(int player)
     markPickedCards();
     showMove();
     takePickedCards(player);
+    checkTakenAchievements();
     countTakenCard(player, played);
     emptySlot(played);
+    checkTakenAchievements();
     countSweepIfTableEmpty(player);
 }
 

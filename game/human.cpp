@@ -4,6 +4,7 @@
 #include "game/human.h"
 
 #include "app/shell.h"
+#include "game/catalogue.h"
 #include "game/computer.h"
 #include "game/state.h"
 
@@ -52,9 +53,11 @@ void captureSelected(int handSlot)
             countTakenCard(0, slot);
             emptySlot(slot);
         }
+    checkTakenAchievements();
     Card& played = game.hands[0].slots[handSlot];
     countTakenCard(0, played);
     emptySlot(played);
+    checkTakenAchievements();
     if (tableCardCount() == 0)
         game.tallies[0].sweeps += 1;
     advanceTurn();

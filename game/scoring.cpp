@@ -2,6 +2,7 @@
 // coins (some worth two under the complete rules), one per sweep; and the match's end.
 #include "game/scoring.h"
 
+#include "game/catalogue.h"
 #include "game/state.h"
 
 namespace {
@@ -86,6 +87,7 @@ void awardLastCards()
             countTakenCard(game.lastCapturer, slot);
             emptySlot(slot);
         }
+    checkTakenAchievements();
 }
 
 void scoreHand()
@@ -96,6 +98,8 @@ void scoreHand()
     scoreSevenOfCoins();
     scoreSweeps();
     game.humanMatchSweeps += game.tallies[0].sweeps;
+    if (game.humanMatchSweeps >= 5)
+        reportAchievement(7);
 }
 
 int findMatchWinner()

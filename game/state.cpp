@@ -1,6 +1,8 @@
 // The game state of the run and the operations that every rule of the game shares.
 #include "game/state.h"
 
+#include "game/catalogue.h"
+
 // Every run starts with two players, target 31 and the simple rules; the cards
 // mean nothing until the first match deals them.
 static GameState startingGameState()
@@ -93,4 +95,5 @@ void takeUnlaidCard(int player, int handSlot)
     held.selected = 0;
     countTakenCard(player, held);
     emptySlot(held);
+    checkTakenAchievements();
 }

@@ -8,6 +8,7 @@
 
 #include "app/shell.h"
 #include "draw/frame.h"
+#include "game/catalogue.h"
 #include "game/computer.h"
 #include "game/deal.h"
 #include "game/scoring.h"
@@ -36,6 +37,9 @@ void takeDealerSweep()
         }
     }
     game.tallies[dealer].sweeps += 1;
+    if (dealer == 0)
+        reportAchievement(8);
+    checkTakenAchievements();
 }
 
 void testDealerSweep()
@@ -47,6 +51,17 @@ void testDealerSweep()
     game.handStart = 0;
 }
 
+// The human's match win: 1, 2 or 3 by the number of players, then 4 when every
+// opponent (the other pair, with four players) ended with 5 points or less.
+void reportMatchWin()
+{
+    int players = game.settings.playerCount;
+    reportAchievement(players - 1);
+    bool crushed = game.tallies[1].total <= 5 && (players != 3 || game.tallies[2].total <= 5);
+    if (crushed)
+        reportAchievement(4);
+}
+
 void announceWinner(int winner)
 {
     char line[40];
@@ -55,12 +70,23 @@ void announceWinner(int winner)
     else
         std::snprintf(line, sizeof line, "Ha ganado el jugador %i.", winner + 1);
     // Written over the screen as it stands, under the hand-end message still showing.
-    showLineOverScreen(line, 100, 120, WinnerSteps);
+    writeOverScreen(line, 100, 120);
+    if (winner == 0)
+        reportMatchWin();
+    holdFrames(WinnerSteps);
+}
+
+// A deal in which the human took nothing (achievement 11).
+void checkCleanDeal()
+{
+    if (game.humanDealTakes == 0)
+        reportAchievement(11);
 }
 
 // The last deal has been played: score the hand, then end the match or deal anew.
 void endHand()
 {
+    checkCleanDeal();
     awardLastCards();
     scoreHand();
     showTimedMessage("Nueva mano. Barajando...", 100, 110, HandEndSteps);
@@ -91,6 +117,7 @@ void runTurns()
                 endHand();
                 return;
             }
+            checkCleanDeal();
             refillHands();
         }
         if (game.currentPlayer == 0)

@@ -28,10 +28,10 @@ xdrive_start_game() {
   (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$1") &
   XDRIVE_GAME_PID=$!
   local i
-  for i in $(seq 1 200); do
+  for i in $(seq 1 300); do
     XDRIVE_WINDOW=$(xdotool search --name '^Morlavia$' 2>/dev/null | head -n1 || true)
     [ -n "$XDRIVE_WINDOW" ] && break
-    sleep 0.05
+    sleep 0.1
   done
   [ -n "$XDRIVE_WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
   sleep 0.5
@@ -88,8 +88,7 @@ xdrive_wait_exit() {
 
 # xdrive_stop: ends the game (if still running) and the X server.
 xdrive_stop() {
-  [ -n "$XDRIVE_GAME_PID" ] && kill "$XDRIVE_GAME_PID" 2>/dev/null
-  [ -n "$XDRIVE_XVFB_PID" ] && kill "$XDRIVE_XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  return 0
+  if [ -n "$XDRIVE_GAME_PID" ]; then kill "$XDRIVE_GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$XDRIVE_XVFB_PID" ]; then kill "$XDRIVE_XVFB_PID" 2>/dev/null || true; fi
+  wait 2>/dev/null || true
 }

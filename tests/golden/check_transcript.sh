@@ -1,13 +1,23 @@
 #!/usr/bin/env bash
 # Plays the golden match again and compares its transcript with the one checked in, so
-# that any change of a computer player's choice (or of the scoring) shows up.
+# that any change of a computer player's choice (or of the scoring) shows up. The match
+# is played twice: without any achievement profile, and signed in to a fresh one, which
+# must not change a single move.
 # Usage: check_transcript.sh SELFPLAY_BINARY GOLDEN_FILE PLAYERS RULES SEED
 set -euo pipefail
 selfplay=$1 golden=$2 players=$3 rules=$4 seed=$5
-actual=$(mktemp)
-trap 'rm -f "$actual"' EXIT
-"$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" --transcript "$actual" >/dev/null
-if ! diff -u "$golden" "$actual"; then
-  echo "The match differs from $golden. If the change is intended, run scripts/regen-golden." >&2
-  exit 1
-fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/none" "$work/profile/ana"
+printf 'ana\n' >"$work/profile/activeexp"
+printf 'lang=Spanish\nname=Ana\n' >"$work/profile/ana/exp.cfg"
+for profile in none profile; do
+  "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" \
+    --profile "$work/$profile" --transcript "$work/$profile.txt" >"$work/$profile.summary"
+  if ! diff -u "$golden" "$work/$profile.txt"; then
+    echo "The match ($profile) differs from $golden. If the change is intended, run scripts/regen-golden." >&2
+    exit 1
+  fi
+done
+grep -q "achievements unlocked 0" "$work/none.summary"
+test -f "$work/profile/ana/velmor_morlavia/exp.dat"

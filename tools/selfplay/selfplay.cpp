@@ -3,7 +3,10 @@
 // after every move, prints a summary, and can write a transcript of every move.
 //
 //   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
-//                     [--transcript FILE] [--resources DIR]
+//                     [--transcript FILE] [--resources DIR] [--profile DIR]
+//
+// --profile names the achievement base directory (as MORLAVIA_EXP_DIR does for the game);
+// the run signs in there and unlocks what the matches earn.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
@@ -14,10 +17,12 @@
 #include <cstring>
 #include <string>
 
+#include "achievements/achievements.h"
 #include "app/images.h"
 #include "app/shell.h"
 #include "app/title.h"
 #include "draw/frame.h"
+#include "game/catalogue.h"
 #include "game/computer.h"
 #include "game/human.h"
 #include "game/state.h"
@@ -33,6 +38,7 @@ struct Options {
     int rules = Simple;
     const char* transcript = nullptr;
     const char* resources = MORLAVIA_RESOURCES_DIR;
+    const char* profile = nullptr;
 };
 
 // Where the run stands, for the summary and for a violation report.
@@ -265,6 +271,8 @@ bool parseOptions(int argc, char** argv)
             options.transcript = value;
         else if (name == "--resources")
             options.resources = value;
+        else if (name == "--profile")
+            options.profile = value;
         else
             return false;
     }
@@ -279,7 +287,10 @@ bool openHeadless()
     shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
     TTF_Init();
     shell.font = TTF_OpenFont("data/pixelberry.ttf", 8);
-    return shell.screen && shell.font && loadImages() == nullptr;
+    if (!shell.screen || !shell.font)
+        return false;
+    registerAchievements();
+    return loadImages() == nullptr;
 }
 
 } // namespace
@@ -295,6 +306,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot write %s\n", options.transcript);
         return 2;
     }
+    if (options.profile)
+        setenv("MORLAVIA_EXP_DIR", options.profile, 1);
     if (!openHeadless()) {
         std::fprintf(stderr, "cannot open the headless screen, font or pictures in %s\n", options.resources);
         return 2;
@@ -314,8 +327,11 @@ int main(int argc, char** argv)
     std::printf("wins per seat:");
     for (int p = 0; p < options.players; ++p)
         std::printf(" %d", progress.wins[p]);
-    std::printf("\nlargest table %d cards; %.0f moves per second\n", progress.largestTable,
-                seconds > 0 ? progress.moves / seconds : 0.0);
+    int unlocked = 0;
+    for (int number = 1; number <= 11; ++number)
+        unlocked += expIsUnlocked(number);
+    std::printf("\nlargest table %d cards; %.0f moves per second; achievements unlocked %d\n",
+                progress.largestTable, seconds > 0 ? progress.moves / seconds : 0.0, unlocked);
     if (transcript)
         std::fclose(transcript);
     releaseImages();
