@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/internal/notifier.h"
 #include "app/images.h"
 #include "app/shell.h"
 #include "draw/frame.h"
@@ -233,4 +234,25 @@ TEST_F(FrameTest, ATimedMessageStaysOverAFreshFrame)
     showTimedMessage("Ultimas cartas.", 120, 110, 3);
     Uint32 white = screenColour(255, 255, 255);
     EXPECT_GT(countPixels(120, 110, 80, 10, white), 0);
+}
+
+namespace {
+Uint32 fakeNow = 0;
+Uint32 fakeClock() { return fakeNow += 10; }  // every look at the clock is a 10 ms step
+} // namespace
+
+TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
+{
+    notifierInit(shell.screen);
+    notifierSetClock(fakeClock);
+    game.settings.playerCount = 2;
+    composeFrame(shell.screen);  // the overlay's first frame
+    notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
+    showTimedMessage("Ultimas cartas.", 120, 110, 100);
+    // A second later the box stands at the bottom, though nothing but the banner was
+    // redrawn since the message's frame.
+    Uint32 box = screenColour(101, 143, 101);
+    EXPECT_GT(countPixels(60, 231, 220, 1, box), 150);
+    notifierSetClock(nullptr);
+    notifierReset();
 }

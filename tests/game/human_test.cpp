@@ -164,3 +164,21 @@ TEST_F(HumanTest, OnAFullTableTheHumanMustCaptureAndOnlyWithoutAnyCaptureKeepsTh
     EXPECT_EQ(game.tallies[0].cards, 1);
     EXPECT_EQ(tableCardCount(), 21);
 }
+
+TEST_F(HumanTest, AReleaseDuringTheHumansTurnPlaysTheCardWhereTheFingerLeft)
+{
+    // The pass sampled the pointer over hand slot 0; the release came over hand slot 2.
+    setTable({});
+    setHand(0, {card(Cups, 3), card(Cups, 5), card(Clubs, 9)});
+    shell.pointerX = 130;
+    shell.pointerY = 230;
+    SDL_Event release{};
+    release.type = SDL_MOUSEBUTTONUP;
+    release.button.button = SDL_BUTTON_LEFT;
+    release.button.x = 200;
+    release.button.y = 230;
+    dispatchEvent(release);
+    EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
+    EXPECT_FALSE(isOccupied(game.hands[0].slots[2]));
+    EXPECT_EQ(game.table.slots[0].rank, 8) << "the 9 of clubs was laid";
+}
