@@ -1,6 +1,7 @@
 // Start-up, the main loop's pass with its event dispatch, and the exit to the console menu.
 #include "app/shell.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -22,6 +23,15 @@ namespace {
 const char FontPath[] = "data/pixelberry.ttf";
 const char MenuDirectory[] = "/usr/gp2x";
 const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
+
+// MORLAVIA_HOLD_MS, when set, replaces the 10 ms of each held step (0 holds nothing):
+// end-to-end tests play whole matches with it.
+void useHoldStepSetting()
+{
+    const char* setting = std::getenv("MORLAVIA_HOLD_MS");
+    if (setting && *setting)
+        holdStepMs = std::max(0, std::atoi(setting));
+}
 
 void returnToTitle()
 {
@@ -81,6 +91,7 @@ int startUp()
         releaseImages();
         return 1;
     }
+    useHoldStepSetting();
     shell.quitRequested = 0;
     return -1;
 }

@@ -19,11 +19,25 @@ xdrive_start_xvfb() {
   done
   export DISPLAY=":$(head -n1 "$fdfile")"
   rm -f "$fdfile"
+  for i in $(seq 1 100); do  # until the server answers a client
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.05
+  done
 }
 
 # xdrive_start_game BINARY RESOURCES: runs the game with RESOURCES as its working
-# directory and waits for its window.
+# directory and waits for its window. A busy X server now and then refuses a new
+# client; a game that ends before its window appears is therefore started once more.
 xdrive_start_game() {
+  local attempt
+  for attempt in 1 2 3; do
+    xdrive_try_start_game "$1" "$2" && return 0
+    [ -n "$XDRIVE_GAME_PID" ] && return 1  # still running without a window: no retry
+  done
+  return 1
+}
+
+xdrive_try_start_game() {
   # The game plays no sound: the dummy audio driver spares it a sound card.
   (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$1") &
   XDRIVE_GAME_PID=$!
@@ -31,9 +45,20 @@ xdrive_start_game() {
   for i in $(seq 1 300); do
     XDRIVE_WINDOW=$(xdotool search --name '^Morlavia$' 2>/dev/null | head -n1 || true)
     [ -n "$XDRIVE_WINDOW" ] && break
+    kill -0 "$XDRIVE_GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  [ -n "$XDRIVE_WINDOW" ] || { echo "the game's window did not appear" >&2; return 1; }
+  if [ -z "$XDRIVE_WINDOW" ]; then
+    if kill -0 "$XDRIVE_GAME_PID" 2>/dev/null; then
+      echo "the game's window did not appear on $DISPLAY" >&2
+    else
+      local status=0
+      wait "$XDRIVE_GAME_PID" || status=$?
+      XDRIVE_GAME_PID=""
+      echo "the game ended with status $status before its window appeared on $DISPLAY" >&2
+    fi
+    return 1
+  fi
   sleep 0.5
 }
 
