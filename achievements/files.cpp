@@ -1,6 +1,7 @@
 // File helpers of the achievement service: little-endian integers, bounded line reading,
 // and whole-file replacement through a synced temporary file and rename().
 #include "achievements/internal/files.h"
+#include "achievements/internal/service.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +64,18 @@ int readLine(FILE* file, std::string& line, size_t limit, int& tooLong) {
 
 std::string untilZero(const std::string& bytes) {
     return bytes.substr(0, bytes.find('\0'));
+}
+
+int readFirstLine(const std::string& path, std::string& line) {
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr)
+        return 0;
+    std::string bytes;
+    int tooLong = 0;
+    readLine(file, bytes, MaxLineBytes, tooLong);
+    std::fclose(file);
+    line = untilZero(bytes);
+    return 1;
 }
 
 std::string tempPathFor(const std::string& path) {

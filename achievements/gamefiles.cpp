@@ -25,14 +25,10 @@ void writeTitleFile() {
 
 int readGameLanguage() {
     ExpState& state = expState();
-    FILE* file = std::fopen((state.gameDir + "exp.lang").c_str(), "rb");
-    if (file == nullptr)
-        return 0;
     std::string line;
-    int tooLong = 0;
-    readLine(file, line, MaxLineBytes, tooLong);
-    std::fclose(file);
-    state.gameLanguage = untilZero(line);
+    if (!readFirstLine(state.gameDir + "exp.lang", line))
+        return 0;
+    state.gameLanguage = line;
     return 1;
 }
 

@@ -45,14 +45,10 @@ void applyConfigLine(const ConfigLine& setting) {
 // When "activeexp" cannot be opened, no user is active: 0, and sign-in stops there.
 int readActiveUser() {
     ExpState& state = expState();
-    FILE* file = std::fopen((state.baseDir + "activeexp").c_str(), "rb");
-    if (file == nullptr)
-        return 0;
     std::string line;
-    int tooLong = 0;
-    readLine(file, line, MaxLineBytes, tooLong);
-    std::fclose(file);
-    state.userDir = state.baseDir + untilZero(line) + "/";
+    if (!readFirstLine(state.baseDir + "activeexp", line))
+        return 0;
+    state.userDir = state.baseDir + line + "/";
     return 1;
 }
 

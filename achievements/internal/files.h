@@ -18,6 +18,10 @@ int readLine(FILE* file, std::string& line, size_t limit, int& tooLong);
 // A text read from a file ends at its first zero byte, like every text of the service.
 std::string untilZero(const std::string& bytes);
 
+// The first line of a text file (up to its first line feed, at most 1023 bytes, ending at
+// a zero byte); 0 when the file does not open.
+int readFirstLine(const std::string& path, std::string& line);
+
 // Replaces a whole file: the new content goes to a hidden temporary file in the same
 // directory ("." + name + ".tmp"), which is flushed, synced and then renamed over the
 // old file. Until safeCommit succeeds the old file stays as it was; on any failure the

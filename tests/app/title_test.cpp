@@ -24,17 +24,6 @@ void touchAt(int x, int y)
     handleTitleTouch();
 }
 
-SDL_Event releaseAt(int x, int y, Uint8 button = SDL_BUTTON_LEFT)
-{
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONUP;
-    event.button.button = button;
-    event.button.state = SDL_RELEASED;
-    event.button.x = static_cast<Uint16>(x);
-    event.button.y = static_cast<Uint16>(y);
-    return event;
-}
-
 SDL_Event keyDown(SDLKey key)
 {
     SDL_Event event{};
@@ -164,7 +153,7 @@ TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer
     // on the points row: the points option changes, the players option does not.
     shell.pointerX = 160;
     shell.pointerY = 80;
-    dispatchEvent(releaseAt(160, 110));
+    dispatchEvent(touchRelease(160, 110));
     EXPECT_EQ(game.settings.playerCount, 2);
     EXPECT_EQ(game.settings.targetScore, 11);
     EXPECT_EQ(shell.pointerY, 110);
@@ -177,8 +166,8 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
         {"escape in match", keyDown(SDLK_ESCAPE), Playing, 0, Title, 0},
         {"keypad plus", keyDown(SDLK_KP_PLUS), Title, 0, Title, 1},
         {"other key", keyDown(SDLK_a), Playing, 0, Playing, 0},
-        {"right-button release on play", releaseAt(260, 180, SDL_BUTTON_RIGHT), Title, 0, Title, 0},
-        {"middle-button release on exit", releaseAt(50, 180, SDL_BUTTON_MIDDLE), Title, 0, Title, 0},
+        {"right-button release on play", touchRelease(260, 180, SDL_BUTTON_RIGHT), Title, 0, Title, 0},
+        {"middle-button release on exit", touchRelease(50, 180, SDL_BUTTON_MIDDLE), Title, 0, Title, 0},
     };
     for (Case& c : cases) {
         resetForTest();

@@ -271,11 +271,7 @@ TEST_F(CatalogueTest, CegatoIsReportedBeforeTheDealersTouchIsHandled)
     setTable({card(Cups, 3)});
     setHand(0, {card(Clubs, 10), card(Swords, 1)});
     setHand(1, {card(Coins, 4)});
-    SDL_Event release{};
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.button = SDL_BUTTON_LEFT;
-    release.button.x = 5;  // on no card: the report does not depend on the move
-    release.button.y = 5;
+    SDL_Event release = touchRelease(5, 5);  // on no card: the report does not depend on the move
     dispatchEvent(release);
     EXPECT_EQ(queued(), "10");
 

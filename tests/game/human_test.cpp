@@ -172,12 +172,7 @@ TEST_F(HumanTest, AReleaseDuringTheHumansTurnPlaysTheCardWhereTheFingerLeft)
     setHand(0, {card(Cups, 3), card(Cups, 5), card(Clubs, 9)});
     shell.pointerX = 130;
     shell.pointerY = 230;
-    SDL_Event release{};
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.button = SDL_BUTTON_LEFT;
-    release.button.x = 200;
-    release.button.y = 230;
-    dispatchEvent(release);
+    dispatchEvent(touchRelease(200, 230));
     EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
     EXPECT_FALSE(isOccupied(game.hands[0].slots[2]));
     EXPECT_EQ(game.table.slots[0].rank, 8) << "the 9 of clubs was laid";

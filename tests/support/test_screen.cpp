@@ -109,6 +109,17 @@ void setHand(int player, std::initializer_list<Card> cards)
         game.hands[player].slots[slot++] = c;
 }
 
+SDL_Event touchRelease(int x, int y, Uint8 button)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONUP;
+    event.button.button = button;
+    event.button.state = SDL_RELEASED;
+    event.button.x = static_cast<Uint16>(x);
+    event.button.y = static_cast<Uint16>(y);
+    return event;
+}
+
 static std::string describeCard(const Card& c)
 {
     if (!isOccupied(c))

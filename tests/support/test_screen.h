@@ -30,5 +30,7 @@ Card card(int suit, int value);
 void setTable(std::initializer_list<Card> cards);
 // Gives a player exactly these cards in hand slots 0, 1, 2 (the rest empty).
 void setHand(int player, std::initializer_list<Card> cards);
+// The end of a touch at (x, y): a release of the left (or another) mouse button.
+SDL_Event touchRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
 // Where the table's cards and hands stand, as text for failure messages.
 std::string describeGame();
