@@ -38,8 +38,10 @@ xdrive_start_game() {
 }
 
 xdrive_try_start_game() {
-  # The game plays no sound: the dummy audio driver spares it a sound card.
-  (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} exec "$1") &
+  # The game plays no sound: the dummy audio driver spares it a sound card. The video
+  # driver is X11 only, so that a refused connection ends the game instead of letting
+  # SDL fall back to drawing in the terminal.
+  (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} SDL_VIDEODRIVER=x11 exec "$1") &
   XDRIVE_GAME_PID=$!
   local i
   for i in $(seq 1 300); do
