@@ -10,6 +10,6 @@ foreach(name badge.bmp cap.bmp)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTDIR}/${name}" "${EXPECTED}/${name}"
                   RESULT_VARIABLE different)
   if(different)
-    message(FATAL_ERROR "${name} differs from what tools/expart draws")
+    message(FATAL_ERROR "${name} differs from what tools/badgeart draws")
   endif()
 endforeach()

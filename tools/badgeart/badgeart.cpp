@@ -1,5 +1,5 @@
 // Draws the achievement banner's two bitmaps, the 24x24 badge and the 2x24 end cap, and
-// writes them as uncompressed 24-bit BMP files: expart OUTDIR -> OUTDIR/badge.bmp, cap.bmp.
+// writes them as uncompressed 24-bit BMP files: badgeart OUTDIR -> OUTDIR/badge.bmp, cap.bmp.
 // The files in achievements/data/ were made with it and are embedded into the library.
 #include <cstdint>
 #include <cstdio>
@@ -165,13 +165,13 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: expart OUTDIR\n");
+        std::fprintf(stderr, "usage: badgeart OUTDIR\n");
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
     if (!writeFile(dir + "badge.bmp", encodeBmp(drawBadge())) ||
         !writeFile(dir + "cap.bmp", encodeBmp(drawCap()))) {
-        std::fprintf(stderr, "expart: cannot write into %s\n", argv[1]);
+        std::fprintf(stderr, "badgeart: cannot write into %s\n", argv[1]);
         return 1;
     }
     return 0;
