@@ -113,6 +113,18 @@ xdrive_wait_exit() {
   XDRIVE_GAME_PID=""
 }
 
+# xdrive_check DESCRIPTION COMMAND...: runs COMMAND and reports "ok:" or "FAILED:" with
+# DESCRIPTION; failures are counted in XDRIVE_FAILURES.
+XDRIVE_FAILURES=0
+xdrive_check() {
+  if "${@:2}"; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1"
+    XDRIVE_FAILURES=$((XDRIVE_FAILURES + 1))
+  fi
+}
+
 # xdrive_stop: ends the game (if still running) and the X server.
 xdrive_stop() {
   if [ -n "$XDRIVE_GAME_PID" ]; then kill "$XDRIVE_GAME_PID" 2>/dev/null || true; fi

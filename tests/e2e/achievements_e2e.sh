@@ -15,10 +15,6 @@ mkdir -p "$work/exp/ana"
 printf 'ana\n' >"$work/exp/activeexp"
 printf 'lang=Spanish\nname=Ana\n' >"$work/exp/ana/exp.cfg"
 dat="$work/exp/ana/velmor_morlavia/exp.dat"
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
-}
 
 # banner_shown SHOT: the banner's green box (101, 143, 101) fills most of the strip
 # x 60-280 at y 231, below its texts (the box spans y 210-233).
@@ -38,8 +34,8 @@ unlocked() {
 xdrive_start_xvfb
 xdrive_start_game "$game" "$repo/resources"
 xdrive_shot "$work/login.png"
-check "the login banner shows at the bottom of the first frames" banner_shown "$work/login.png"
-check "no achievement is unlocked at the start" test "$(od -An -v -tu4 -w16 "$dat" | awk '$4 == 1' | wc -l)" = 0
+xdrive_check "the login banner shows at the bottom of the first frames" banner_shown "$work/login.png"
+xdrive_check "no achievement is unlocked at the start" test "$(od -An -v -tu4 -w16 "$dat" | awk '$4 == 1' | wc -l)" = 0
 
 xdrive_touch 260 180  # play: two players, the human against one computer player
 # Lay cards only: touch the human's hand slots low, below the table's third row, so
@@ -51,24 +47,24 @@ for round in $(seq 1 60); do
   done
   sleep 0.5
 done
-check "a deal without any take unlocks 11 in exp.dat" unlocked 11
+xdrive_check "a deal without any take unlocks 11 in exp.dat" unlocked 11
 shown=false
 for i in $(seq 1 8); do
   xdrive_shot "$work/banner.png"
   if banner_shown "$work/banner.png"; then shown=true; break; fi
   sleep 0.4
 done
-check "its banner shows" $shown
+xdrive_check "its banner shows" $shown
 xdrive_key Escape
 xdrive_key Escape
 xdrive_wait_exit 30 || true
-check "the game ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
+xdrive_check "the game ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 
 cp "$dat" "$work/dat.before"
 xdrive_start_game "$game" "$repo/resources"
 sleep 1
 xdrive_key Escape
 xdrive_wait_exit 30 || true
-check "a restart keeps the unlock and changes no record" cmp -s "$dat" "$work/dat.before"
+xdrive_check "a restart keeps the unlock and changes no record" cmp -s "$dat" "$work/dat.before"
 
-[ "$failures" -eq 0 ]
+[ "$XDRIVE_FAILURES" -eq 0 ]

@@ -11,42 +11,38 @@ work=$(mktemp -d)
 trap 'xdrive_stop; rm -rf "$work"' EXIT
 export MORLAVIA_EXP_DIR="$work/exp"   # no profile: the game runs without achievements
 bmps="$repo/resources/bmps"
-failures=0
-check() {  # check DESCRIPTION COMMAND...
-  if "${@:2}"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
-}
 
 xdrive_start_xvfb
 xdrive_start_game "$game" "$repo/resources"
 
 xdrive_shot "$work/title.png"
 title_width=$(identify -format '%w' "$bmps/mtitulo.bmp")
-check "title picture centred at y 25" xdrive_shows "$work/title.png" "$bmps/mtitulo.bmp" $((160 - title_width / 2)) 25
-check "players label at (100, 75)" xdrive_shows "$work/title.png" "$bmps/mjugadores.bmp" 100 75
-check "2 players at (200, 75)" xdrive_shows "$work/title.png" "$bmps/m2.bmp" 200 75
-check "points label at (100, 100)" xdrive_shows "$work/title.png" "$bmps/mpuntos.bmp" 100 100
-check "31 points at (200, 100)" xdrive_shows "$work/title.png" "$bmps/m31.bmp" 200 100
-check "rules label at (100, 125)" xdrive_shows "$work/title.png" "$bmps/mreglas.bmp" 100 125
-check "simple rules at (200, 125)" xdrive_shows "$work/title.png" "$bmps/msencillas.bmp" 200 125
-check "exit button at (25, 175)" xdrive_shows "$work/title.png" "$bmps/msalir.bmp" 25 175
-check "play button at (225, 175)" xdrive_shows "$work/title.png" "$bmps/mjugar.bmp" 225 175
+xdrive_check "title picture centred at y 25" xdrive_shows "$work/title.png" "$bmps/mtitulo.bmp" $((160 - title_width / 2)) 25
+xdrive_check "players label at (100, 75)" xdrive_shows "$work/title.png" "$bmps/mjugadores.bmp" 100 75
+xdrive_check "2 players at (200, 75)" xdrive_shows "$work/title.png" "$bmps/m2.bmp" 200 75
+xdrive_check "points label at (100, 100)" xdrive_shows "$work/title.png" "$bmps/mpuntos.bmp" 100 100
+xdrive_check "31 points at (200, 100)" xdrive_shows "$work/title.png" "$bmps/m31.bmp" 200 100
+xdrive_check "rules label at (100, 125)" xdrive_shows "$work/title.png" "$bmps/mreglas.bmp" 100 125
+xdrive_check "simple rules at (200, 125)" xdrive_shows "$work/title.png" "$bmps/msencillas.bmp" 200 125
+xdrive_check "exit button at (25, 175)" xdrive_shows "$work/title.png" "$bmps/msalir.bmp" 25 175
+xdrive_check "play button at (225, 175)" xdrive_shows "$work/title.png" "$bmps/mjugar.bmp" 225 175
 
 xdrive_touch 150 85
 xdrive_shot "$work/players.png"
-check "touching the players row shows 3 at (200, 75)" xdrive_shows "$work/players.png" "$bmps/m3.bmp" 200 75
+xdrive_check "touching the players row shows 3 at (200, 75)" xdrive_shows "$work/players.png" "$bmps/m3.bmp" 200 75
 
 xdrive_touch 260 180
 sleep 4   # computer players who open before the human show their moves
 xdrive_shot "$work/match.png"
 felt=$(xdrive_pixel "$work/match.png" 55 65)
-check "a started match shows the felt at (50, 60) (pixel $felt)" test "$felt" = "0,130,0" -o "$felt" = "0,128,0"
+xdrive_check "a started match shows the felt at (50, 60) (pixel $felt)" test "$felt" = "0,130,0" -o "$felt" = "0,128,0"
 
 xdrive_key Escape
 sleep 2
 xdrive_shot "$work/back.png"
-check "Escape in a match returns to the title" xdrive_shows "$work/back.png" "$bmps/m3.bmp" 200 75
+xdrive_check "Escape in a match returns to the title" xdrive_shows "$work/back.png" "$bmps/m3.bmp" 200 75
 xdrive_key Escape
 xdrive_wait_exit 20 || true
-check "Escape on the title ends the program with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = "0"
+xdrive_check "Escape on the title ends the program with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = "0"
 
-[ "$failures" -eq 0 ]
+[ "$XDRIVE_FAILURES" -eq 0 ]
