@@ -1,22 +1,23 @@
 // Start-up, the main loop's pass with its event dispatch, and the exit to the console menu.
 #include "app/shell.h"
 
+#include <SDL_ttf.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <unistd.h>
 
-#include "app/images.h"
+#include "app/catalogue.h"
+#include "app/match.h"
 #include "app/title.h"
-#include "draw/frame.h"
-#include "game/catalogue.h"
-#include "game/human.h"
-#include "game/scoring.h"
-#include "game/state.h"
-#include "game/turns.h"
+#include "app/view.h"
+#include "draw/canvas.h"
+#include "draw/images.h"
 
-ShellState shell = {nullptr, nullptr, 0, 0, 0, Title, 0};
+ShellState shell = {0, 0, 0, Title, 0};
+GameState game = startingGameState();
 
 namespace {
 
@@ -58,11 +59,8 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
     shell.pointerY = release.y;
     if (shell.screenMode == Title)
         handleTitleTouch();
-    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1) {
-        if (lastKingSlot(0) >= 0)
-            reportAchievement(10);  // the human dealt and still holds a king at the end
-        onGameTouch();
-    }
+    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
+        handleMatchTouch();
 }
 
 } // namespace
@@ -74,14 +72,14 @@ int startUp()
     std::atexit(SDL_Quit);
     SDL_JoystickOpen(0);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
+    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
     SDL_WM_SetCaption("Morlavia", "Morlavia");
-    if (!shell.screen)
+    if (!canvas.screen)
         return 0;
     SDL_ShowCursor(0);
     TTF_Init();
-    shell.font = TTF_OpenFont(FontPath, 8);
-    if (!shell.font) {
+    canvas.font = TTF_OpenFont(FontPath, 8);
+    if (!canvas.font) {
         std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, TTF_GetError());
         return 1;
     }
@@ -125,8 +123,8 @@ void runPass()
     while (SDL_PollEvent(&event))
         dispatchEvent(event);
     if (shell.screenMode == Playing)
-        runTurns();
-    composeFrame(shell.screen);
+        continueMatch();
+    composeFrame(game);
 }
 
 int shutDown()

@@ -1,14 +1,14 @@
-// The shell's state (screen, font, pointer sample, screen mode) and the main loop's parts.
+// The shell's state (pointer sample, screen mode, options of the display), the one game
+// of the run, and the main loop's parts.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_ttf.h>
+
+#include "game/state.h"
 
 enum ScreenMode : int { Title = 0, Playing = 1 };
 
 struct ShellState {
-    SDL_Surface* screen;  // the 320x240 16-bit video surface; every drawing goes here
-    TTF_Font* font;       // "data/pixelberry.ttf" at 8 points, for every game text
     int pointerX;         // pointer position sampled at the start of each pass, and
     int pointerY;         //   replaced by a touch release's own position when it is handled
     int quitRequested;    // the loop ends after the pass in which this becomes 1
@@ -18,6 +18,8 @@ struct ShellState {
 
 // The shell of the run.
 extern ShellState shell;
+// The one game of the run.
+extern GameState game;
 
 // Brings up SDL, the screen, the font, the achievements and the pictures. Returns -1 when
 // all went well, otherwise the exit status the program must end with.

@@ -1,27 +1,22 @@
-// Frame composition: every frame is drawn from scratch (title screen, or table, hands
-// and score lines), then flipped. Held screens show a move or a message for a while.
+// The match screen: table, hands and every side's score lines; and the rules' messages
+// written over it.
 #include "draw/frame.h"
 
 #include <cstdio>
 
-#include "achievements/achievements.h"
-#include "app/shell.h"
-#include "app/title.h"
+#include "draw/canvas.h"
+#include "draw/layout.h"
 #include "draw/table.h"
 #include "draw/text.h"
-#include "game/state.h"
-
-int holdStepMs = 10;
-void (*messageObserver)(const char* text) = nullptr;
 
 namespace {
 
 // The counters of one side of the table: one player's, or a pair's summed.
-PlayerTally sideTally(int player, int partner)
+PlayerTally sideTally(const GameState& state, int player, int partner)
 {
-    PlayerTally side = game.tallies[player];
+    PlayerTally side = state.tallies[player];
     if (partner >= 0) {
-        const PlayerTally& other = game.tallies[partner];
+        const PlayerTally& other = state.tallies[partner];
         side.cards += other.cards;
         side.coins += other.coins;
         side.sevens += other.sevens;
@@ -36,7 +31,7 @@ void drawNumberLine(const char* format, int value, int x, int y)
 {
     char line[32];
     std::snprintf(line, sizeof line, format, value);
-    drawText(shell.screen, line, x, y, 255, 255, 255);
+    drawText(canvas.screen, line, x, y, 255, 255, 255);
 }
 
 // Five counter lines at x; ys gives the line positions in counter order.
@@ -50,76 +45,48 @@ void drawTallyBlock(const PlayerTally& side, int x, const int ys[5])
 }
 
 // Which players each side shows: the human side, the right side, the top side.
-PlayerTally humanSide() { return sideTally(0, game.settings.playerCount == 4 ? 2 : -1); }
-PlayerTally rightSide() { return sideTally(1, game.settings.playerCount == 4 ? 3 : -1); }
-PlayerTally topSide() { return sideTally(game.settings.playerCount == 2 ? 1 : 2, -1); }
-
-void drawMatchScreen()
-{
-    drawTable();
-    drawHands();
-    if (shell.showTallyDetail == 1)
-        drawTallyDetail();
-    drawTotals();
-}
+bool inPairs(const GameState& state) { return state.settings.playerCount == 4; }
+PlayerTally humanSide(const GameState& state) { return sideTally(state, 0, inPairs(state) ? 2 : -1); }
+PlayerTally rightSide(const GameState& state) { return sideTally(state, 1, inPairs(state) ? 3 : -1); }
+PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2, -1); }
 
 } // namespace
 
-void drawTallyDetail()
+void drawMatchScreen(const GameState& state, bool tallyDetail)
+{
+    drawTable(state);
+    drawHands(state);
+    if (tallyDetail)
+        drawTallyDetail(state);
+    drawTotals(state);
+}
+
+void drawTallyDetail(const GameState& state)
 {
     // The human side's four lines run down to the screen's bottom edge; its sweeps line
     // sits just above them so that it stays visible.
     static const int humanYs[5] = {208, 216, 224, 232, 200};
     static const int sideYs[5] = {1, 9, 17, 25, 33};
-    int players = game.settings.playerCount;
-    drawTallyBlock(humanSide(), 245, humanYs);
+    int players = state.settings.playerCount;
+    drawTallyBlock(humanSide(state), 245, humanYs);
     if (players >= 3)
-        drawTallyBlock(rightSide(), 295, sideYs);
+        drawTallyBlock(rightSide(state), 295, sideYs);
     if (players <= 3)
-        drawTallyBlock(topSide(), 5, sideYs);
+        drawTallyBlock(topSide(state), 5, sideYs);
 }
 
-void drawTotals()
+void drawTotals(const GameState& state)
 {
-    int players = game.settings.playerCount;
-    drawNumberLine("Total: %i", humanSide().total, 245, 225);
+    int players = state.settings.playerCount;
+    drawNumberLine("Total: %i", humanSide(state).total, 245, 225);
     if (players >= 3)
-        drawNumberLine("Total: %i", rightSide().total, 275, 2);
+        drawNumberLine("Total: %i", rightSide(state).total, 275, 2);
     if (players <= 3)
-        drawNumberLine("Total: %i", topSide().total, 51, 35);
+        drawNumberLine("Total: %i", topSide(state).total, 51, 35);
 }
 
-void composeFrame(SDL_Surface* target)
+void writeMessage(Message kind, const char* text)
 {
-    SDL_FillRect(target, nullptr, 0);
-    if (shell.screenMode == Title)
-        drawTitleScreen(target);
-    if (shell.screenMode == Playing)
-        drawMatchScreen();
-    notifierDraw();
-    SDL_Flip(target);
-}
-
-void holdFrames(int count)
-{
-    for (int step = 0; step < count; ++step) {
-        notifierDraw();
-        SDL_Flip(shell.screen);
-        if (holdStepMs > 0)
-            SDL_Delay(holdStepMs);
-    }
-}
-
-void showTimedMessage(const char* text, int x, int y, int count)
-{
-    composeFrame(shell.screen);
-    writeOverScreen(text, x, y);
-    holdFrames(count);
-}
-
-void writeOverScreen(const char* text, int x, int y)
-{
-    if (messageObserver)
-        messageObserver(text);
-    drawText(shell.screen, text, x, y, 255, 255, 255);
+    Point at = messagePosition(kind);
+    drawText(canvas.screen, text, at.x, at.y, 255, 255, 255);
 }

@@ -1,16 +1,14 @@
 // Text with a black shadow, and the cut-corner boxes of the table felt and the panels.
 #include "draw/text.h"
 
-#include <SDL_ttf.h>
-
-#include "app/shell.h"
+#include "draw/canvas.h"
 
 // Renders text in one colour and blits it at (x, y); draws nothing when rendering fails.
 static void blitRenderedText(SDL_Surface* target, const char* text, int x, int y, SDL_Color colour)
 {
-    if (!shell.font || !text || !target)
+    if (!canvas.font || !text || !target)
         return;
-    SDL_Surface* rendered = TTF_RenderText_Blended(shell.font, text, colour);
+    SDL_Surface* rendered = TTF_RenderText_Blended(canvas.font, text, colour);
     if (!rendered)
         return;
     SDL_Rect place = makeRect(x, y, 0, 0);
@@ -39,7 +37,7 @@ SDL_Rect makeRect(int x, int y, int w, int h)
 static void fill(int x, int y, int w, int h, Uint32 pixel)
 {
     SDL_Rect rect = makeRect(x, y, w, h);
-    SDL_FillRect(shell.screen, &rect, pixel);
+    SDL_FillRect(canvas.screen, &rect, pixel);
 }
 
 void fillRoundedRect(SDL_Rect rect, Uint32 pixel)
@@ -62,4 +60,10 @@ void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel)
     fill(x + 1, y, w - 2, h, pixel);          // centre column
     fill(x, y + 1, 1, h - 2, pixel);          // left edge
     fill(x + w - 1, y + 1, 1, h - 2, pixel);  // right edge
+}
+
+void blitPicture(SDL_Surface* picture, int x, int y)
+{
+    SDL_Rect place = makeRect(x, y, 0, 0);
+    SDL_BlitSurface(picture, nullptr, canvas.screen, &place);
 }

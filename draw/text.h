@@ -1,4 +1,4 @@
-// Shadowed text in the game's font, and filled boxes with cut corners.
+// Shadowed text in the game's font, filled boxes with cut corners, and pictures.
 #pragma once
 
 #include <SDL.h>
@@ -9,5 +9,7 @@ void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int 
 void fillRoundedRect(SDL_Rect rect, Uint32 pixel);
 // Fills rect on the screen, leaving out its four corner pixels.
 void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel);
+// Copies a picture onto the screen with its top-left corner at (x, y).
+void blitPicture(SDL_Surface* picture, int x, int y);
 // An SDL rectangle from plain ints.
 SDL_Rect makeRect(int x, int y, int w, int h);

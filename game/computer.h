@@ -1,40 +1,22 @@
-// The computer players: a steal of a missed fifteen, the best capture by an exhaustive
-// weighted search, or a card laid by a fixed chain of rules.
+// The computer players: a steal of a missed fifteen, the best capture by a weighted
+// search, or a card laid by a fixed chain of rules.
 #pragma once
 
-#include <cstdint>
-
+#include "game/captures.h"
+#include "game/moves.h"
+#include "game/random.h"
 #include "game/state.h"
+#include "game/view.h"
 
-// One capture found by the search.
-struct CaptureCandidate {
-    int handSlot;         // the hand card that plays
-    uint32_t mask;        // the table cards taken: bit j is entry j of tableCards
-    int score;            // the weighted worth of every card involved
-    int hasSevenOfCoins;  // 1 when the played card or a taken card is the seven of coins
-};
-
-// The searches' scratch space; meaningless between turns.
-struct SearchWorkspace {
-    Card tableCards[TableSlots];   // copies of the occupied table cards in slot order
-    int tableCardCount;            // n: how many of tableCards are in use
-    int pickMask[TableSlots];      // the set being tried; after a search, the chosen set
-    CaptureCandidate best;         // the best capture found so far
-    int candidateCount;            // captures found by the last search, in finding order
-    int chosenCandidate;           // finding-order index of the chosen capture, or -1
-};
-
-extern SearchWorkspace search;
-
-// Plays one whole computer turn for player 1-3 (steal, then capture or lay); the turn
-// driver passes the turn afterwards.
-void playComputerTurn(int player);
-// A set of table cards adding up to 15 that includes the last laid card; in pickMask.
-bool findSteal();
-// The best capture for player's hand; in search.best, chosenCandidate and pickMask.
-bool findBestCapture(int player);
-// The hand slot to lay when no capture exists.
-int chooseCardToLay(int player);
-int laySafeLow(int player);
-int layOverFifteen(int player);
-int layOddValue(int player);
+// The turn proper of player for the state as it stands: the best capture, or else the
+// card chosen to lay.
+Move chooseComputerMove(const GameState& state, int player, const RandomSource& random);
+// Plays one whole computer turn for player 1-3 (a steal, then capture or lay), showing
+// each part through the view; the turn driver passes the turn afterwards.
+void playComputerTurn(GameState& state, const GameView& view, const RandomSource& random, int player);
+// The hand slot to lay when no capture exists: the first rule below that yields a slot,
+// else a random occupied slot; -1 for an empty hand.
+int chooseCardToLay(const GameState& state, int player, const RandomSource& random);
+int laySafeLow(const GameState& state, int player);
+int layOverFifteen(const GameState& state, int player);
+int layOddValue(const GameState& state, int player);

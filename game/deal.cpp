@@ -2,88 +2,116 @@
 // dealt three cards a player and four to the table; refills when all hands are empty.
 #include "game/deal.h"
 
-#include <cstdlib>
 #include <utility>
 
-#include "draw/frame.h"
-#include "game/state.h"
+namespace {
 
-static constexpr int ShuffleExchanges = 10000;
+constexpr int ShuffleExchanges = 10000;
+constexpr int LastDealSteps = 100;
+constexpr int OpeningTableCards = 4;
 
-static void clearTableAndHands()
+void clearTableAndHands(GameState& state)
 {
-    for (Card& card : game.table.slots)
+    for (Card& card : state.table.slots)
         emptySlot(card);
-    for (Hand& hand : game.hands)
+    for (Hand& hand : state.hands)
         for (Card& card : hand.slots)
             emptySlot(card);
 }
 
 // Every per-hand counter goes back to 0; the match totals stay.
-static void clearHandCounters()
+void clearHandCounters(GameState& state)
 {
-    for (PlayerTally& tally : game.tallies) {
+    for (PlayerTally& tally : state.tallies) {
         int32_t total = tally.total;
         tally = PlayerTally{};
         tally.total = total;
     }
 }
 
-static void buildDeck()
+void buildDeck(Deck& deck)
 {
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = 0; rank < 10; ++rank)
-            game.deck.cards[suit * 10 + rank] = Card{suit, rank, 0};
+    for (int suit = 0; suit < SuitCount; ++suit)
+        for (int rank = 0; rank < RankCount; ++rank) {
+            Card card{suit, rank, 0};
+            deck.cards[cardIndex(card)] = card;
+        }
 }
 
-static void shuffleDeck()
+void shuffleDeck(Deck& deck, const RandomSource& random)
 {
     for (int i = 0; i < ShuffleExchanges; ++i) {
-        int a = std::rand() % DeckSize;
-        int b = std::rand() % DeckSize;
-        std::swap(game.deck.cards[a], game.deck.cards[b]);
+        int a = nextRandom(random) % DeckSize;
+        int b = nextRandom(random) % DeckSize;
+        std::swap(deck.cards[a], deck.cards[b]);
     }
 }
 
 // Three consecutive deck cards to every seated player, in turn order from currentPlayer.
-static void dealThreeEach()
+void dealThreeEach(GameState& state)
 {
-    int player = game.currentPlayer;
-    for (int n = 0; n < game.settings.playerCount; ++n) {
-        if (game.deck.nextCard + HandSlots > DeckSize)
+    int player = state.currentPlayer;
+    for (int n = 0; n < state.settings.playerCount; ++n) {
+        if (state.deck.nextCard + HandSlots > DeckSize)
             return;  // the deck divides evenly, so this never happens in play
         for (int slot = 0; slot < HandSlots; ++slot)
-            game.hands[player].slots[slot] = game.deck.cards[game.deck.nextCard + slot];
-        game.deck.nextCard += HandSlots;
-        player = (player + 1) % game.settings.playerCount;
+            state.hands[player].slots[slot] = state.deck.cards[state.deck.nextCard + slot];
+        state.deck.nextCard += HandSlots;
+        player = (player + 1) % state.settings.playerCount;
     }
 }
 
-static void dealTable()
+void dealTable(GameState& state)
 {
-    for (int slot = 0; slot < 4; ++slot)
-        game.table.slots[slot] = game.deck.cards[game.deck.nextCard + slot];
-    game.deck.nextCard += 4;
+    for (int slot = 0; slot < OpeningTableCards; ++slot)
+        state.table.slots[slot] = state.deck.cards[state.deck.nextCard + slot];
+    state.deck.nextCard += OpeningTableCards;
 }
 
-void newHand()
+} // namespace
+
+void startMatch(GameState& state, const RandomSource& random)
 {
-    game.handStart = 1;
-    clearTableAndHands();
-    clearHandCounters();
-    buildDeck();
-    shuffleDeck();
-    game.deck.nextCard = 0;
-    game.lastLaidSlot = NoSlot;
-    game.humanDealTakes = 0;
-    dealThreeEach();
-    dealTable();
+    state.humanMatchSweeps = 0;
+    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
+    newHand(state, random);
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        state.tallies[player].total = 0;
 }
 
-void refillHands()
+void newHand(GameState& state, const RandomSource& random)
 {
-    dealThreeEach();
-    if (game.deck.nextCard >= DeckSize)
-        showTimedMessage("Ultimas cartas.", 120, 110, 100);
-    game.humanDealTakes = 0;
+    state.handStart = 1;
+    clearTableAndHands(state);
+    clearHandCounters(state);
+    buildDeck(state.deck);
+    shuffleDeck(state.deck, random);
+    state.deck.nextCard = 0;
+    state.lastLaidSlot = NoSlot;
+    state.humanDealTakes = 0;
+    dealThreeEach(state);
+    dealTable(state);
+}
+
+void refillHands(GameState& state, const GameView& view)
+{
+    dealThreeEach(state);
+    if (state.deck.nextCard >= DeckSize)
+        viewShowMessage(view, state, Message::LastDeal, "Ultimas cartas.", LastDealSteps);
+    state.humanDealTakes = 0;
+}
+
+int lastKingSlot(const GameState& state, int player)
+{
+    int held = 0;
+    for (int p = 0; p < state.settings.playerCount; ++p)
+        held += handCardCount(state, p);
+    int kingSlot = -1;
+    for (int slot = 0; slot < HandSlots; ++slot) {
+        const Card& c = state.hands[player].slots[slot];
+        if (isOccupied(c) && c.rank == KingRank)
+            kingSlot = slot;
+    }
+    bool lastDealDealerTurn = held == state.settings.playerCount + 1 && state.deck.nextCard >= DeckSize;
+    return lastDealDealerTurn ? kingSlot : -1;
 }

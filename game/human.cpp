@@ -1,116 +1,85 @@
-// The human's move by touch. Table cards toggle their selection; a touched hand card is
-// laid when nothing is selected, captures when the selection and the card make fifteen,
-// and is simply withdrawn otherwise, keeping the table selection for another try.
+// The human's move against the table selection: lay, capture fifteen, or withdraw.
 #include "game/human.h"
 
-#include "app/shell.h"
-#include "game/catalogue.h"
-#include "game/computer.h"
-#include "game/state.h"
+#include "game/captures.h"
+#include "game/moves.h"
 
 namespace {
 
-constexpr int TouchableTableSlots = 18;  // three rows of six; slots 18-20 have no area
-
-bool contains(const TouchArea& area, int x, int y)
-{
-    return area.left <= x && x < area.left + area.width && area.top <= y && y < area.top + area.height;
-}
-
 // The touched hand card is the first selected one; its slot, or -1.
-int touchedHandSlot()
+int touchedHandSlot(const GameState& state)
 {
     for (int slot = 0; slot < HandSlots; ++slot) {
-        const Card& c = game.hands[0].slots[slot];
+        const Card& c = state.hands[0].slots[slot];
         if (isOccupied(c) && c.selected)
             return slot;
     }
     return -1;
 }
 
+SlotMask selectedTableCards(const GameState& state)
+{
+    SlotMask selected = 0;
+    for (int slot = 0; slot < TableSlots; ++slot) {
+        const Card& c = state.table.slots[slot];
+        if (isOccupied(c) && c.selected)
+            selected |= 1u << slot;
+    }
+    return selected;
+}
+
 // With nothing selected the card is laid. On a full table it cannot be: the human then
 // keeps the turn to capture instead, and only when no capture exists at all does the
 // card go to the human's own pile so that the game can go on.
-void layTouchedCard(int handSlot)
+void layTouchedCard(GameState& state, const GameView& view, int handSlot)
 {
-    if (layHandCard(0, handSlot) >= 0) {
-        advanceTurn();
+    if (firstFreeSlot(state) < 0 && hasCapture(state, 0)) {
+        state.hands[0].slots[handSlot].selected = 0;
         return;
     }
-    if (findBestCapture(0)) {
-        game.hands[0].slots[handSlot].selected = 0;
-        return;
-    }
-    takeUnlaidCard(0, handSlot);
-    advanceTurn();
+    applyMove(state, view, Move{handSlot, 0});
 }
 
-void captureSelected(int handSlot)
+void resolveHumanMove(GameState& state, const GameView& view)
 {
-    game.lastCapturer = game.currentPlayer;
-    for (Card& slot : game.table.slots)
-        if (isOccupied(slot) && slot.selected) {
-            countTakenCard(0, slot);
-            emptySlot(slot);
-        }
-    checkTakenAchievements();
-    Card& played = game.hands[0].slots[handSlot];
-    countTakenCard(0, played);
-    emptySlot(played);
-    checkTakenAchievements();
-    if (tableCardCount() == 0)
-        game.tallies[0].sweeps += 1;
-    advanceTurn();
+    SlotMask selected = selectedTableCards(state);
+    int handSlot = touchedHandSlot(state);
+    if (handSlot >= 0) {
+        int sum = selectionSum(state) + cardValue(state.hands[0].slots[handSlot]);
+        if (selected == 0)
+            layTouchedCard(state, view, handSlot);
+        else if (sum == CaptureSum)
+            applyMove(state, view, Move{handSlot, selected});
+        else
+            state.hands[0].slots[handSlot].selected = 0;
+    }
+    state.humanReady = 1;
 }
 
 } // namespace
 
-TouchArea tableTouchArea(int slot)
+void toggleTableCard(GameState& state, int slot)
 {
-    return TouchArea{60 + 33 * (slot % 6), 70 + 51 * (slot / 6), 32, 50};
+    Card& c = state.table.slots[slot];
+    if (isOccupied(c))
+        c.selected = toggled(c.selected);
 }
 
-TouchArea handTouchArea(int slot)
+void playHandCard(GameState& state, const GameView& view, int handSlot)
 {
-    return TouchArea{123 + 33 * slot, 190, 32, 50};
+    Card& c = state.hands[0].slots[handSlot];
+    if (!isOccupied(c))
+        return;
+    c.selected = toggled(c.selected);
+    state.humanReady = 0;
+    resolveHumanMove(state, view);
 }
 
-void onGameTouch()
-{
-    int x = shell.pointerX, y = shell.pointerY;
-    for (int slot = 0; slot < TouchableTableSlots; ++slot) {
-        Card& c = game.table.slots[slot];
-        if (contains(tableTouchArea(slot), x, y) && isOccupied(c))
-            c.selected = toggled(c.selected);
-    }
-    for (int slot = 0; slot < HandSlots; ++slot) {
-        Card& c = game.hands[0].slots[slot];
-        if (contains(handTouchArea(slot), x, y) && isOccupied(c)) {
-            c.selected = toggled(c.selected);
-            game.humanReady = 0;
-            resolveHumanMove();
-        }
-    }
-}
-
-void resolveHumanMove()
+int selectionSum(const GameState& state)
 {
     int sum = 0;
-    bool anySelected = false;
-    for (const Card& slot : game.table.slots)
-        if (isOccupied(slot) && slot.selected) {
+    for (const Card& slot : state.table.slots)
+        if (isOccupied(slot) && slot.selected)
             sum += cardValue(slot);
-            anySelected = true;
-        }
-    int handSlot = touchedHandSlot();
-    if (handSlot >= 0) {
-        sum += cardValue(game.hands[0].slots[handSlot]);
-        if (!anySelected)
-            layTouchedCard(handSlot);
-        else if (sum == CaptureSum)
-            captureSelected(handSlot);
-        else
-            game.hands[0].slots[handSlot].selected = 0;
-    }
-    game.humanReady = 1;
+    return sum;
 }

@@ -1,15 +1,15 @@
-// The human's move: touching table cards selects them, touching a hand card plays it.
+// The human's move: table cards are selected one by one, then a hand card is played
+// against the selection.
 #pragma once
 
-// Acts on a touch at (pointerX, pointerY) during the human's turn: toggles the touched
-// table card, then plays the touched hand card.
-void onGameTouch();
-// Resolves the hand card just touched: lay it, capture fifteen, or withdraw it.
-void resolveHumanMove();
+#include "game/state.h"
+#include "game/view.h"
 
-// Where the human touches a table slot (0-17) or a hand slot (0-2): the touch areas.
-struct TouchArea {
-    int left, top, width, height;
-};
-TouchArea tableTouchArea(int slot);
-TouchArea handTouchArea(int slot);
+// Selects or deselects the table card in slot, when there is one.
+void toggleTableCard(GameState& state, int slot);
+// Plays the human's hand card in handSlot against the table selection: laid when nothing
+// is selected, a capture when the selection and the card make fifteen, and otherwise
+// withdrawn, keeping the selection for another try.
+void playHandCard(GameState& state, const GameView& view, int handSlot);
+// The sum of the selected table cards' values (0 when none is selected).
+int selectionSum(const GameState& state);

@@ -2,8 +2,8 @@
 // coins (some worth two under the complete rules), one per sweep; and the match's end.
 #include "game/scoring.h"
 
-#include "game/catalogue.h"
-#include "game/state.h"
+#include "game/moves.h"
+#include "game/triggers.h"
 
 namespace {
 
@@ -34,101 +34,85 @@ Comparison compareValues(const int* values, int count)
     return c;
 }
 
-bool playingInPairs() { return game.settings.playerCount == 4; }
+bool playingInPairs(const GameState& state) { return state.settings.playerCount == 4; }
 
 // The tally that receives a player's points: its own, or its pair's (0 or 1).
-int pointsTally(int player) { return playingInPairs() ? player % 2 : player; }
+int pointsTally(const GameState& state, int player) { return playingInPairs(state) ? player % 2 : player; }
 
-int pointWorth(bool doubled) { return game.settings.rules == Complete && doubled ? 2 : 1; }
+int pointWorth(const GameState& state, bool doubled) { return state.settings.rules == Complete && doubled ? 2 : 1; }
 
-void scoreMostCards()
+void scoreMostCards(GameState& state)
 {
     int values[MaxPlayers];
-    int count = playingInPairs() ? 2 : game.settings.playerCount;
+    bool pairs = playingInPairs(state);
+    int count = pairs ? 2 : state.settings.playerCount;
     for (int i = 0; i < count; ++i)
-        values[i] = playingInPairs() ? game.tallies[i].cards + game.tallies[i + 2].cards : game.tallies[i].cards;
+        values[i] = pairs ? state.tallies[i].cards + state.tallies[i + 2].cards : state.tallies[i].cards;
     Comparison c = compareValues(values, count);
     if (c.holder >= 0)
-        game.tallies[c.holder].total += pointWorth(c.second <= 9);
+        state.tallies[c.holder].total += pointWorth(state, c.second <= 9);
 }
 
 // Coins and sevens are compared player by player, also when playing in pairs.
-void scorePerPlayer(int32_t PlayerTally::*counter, int all)
+void scorePerPlayer(GameState& state, int32_t PlayerTally::*counter, int all)
 {
     int values[MaxPlayers];
-    for (int player = 0; player < game.settings.playerCount; ++player)
-        values[player] = game.tallies[player].*counter;
-    Comparison c = compareValues(values, game.settings.playerCount);
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        values[player] = state.tallies[player].*counter;
+    Comparison c = compareValues(values, state.settings.playerCount);
     if (c.holder >= 0)
-        game.tallies[pointsTally(c.holder)].total += pointWorth(c.highest == all);
+        state.tallies[pointsTally(state, c.holder)].total += pointWorth(state, c.highest == all);
 }
 
-void scoreSevenOfCoins()
+void scoreSevenOfCoins(GameState& state)
 {
-    for (int player = 0; player < game.settings.playerCount; ++player)
-        if (game.tallies[player].sevenOfCoins > 0) {
-            game.tallies[pointsTally(player)].total += 1;
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        if (state.tallies[player].sevenOfCoins > 0) {
+            state.tallies[pointsTally(state, player)].total += 1;
             return;
         }
 }
 
-void scoreSweeps()
+void scoreSweeps(GameState& state)
 {
-    for (int player = 0; player < game.settings.playerCount; ++player)
-        game.tallies[pointsTally(player)].total += game.tallies[player].sweeps;
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        state.tallies[pointsTally(state, player)].total += state.tallies[player].sweeps;
 }
 
 } // namespace
 
-void awardLastCards()
+void awardLastCards(GameState& state, const GameView& view)
 {
-    for (Card& slot : game.table.slots)
-        if (isOccupied(slot)) {
-            countTakenCard(game.lastCapturer, slot);
-            emptySlot(slot);
-        }
-    checkTakenAchievements();
+    SlotMask left = 0;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if (isOccupied(state.table.slots[slot]))
+            left |= 1u << slot;
+    takeCards(state, view, state.lastCapturer, left, -1, Taking::LastCards);
 }
 
-void scoreHand()
+void scoreHand(GameState& state, const GameView& view)
 {
-    scoreMostCards();
-    scorePerPlayer(&PlayerTally::coins, 10);
-    scorePerPlayer(&PlayerTally::sevens, 4);
-    scoreSevenOfCoins();
-    scoreSweeps();
-    game.humanMatchSweeps += game.tallies[0].sweeps;
-    if (game.humanMatchSweeps >= 5)
-        reportAchievement(7);
+    scoreMostCards(state);
+    scorePerPlayer(state, &PlayerTally::coins, RankCount);
+    scorePerPlayer(state, &PlayerTally::sevens, SuitCount);
+    scoreSevenOfCoins(state);
+    scoreSweeps(state);
+    state.humanMatchSweeps += state.tallies[0].sweeps;
+    checkMatchSweeps(state, view);
 }
 
-int findMatchWinner()
+int findMatchWinner(const GameState& state)
 {
     int best = 0, winner = 0, ties = 0;
-    for (int player = 0; player < game.settings.playerCount; ++player) {
-        int v = game.tallies[player].total;
+    for (int player = 0; player < state.settings.playerCount; ++player) {
+        int v = state.tallies[player].total;
         if (v == best)
             ties += 1;
-        if (v >= game.settings.targetScore && v > best) {
+        if (v >= state.settings.targetScore && v > best) {
             best = v;
             winner = player;
             ties = 0;
         }
     }
     return best > 0 && ties == 0 ? winner : -1;
-}
-
-int lastKingSlot(int player)
-{
-    int held = 0;
-    for (int p = 0; p < game.settings.playerCount; ++p)
-        held += handCardCount(p);
-    int kingSlot = -1;
-    for (int slot = 0; slot < HandSlots; ++slot) {
-        const Card& c = game.hands[player].slots[slot];
-        if (isOccupied(c) && c.rank == KingRank)
-            kingSlot = slot;
-    }
-    bool lastDealDealerTurn = held == game.settings.playerCount + 1 && game.deck.nextCard >= DeckSize;
-    return lastDealDealerTurn ? kingSlot : -1;
 }

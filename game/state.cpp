@@ -1,30 +1,24 @@
-// The game state of the run and the operations that every rule of the game shares.
+// The game's start-up state and the operations that every rule of the game shares.
 #include "game/state.h"
 
-#include "game/catalogue.h"
-
-// Every run starts with two players, target 31 and the simple rules; the cards
-// mean nothing until the first match deals them.
-static GameState startingGameState()
+GameState startingGameState()
 {
     GameState state{};
     state.settings = GameSettings{2, 31, 2, Simple};
+    for (Card& card : state.table.slots)
+        emptySlot(card);
+    for (Hand& hand : state.hands)
+        for (Card& card : hand.slots)
+            emptySlot(card);
     state.lastLaidSlot = NoSlot;
     state.handStart = 1;
     state.humanReady = 1;
     return state;
 }
 
-GameState game = startingGameState();
-
-void resetGameState()
+void countTakenCard(GameState& state, int player, const Card& card)
 {
-    game = startingGameState();
-}
-
-void countTakenCard(int player, const Card& card)
-{
-    PlayerTally& tally = game.tallies[player];
+    PlayerTally& tally = state.tallies[player];
     tally.cards += 1;
     if (card.rank == SevenRank)
         tally.sevens += 1;
@@ -34,66 +28,50 @@ void countTakenCard(int player, const Card& card)
             tally.sevenOfCoins += 1;
     }
     if (player == 0)
-        game.humanDealTakes += 1;
+        state.humanDealTakes += 1;
 }
 
-int tableCardCount()
+int tableCardCount(const GameState& state)
 {
     int count = 0;
-    for (const Card& card : game.table.slots)
+    for (const Card& card : state.table.slots)
         count += isOccupied(card) ? 1 : 0;
     return count;
 }
 
-int tableSum()
+int tableSum(const GameState& state)
 {
     int sum = 0;
-    for (const Card& card : game.table.slots)
+    for (const Card& card : state.table.slots)
         if (isOccupied(card))
             sum += cardValue(card);
     return sum;
 }
 
-int firstFreeSlot()
+int firstFreeSlot(const GameState& state)
 {
     for (int slot = 0; slot < TableSlots; ++slot)
-        if (!isOccupied(game.table.slots[slot]))
+        if (!isOccupied(state.table.slots[slot]))
             return slot;
     return -1;
 }
 
-void advanceTurn()
+void advanceTurn(GameState& state)
 {
-    game.currentPlayer += 1;
-    if (game.currentPlayer >= game.settings.playerCount)
-        game.currentPlayer = 0;
+    state.currentPlayer += 1;
+    if (state.currentPlayer >= state.settings.playerCount)
+        state.currentPlayer = 0;
 }
 
-int handCardCount(int player)
+int handCardCount(const GameState& state, int player)
 {
     int count = 0;
-    for (const Card& card : game.hands[player].slots)
+    for (const Card& card : state.hands[player].slots)
         count += isOccupied(card) ? 1 : 0;
     return count;
 }
 
-int layHandCard(int player, int handSlot)
+int dealerOf(const GameState& state, int opener)
 {
-    int tableSlot = firstFreeSlot();
-    if (tableSlot < 0)
-        return -1;
-    Card& held = game.hands[player].slots[handSlot];
-    game.table.slots[tableSlot] = Card{held.suit, held.rank, 0};
-    emptySlot(held);
-    game.lastLaidSlot = tableSlot;
-    return tableSlot;
-}
-
-void takeUnlaidCard(int player, int handSlot)
-{
-    Card& held = game.hands[player].slots[handSlot];
-    held.selected = 0;
-    countTakenCard(player, held);
-    emptySlot(held);
-    checkTakenAchievements();
+    return opener == 0 ? state.settings.playerCount - 1 : opener - 1;
 }

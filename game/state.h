@@ -1,5 +1,5 @@
-// The card game's records (cards, deck, table, hands, tallies, settings) and the few
-// operations on them that every rule shares.
+// The card game's records (cards, deck, table, hands, tallies, settings, the whole game)
+// and the small operations on them that every rule shares.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +8,9 @@
 // three are never told apart. EmptySuit marks a slot without a card.
 enum Suit : int32_t { Coins = 0, Cups = 1, Swords = 2, Clubs = 3, EmptySuit = 9 };
 
-constexpr int DeckSize = 40;
+constexpr int SuitCount = 4;
+constexpr int RankCount = 10;
+constexpr int DeckSize = SuitCount * RankCount;
 constexpr int TableSlots = 21;      // the table never holds more than 21 cards
 constexpr int HandSlots = 3;
 constexpr int MaxPlayers = 4;
@@ -26,7 +28,7 @@ struct Card {
 
 struct Deck {
     Card cards[DeckSize];  // the shuffled deck in dealing order; dealing copies, never clears
-    int nextCard;          // position of the next card to deal; 40 means exhausted
+    int nextCard;          // position of the next card to deal; DeckSize means exhausted
 };
 
 struct Table {
@@ -57,6 +59,7 @@ struct GameSettings {
     int rules;         // RulesVariant: Complete doubles some points
 };
 
+// A whole game: plain data, copied and compared freely. The program keeps one.
 struct GameState {
     GameSettings settings;
     Deck deck;
@@ -72,34 +75,31 @@ struct GameState {
     int humanReady;        // 0 only while a human move is being resolved
 };
 
-// The one game of the run.
-extern GameState game;
+// The start-up state: two players, target 31, the simple rules, every slot empty.
+GameState startingGameState();
 
-// Puts the game into its start-up state: default settings, zeroed cards, no laid card.
-void resetGameState();
-
-inline bool isOccupied(const Card& card) { return card.suit <= 3; }
+inline bool isOccupied(const Card& card) { return card.suit >= 0 && card.suit < SuitCount; }
 inline int cardValue(const Card& card) { return card.rank + 1; }
 inline bool isSevenOfCoins(const Card& card) { return card.suit == Coins && card.rank == SevenRank; }
 inline void emptySlot(Card& card) { card.suit = EmptySuit; }
+// Position 0-39 of a card in a deck built in suit and rank order (and of its picture).
+inline int cardIndex(const Card& card) { return card.suit * RankCount + card.rank; }
+// The same card of the deck, whatever its highlight.
+inline bool sameCard(const Card& a, const Card& b) { return a.suit == b.suit && a.rank == b.rank; }
 // A toggle turns 0 into 1 and anything else into 0.
 inline int32_t toggled(int32_t flag) { return flag == 0 ? 1 : 0; }
 
 // Counts one taken card into a player's tally; the caller then empties its slot.
-void countTakenCard(int player, const Card& card);
+void countTakenCard(GameState& state, int player, const Card& card);
 // Number of occupied table slots, 0-21.
-int tableCardCount();
+int tableCardCount(const GameState& state);
 // Sum of the capture values of the table cards.
-int tableSum();
+int tableSum(const GameState& state);
 // Lowest empty table slot, or -1 when all 21 are occupied.
-int firstFreeSlot();
+int firstFreeSlot(const GameState& state);
 // Passes the turn to the next seat, wrapping to 0.
-void advanceTurn();
-// Lays a hand card into the lowest free table slot and remembers it as the last laid
-// card. Returns the table slot, or -1 (and changes nothing) when the table is full.
-int layHandCard(int player, int handSlot);
-// A card that cannot be laid because all 21 table slots are occupied goes to its
-// player's own pile (not a capture, never a sweep), so every turn still uses one card.
-void takeUnlaidCard(int player, int handSlot);
+void advanceTurn(GameState& state);
 // Cards held by one player.
-int handCardCount(int player);
+int handCardCount(const GameState& state, int player);
+// Who deals the hand that opener opens: the player before it.
+int dealerOf(const GameState& state, int opener);

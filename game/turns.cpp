@@ -6,63 +6,41 @@
 
 #include <cstdio>
 
-#include "app/shell.h"
-#include "draw/frame.h"
-#include "game/catalogue.h"
 #include "game/computer.h"
 #include "game/deal.h"
+#include "game/moves.h"
 #include "game/scoring.h"
-#include "game/state.h"
-
-TurnWatcher turnWatcher = {nullptr, nullptr};
+#include "game/triggers.h"
 
 namespace {
 
 constexpr int MessageSteps = 100;
 constexpr int HandEndSteps = 150;
 constexpr int WinnerSteps = 150;
+constexpr int DealtTableSlots = 4;
 
-void takeDealerSweep()
+void takeDealerSweep(GameState& state, const GameView& view)
 {
-    for (int slot = 0; slot < 4; ++slot)
-        if (isOccupied(game.table.slots[slot]))
-            game.table.slots[slot].selected = 1;
-    showTimedMessage("Escoba de mano.", 110, 120, MessageSteps);
-    int dealer = dealerOf(game.currentPlayer);
-    for (int slot = 0; slot < 4; ++slot) {
-        Card& c = game.table.slots[slot];
-        if (isOccupied(c)) {
-            countTakenCard(dealer, c);
-            emptySlot(c);
+    SlotMask dealt = 0;
+    for (int slot = 0; slot < DealtTableSlots; ++slot)
+        if (isOccupied(state.table.slots[slot])) {
+            state.table.slots[slot].selected = 1;
+            dealt |= 1u << slot;
         }
-    }
-    game.tallies[dealer].sweeps += 1;
-    if (dealer == 0)
-        reportAchievement(8);
-    checkTakenAchievements();
+    viewShowMessage(view, state, Message::DealerSweep, "Escoba de mano.", MessageSteps);
+    takeCards(state, view, dealerOf(state, state.currentPlayer), dealt, -1, Taking::DealerSweep);
 }
 
-void testDealerSweep()
+void testDealerSweep(GameState& state, const GameView& view)
 {
-    if (game.handStart != 1)
+    if (state.handStart != 1)
         return;
-    if (tableSum() == CaptureSum)
-        takeDealerSweep();
-    game.handStart = 0;
+    if (tableSum(state) == CaptureSum)
+        takeDealerSweep(state, view);
+    state.handStart = 0;
 }
 
-// The human's match win: 1, 2 or 3 by the number of players, then 4 when every
-// opponent (the other pair, with four players) ended with 5 points or less.
-void reportMatchWin()
-{
-    int players = game.settings.playerCount;
-    reportAchievement(players - 1);
-    bool crushed = game.tallies[1].total <= 5 && (players != 3 || game.tallies[2].total <= 5);
-    if (crushed)
-        reportAchievement(4);
-}
-
-void announceWinner(int winner)
+void announceWinner(const GameState& state, const GameView& view, int winner)
 {
     char line[40];
     if (winner == 0)
@@ -70,64 +48,56 @@ void announceWinner(int winner)
     else
         std::snprintf(line, sizeof line, "Ha ganado el jugador %i.", winner + 1);
     // Written over the screen as it stands, under the hand-end message still showing.
-    writeOverScreen(line, 100, 120);
+    viewWriteOver(view, Message::Winner, line);
     if (winner == 0)
-        reportMatchWin();
-    holdFrames(WinnerSteps);
-}
-
-// A deal in which the human took nothing (achievement 11).
-void checkCleanDeal()
-{
-    if (game.humanDealTakes == 0)
-        reportAchievement(11);
+        reportMatchWin(state, view);
+    viewHold(view, WinnerSteps);
 }
 
 // The last deal has been played: score the hand, then end the match or deal anew.
-void endHand()
+TurnStop endHand(GameState& state, const GameView& view, const RandomSource& random)
 {
-    checkCleanDeal();
-    awardLastCards();
-    scoreHand();
-    showTimedMessage("Nueva mano. Barajando...", 100, 110, HandEndSteps);
-    int winner = findMatchWinner();
+    checkCleanDeal(state, view);
+    awardLastCards(state, view);
+    scoreHand(state, view);
+    viewShowMessage(view, state, Message::NewHand, "Nueva mano. Barajando...", HandEndSteps);
+    int winner = findMatchWinner(state);
     if (winner >= 0) {
-        announceWinner(winner);
-        shell.screenMode = Title;
-        return;
+        announceWinner(state, view, winner);
+        return TurnStop::MatchOver;
     }
-    newHand();
-    advanceTurn();
+    newHand(state, random);
+    advanceTurn(state);
+    return TurnStop::HandDealt;
 }
 
 } // namespace
 
-int dealerOf(int opener)
+TurnStop advanceToMove(GameState& state, const GameView& view, const RandomSource& random)
 {
-    return opener == 0 ? game.settings.playerCount - 1 : opener - 1;
+    int held = handCardCount(state, state.currentPlayer);
+    testDealerSweep(state, view);
+    if (held == 0) {
+        if (state.deck.nextCard >= DeckSize)
+            return endHand(state, view, random);
+        checkCleanDeal(state, view);
+        refillHands(state, view);
+    }
+    return TurnStop::PlayerToMove;
 }
 
-void runTurns()
+TurnStop runTurns(GameState& state, const GameView& view, const RandomSource& random)
 {
     for (;;) {
-        int held = handCardCount(game.currentPlayer);
-        testDealerSweep();
-        if (held == 0) {
-            if (game.deck.nextCard >= DeckSize) {
-                endHand();
-                return;
-            }
-            checkCleanDeal();
-            refillHands();
-        }
-        if (game.currentPlayer == 0)
-            return;
-        int player = game.currentPlayer;
-        if (turnWatcher.before)
-            turnWatcher.before(player);
-        playComputerTurn(player);
-        if (turnWatcher.after)
-            turnWatcher.after(player);
-        advanceTurn();
+        TurnStop stop = advanceToMove(state, view, random);
+        if (stop != TurnStop::PlayerToMove)
+            return stop;
+        if (state.currentPlayer == 0)
+            return TurnStop::HumanToPlay;
+        int player = state.currentPlayer;
+        viewBeforeTurn(view, state, player);
+        playComputerTurn(state, view, random, player);
+        viewAfterTurn(view, state, player);
+        advanceTurn(state);
     }
 }

@@ -2,15 +2,21 @@
 // computer players' turns up to the human's next move.
 #pragma once
 
-// Moves the match on until the human must act, a new hand is dealt, or the match ends.
-void runTurns();
-// Who deals the current hand: the player before its opener.
-int dealerOf(int opener);
+#include "game/random.h"
+#include "game/state.h"
+#include "game/view.h"
 
-// Onlookers of the computer players' turns (self-play checks and transcripts); either
-// may be null. Told the player, before and after each whole computer turn.
-struct TurnWatcher {
-    void (*before)(int player);
-    void (*after)(int player);
+// Why the driver stopped.
+enum class TurnStop {
+    PlayerToMove,  // (advanceToMove only) the current player has a card to play
+    HumanToPlay,   // the human is to play
+    HandDealt,     // a hand ended and the next one is dealt; call again to go on
+    MatchOver,     // the match is decided and its winner announced
 };
-extern TurnWatcher turnWatcher;
+
+// Moves the match on until the human must act, a new hand is dealt, or the match ends,
+// playing every computer turn on the way.
+TurnStop runTurns(GameState& state, const GameView& view, const RandomSource& random);
+// Everything between two moves: the dealer-sweep test of a new hand, a new deal when the
+// player to move has no cards, the end of the hand. PlayerToMove, HandDealt or MatchOver.
+TurnStop advanceToMove(GameState& state, const GameView& view, const RandomSource& random);

@@ -3,21 +3,20 @@
 
 #include <cstdio>
 
-#include "game/state.h"
 
 namespace {
 
-std::string checkCardsInOnePlace()
+std::string checkCardsInOnePlace(const GameState& game)
 {
     int seen[DeckSize] = {};
     int players = game.settings.playerCount;
-    int counted = 40 - game.deck.nextCard;
+    int counted = DeckSize - game.deck.nextCard;
     auto place = [&](const Card& c) {
         if (!isOccupied(c))
             return;
         counted += 1;
         if (c.rank >= 0 && c.rank < 10)
-            seen[c.suit * 10 + c.rank] += 1;
+            seen[cardIndex(c)] += 1;
     };
     for (const Card& c : game.table.slots)
         place(c);
@@ -31,18 +30,18 @@ std::string checkCardsInOnePlace()
         counted += game.tallies[p].cards;
     for (int i = 0; i < DeckSize; ++i)
         if (seen[i] > 1)
-            return "card " + cardName(i / 10, i % 10) + " lies in two places";
+            return "card " + cardName(i / RankCount, i % RankCount) + " lies in two places";
     for (int pos = game.deck.nextCard; pos < DeckSize; ++pos) {
         const Card& c = game.deck.cards[pos];
-        if (seen[c.suit * 10 + c.rank] > 0)
+        if (seen[cardIndex(c)] > 0)
             return "undealt card " + cardName(c.suit, c.rank) + " is already in play";
     }
-    if (counted != 40)
-        return "the cards add up to " + std::to_string(counted) + ", not 40";
+    if (counted != DeckSize)
+        return "the cards add up to " + std::to_string(counted) + ", not " + std::to_string(DeckSize);
     return "";
 }
 
-std::string checkCounters()
+std::string checkCounters(const GameState& game)
 {
     int coins = 0, sevens = 0, sevenOfCoins = 0;
     for (int p = 0; p < game.settings.playerCount; ++p) {
@@ -57,13 +56,13 @@ std::string checkCounters()
 }
 
 // In turn order from the next player the hands hold k, ..., k, k-1, ..., k-1 cards.
-std::string checkHandSizes(int nextToMove)
+std::string checkHandSizes(const GameState& game, int nextToMove)
 {
     int players = game.settings.playerCount;
-    int previous = handCardCount(nextToMove);
+    int previous = handCardCount(game, nextToMove);
     int top = previous;
     for (int n = 1; n < players; ++n) {
-        int held = handCardCount((nextToMove + n) % players);
+        int held = handCardCount(game, (nextToMove + n) % players);
         if (held > previous || top - held > 1)
             return "hand sizes out of turn order from player " + std::to_string(nextToMove);
         previous = held;
@@ -71,7 +70,7 @@ std::string checkHandSizes(int nextToMove)
     return "";
 }
 
-std::string checkSlotsAndSelections()
+std::string checkSlotsAndSelections(const GameState& game)
 {
     if (game.lastLaidSlot != NoSlot && (game.lastLaidSlot < 0 || game.lastLaidSlot >= TableSlots))
         return "lastLaidSlot " + std::to_string(game.lastLaidSlot) + " is no slot";
@@ -94,16 +93,16 @@ std::string cardName(int suit, int rank)
     return std::string(1, "OCEB"[suit]) + std::to_string(rank + 1);
 }
 
-std::string checkInvariants(int nextToMove)
+std::string checkInvariants(const GameState& game, int nextToMove)
 {
-    for (const std::string& problem : {checkCardsInOnePlace(), checkCounters(), checkHandSizes(nextToMove),
-                                       checkSlotsAndSelections()})
+    for (const std::string& problem : {checkCardsInOnePlace(game), checkCounters(game), checkHandSizes(game, nextToMove),
+                                       checkSlotsAndSelections(game)})
         if (!problem.empty())
             return problem;
     return "";
 }
 
-std::string describeState()
+std::string describeState(const GameState& game)
 {
     std::string text = "current " + std::to_string(game.currentPlayer) + ", nextCard " +
                        std::to_string(game.deck.nextCard) + ", lastLaidSlot " + std::to_string(game.lastLaidSlot) +

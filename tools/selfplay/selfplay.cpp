@@ -1,57 +1,42 @@
-// Self-play: whole matches played headless, the human's seat too, by the computer
-// player's rules entered through the real touch path. Checks the game's invariants
-// after every move, prints a summary, and can write a transcript of every move.
-//
-//   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
-//                     [--transcript FILE] [--resources DIR] [--profile DIR]
-//
-// --profile names the achievement base directory (as MORLAVIA_EXP_DIR does for the game);
-// the run signs in there and unlocks what the matches earn.
+// Self-play of whole matches: the human's seat plays like a computer player (its best
+// capture, else the card the lay rules choose), in touch mode by touch events through
+// the program's own pass, in core mode by moves applied to the rules directly. Both
+// modes play the same games for a seed; the transcript shows every move.
+#include "tools/selfplay/selfplay.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "achievements/achievements.h"
-#include "app/images.h"
+#include "app/catalogue.h"
+#include "app/match.h"
 #include "app/shell.h"
-#include "app/title.h"
-#include "draw/frame.h"
-#include "game/catalogue.h"
+#include "app/view.h"
+#include "draw/canvas.h"
+#include "draw/images.h"
+#include "draw/layout.h"
 #include "game/computer.h"
-#include "game/human.h"
-#include "game/state.h"
+#include "game/deal.h"
+#include "game/moves.h"
+#include "game/triggers.h"
 #include "game/turns.h"
 #include "tools/selfplay/invariants.h"
 
 namespace {
 
-struct Options {
-    unsigned seed = 1;
-    int matches = 10;
-    int players = 2;
-    int rules = Simple;
-    const char* transcript = nullptr;
-    const char* resources = MORLAVIA_RESOURCES_DIR;
-    const char* profile = nullptr;
-};
-
 // Where the run stands, for the summary and for a violation report.
-struct Progress {
+struct Run {
+    SelfPlayOptions options;
+    SelfPlaySummary summary;
     int match = 0, hand = 0, move = 0;
-    long hands = 0, moves = 0, sweeps = 0;
-    int wins[MaxPlayers] = {};
-    int largestTable = 0;
+    bool reported[32] = {};
+    GameView forward;  // the view the recording view passes everything on to
 };
-
-Options options;
-Progress progress;
-FILE* transcript = nullptr;
+Run run;
 
 // The state just before a move, to describe the move afterwards.
 struct Snapshot {
@@ -61,50 +46,52 @@ struct Snapshot {
 };
 Snapshot before;
 
-void fail(const std::string& problem)
+void fail(const GameState& state, const std::string& problem)
 {
+    const SelfPlayOptions& o = run.options;
     std::fprintf(stderr,
-                 "invariant violated: %s\n  seed %u, %d players, %s rules, match %d, hand %d, move %d\n  %s\n",
-                 problem.c_str(), options.seed, options.players, options.rules == Complete ? "complete" : "simple",
-                 progress.match, progress.hand, progress.move, describeState().c_str());
+                 "invariant violated: %s\n  seed %u, %d players, %s rules, %s mode, match %d, hand %d, move %d\n  %s\n",
+                 problem.c_str(), o.seed, o.players, o.rules == Complete ? "complete" : "simple",
+                 o.mode == SelfPlayMode::Core ? "core" : "touch", run.match, run.hand, run.move,
+                 describeState(state).c_str());
     std::exit(1);
 }
 
-void takeSnapshot(int player)
+void takeSnapshot(const GameState& state, int player)
 {
     for (int slot = 0; slot < TableSlots; ++slot)
-        before.table[slot] = game.table.slots[slot];
-    before.hand = game.hands[player];
-    before.sweeps = game.tallies[player].sweeps;
+        before.table[slot] = state.table.slots[slot];
+    before.hand = state.hands[player];
+    before.sweeps = state.tallies[player].sweeps;
 }
 
-bool onTableNow(const Card& c)
+bool onTableNow(const GameState& state, const Card& c)
 {
-    for (const Card& slot : game.table.slots)
-        if (isOccupied(slot) && slot.suit == c.suit && slot.rank == c.rank)
+    for (const Card& slot : state.table.slots)
+        if (isOccupied(slot) && sameCard(slot, c))
             return true;
     return false;
 }
 
 // "P1 takes O3 E2 with C10 (sweep)", "P0 lays B4", from the snapshot and the state now.
-std::string describeMove(int player)
+std::string describeMove(const GameState& state, int player)
 {
     std::string played, taken, laid;
     for (const Card& c : before.hand.slots)
-        if (isOccupied(c) && !onTableNow(c)) {
+        if (isOccupied(c) && !onTableNow(state, c)) {
             bool stillHeld = false;
-            for (const Card& now : game.hands[player].slots)
-                stillHeld = stillHeld || (isOccupied(now) && now.suit == c.suit && now.rank == c.rank);
+            for (const Card& now : state.hands[player].slots)
+                stillHeld = stillHeld || (isOccupied(now) && sameCard(now, c));
             if (!stillHeld)
                 played = cardName(c.suit, c.rank);
         }
     for (const Card& c : before.table)
-        if (isOccupied(c) && !onTableNow(c))
+        if (isOccupied(c) && !onTableNow(state, c))
             taken += " " + cardName(c.suit, c.rank);
-    for (const Card& c : game.table.slots) {
+    for (const Card& c : state.table.slots) {
         bool wasThere = false;
         for (const Card& old : before.table)
-            wasThere = wasThere || (isOccupied(old) && old.suit == c.suit && old.rank == c.rank);
+            wasThere = wasThere || (isOccupied(old) && sameCard(old, c));
         if (isOccupied(c) && !wasThere)
             laid = cardName(c.suit, c.rank);
     }
@@ -115,45 +102,90 @@ std::string describeMove(int player)
         text += (taken.empty() ? " lays " : ", lays ") + laid;
     if (taken.empty() && laid.empty())
         text += " keeps " + played + " (full table)";
-    if (game.tallies[player].sweeps > before.sweeps)
+    if (state.tallies[player].sweeps > before.sweeps)
         text += " (sweep)";
     return text;
 }
 
-void afterMove(int player, int nextToMove)
+void afterMove(const GameState& state, int player, int nextToMove)
 {
-    progress.move += 1;
-    progress.moves += 1;
-    progress.sweeps += game.tallies[player].sweeps - before.sweeps;
-    if (transcript)
-        std::fprintf(transcript, "  %s\n", describeMove(player).c_str());
-    std::string problem = checkInvariants(nextToMove);
+    run.move += 1;
+    run.summary.moves += 1;
+    run.summary.sweeps += state.tallies[player].sweeps - before.sweeps;
+    if (run.options.transcript)
+        std::fprintf(run.options.transcript, "  %s\n", describeMove(state, player).c_str());
+    std::string problem = checkInvariants(state, nextToMove);
     if (!problem.empty())
-        fail(problem);
-    int onTable = tableCardCount();
-    if (onTable > progress.largestTable)
-        progress.largestTable = onTable;
+        fail(state, problem);
+    int onTable = tableCardCount(state);
+    if (onTable > run.summary.largestTable)
+        run.summary.largestTable = onTable;
 }
 
-void beforeComputerTurn(int player) { takeSnapshot(player); }
-
-void afterComputerTurn(int player) { afterMove(player, (player + 1) % game.settings.playerCount); }
-
-void noteMessage(const char* text)
+void noteMessage(const GameState& state, const char* text)
 {
+    FILE* out = run.options.transcript;
     if (std::strcmp(text, "Nueva mano. Barajando...") == 0) {
-        progress.hands += 1;
-        if (transcript) {
-            std::fprintf(transcript, "  hand %d scored, totals:", progress.hand);
-            for (int p = 0; p < game.settings.playerCount; ++p)
-                std::fprintf(transcript, " %d", game.tallies[p].total);
-            std::fprintf(transcript, "\n");
+        run.summary.hands += 1;
+        if (out) {
+            std::fprintf(out, "  hand %d scored, totals:", run.hand);
+            for (int p = 0; p < state.settings.playerCount; ++p)
+                std::fprintf(out, " %d", state.tallies[p].total);
+            std::fprintf(out, "\n");
         }
-        progress.hand += 1;
-        progress.move = 0;
-    } else if (transcript) {
-        std::fprintf(transcript, "  \"%s\"\n", text);
+        run.hand += 1;
+        run.move = 0;
+    } else if (out) {
+        std::fprintf(out, "  \"%s\"\n", text);
     }
+}
+
+// The recording view: notes messages, moves and achievements, and passes everything on
+// to run.forward (the program's view in touch mode, nothing in core mode). The state of
+// a written-over message is the game being played: the program's, or the core run's.
+const GameState* playing = nullptr;
+
+void recordShowState(void*, const GameState& state) { viewShowState(run.forward, state); }
+void recordHold(void*, int steps) { viewHold(run.forward, steps); }
+void recordShowMessage(void*, const GameState& state, Message kind, const char* text, int steps)
+{
+    noteMessage(state, text);
+    viewShowMessage(run.forward, state, kind, text, steps);
+}
+void recordWriteOver(void*, Message kind, const char* text)
+{
+    noteMessage(*playing, text);
+    viewWriteOver(run.forward, kind, text);
+}
+void recordReport(void*, int achievement)
+{
+    if (achievement > 0 && achievement < 32 && !run.reported[achievement]) {
+        run.reported[achievement] = true;
+        run.summary.achievementsReported += 1;
+    }
+    viewReport(run.forward, achievement);
+}
+void recordBeforeTurn(void*, const GameState& state, int player) { takeSnapshot(state, player); }
+void recordAfterTurn(void*, const GameState& state, int player)
+{
+    afterMove(state, player, (player + 1) % state.settings.playerCount);
+}
+
+const GameView RecordingView = {nullptr,        recordShowState, recordHold,       recordShowMessage,
+                                recordWriteOver, recordReport,   recordBeforeTurn, recordAfterTurn};
+
+int cLibraryRand(void*) { return std::rand(); }
+const RandomSource SeededRand = {cLibraryRand, nullptr};
+
+// The human seat's choice: its best capture when every card of it can be touched (table
+// slots 0-17), otherwise the card the lay rules choose.
+Move chooseHumanMove(const GameState& state)
+{
+    Capture best = findBestCapture(state, 0);
+    bool touchable = best.handSlot >= 0 && (best.taken >> TouchableTableSlots) == 0;
+    if (touchable)
+        return Move{best.handSlot, best.taken};
+    return Move{chooseCardToLay(state, 0, SeededRand), 0};
 }
 
 // A release of the left button at (x, y), pushed into the event queue for the next pass.
@@ -172,168 +204,133 @@ void pushTouch(int x, int y)
 // a hand card's area (below the table's third row), so each touch hits one card only.
 void touchTableSlot(int slot)
 {
-    TouchArea a = tableTouchArea(slot);
+    Area a = tableTouchArea(slot);
     pushTouch(a.left + a.width / 2, a.top + 10);
 }
 
 void touchHandSlot(int slot)
 {
-    TouchArea a = handTouchArea(slot);
+    Area a = handTouchArea(slot);
     pushTouch(a.left + a.width / 2, a.top + a.height - 8);
 }
 
-// The table slots of the best capture's set, or false when one of them cannot be touched.
-bool touchableCapture(int slots[TableSlots], int& count)
+// Touch mode: the human's move by touches through the program's event dispatch.
+void touchHumanMove()
 {
-    count = 0;
-    for (int j = 0; j < search.tableCardCount; ++j) {
-        if (!search.pickMask[j])
-            continue;
-        const Card& c = search.tableCards[j];
-        for (int slot = 0; slot < TableSlots; ++slot)
-            if (game.table.slots[slot].suit == c.suit && game.table.slots[slot].rank == c.rank) {
-                if (slot >= 18)
-                    return false;
-                slots[count++] = slot;
-            }
-    }
-    return true;
-}
-
-// The human's seat plays like a computer player, but by touches through one main-loop
-// pass: the table cards of its best capture, then the hand card.
-void playHumanMove()
-{
-    takeSnapshot(0);
-    int slots[TableSlots], count = 0;
-    int handSlot;
-    if (findBestCapture(0) && touchableCapture(slots, count)) {
-        handSlot = search.best.handSlot;
-        for (int i = 0; i < count; ++i)
-            touchTableSlot(slots[i]);
-    } else {
-        handSlot = chooseCardToLay(0);
-    }
-    touchHandSlot(handSlot);
-    int heldBefore = handCardCount(0);
+    takeSnapshot(game, 0);
+    Move move = chooseHumanMove(game);
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if ((move.taken >> slot) & 1u)
+            touchTableSlot(slot);
+    touchHandSlot(move.handSlot);
+    int heldBefore = handCardCount(game, 0);
     SDL_Event event;
     while (SDL_PollEvent(&event))
         dispatchEvent(event);
-    if (handCardCount(0) != heldBefore - 1)
-        fail("the human's touches did not play the card in hand slot " + std::to_string(handSlot));
-    afterMove(0, game.currentPlayer);
+    if (handCardCount(game, 0) != heldBefore - 1)
+        fail(game, "the human's touches did not play the card in hand slot " + std::to_string(move.handSlot));
+    afterMove(game, 0, game.currentPlayer);
 }
 
-// One main-loop pass: the human's touches when it is the human's turn, then the turn
-// driver and a frame, as the game's own loop does.
-void playPass()
+// Touch mode: one match, started by touching "Jugar" and played pass by pass, each pass
+// as the program's own: the human's touches, the turn driver and a frame.
+GameState playTouchMatch()
 {
-    if (game.currentPlayer == 0 && handCardCount(0) > 0)
-        playHumanMove();
-    runTurns();
-    composeFrame(shell.screen);
+    playing = &game;
+    game.settings.playerCount = run.options.players;
+    game.settings.rules = run.options.rules;
+    pushTouch(260, 180);  // the play button
+    runPass();
+    while (shell.screenMode == Playing) {
+        if (game.currentPlayer == 0 && handCardCount(game, 0) > 0)
+            touchHumanMove();
+        continueMatch();
+        composeFrame(game);
+    }
+    return game;
+}
+
+bool isLegal(const GameState& state, const Move& move)
+{
+    for (const Move& legal : legalMoves(state))
+        if (legal == move)
+            return true;
+    return false;
+}
+
+// Core mode: the human's move applied to the rules, after the checks a touch makes.
+void coreHumanMove(GameState& state, const GameView& view)
+{
+    takeSnapshot(state, 0);
+    Move move = chooseHumanMove(state);
+    checkLastKingHeld(state, view);
+    if (!isLegal(state, move))
+        fail(state, "the human's move in hand slot " + std::to_string(move.handSlot) + " is not legal");
+    applyMove(state, view, move);
+    afterMove(state, 0, state.currentPlayer);
+}
+
+// Core mode: the same match with the rules alone.
+GameState playCoreMatch()
+{
+    GameState state = startingGameState();
+    playing = &state;
+    state.settings.playerCount = run.options.players;
+    state.settings.rules = run.options.rules;
+    startMatch(state, SeededRand);
+    TurnStop stop = runTurns(state, RecordingView, SeededRand);
+    while (stop != TurnStop::MatchOver) {
+        if (state.currentPlayer == 0 && handCardCount(state, 0) > 0)
+            coreHumanMove(state, RecordingView);
+        stop = runTurns(state, RecordingView, SeededRand);
+    }
+    return state;
 }
 
 void playMatch()
 {
-    progress.match += 1;
-    progress.hand = 1;
-    progress.move = 0;
-    if (transcript)
-        std::fprintf(transcript, "match %d\n", progress.match);
-    pushTouch(260, 180);  // the play button
-    runPass();
-    while (shell.screenMode == Playing)
-        playPass();
+    run.match += 1;
+    run.hand = 1;
+    run.move = 0;
+    if (run.options.transcript)
+        std::fprintf(run.options.transcript, "match %d\n", run.match);
+    GameState end = run.options.mode == SelfPlayMode::Core ? playCoreMatch() : playTouchMatch();
     int winner = -1;
-    for (int p = 0; p < game.settings.playerCount; ++p)
-        if (winner < 0 || game.tallies[p].total > game.tallies[winner].total)
+    for (int p = 0; p < end.settings.playerCount; ++p)
+        if (winner < 0 || end.tallies[p].total > end.tallies[winner].total)
             winner = p;
-    progress.wins[winner] += 1;
-    if (transcript)
-        std::fprintf(transcript, "  winner: player %d\n", winner);
+    run.summary.wins[winner] += 1;
+    if (run.options.transcript)
+        std::fprintf(run.options.transcript, "  winner: player %d\n", winner);
 }
 
-bool parseOptions(int argc, char** argv)
-{
-    for (int i = 1; i + 1 < argc; i += 2) {
-        std::string name = argv[i];
-        const char* value = argv[i + 1];
-        if (name == "--seed")
-            options.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
-        else if (name == "--matches")
-            options.matches = std::atoi(value);
-        else if (name == "--players")
-            options.players = std::atoi(value);
-        else if (name == "--rules")
-            options.rules = std::strcmp(value, "complete") == 0 ? Complete : Simple;
-        else if (name == "--transcript")
-            options.transcript = value;
-        else if (name == "--resources")
-            options.resources = value;
-        else if (name == "--profile")
-            options.profile = value;
-        else
-            return false;
-    }
-    return argc % 2 == 1 && options.players >= 2 && options.players <= 4 && options.matches > 0;
-}
+} // namespace
 
-bool openHeadless()
+bool openHeadlessScreen(const char* resources)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (chdir(options.resources) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0)
+    if (chdir(resources) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0)
         return false;
-    shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
+    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
     TTF_Init();
-    shell.font = TTF_OpenFont("data/pixelberry.ttf", 8);
-    if (!shell.screen || !shell.font)
+    canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
+    if (!canvas.screen || !canvas.font)
         return false;
     registerAchievements();
     return loadImages() == nullptr;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+SelfPlaySummary playSelfMatches(const SelfPlayOptions& options)
 {
-    if (!parseOptions(argc, argv)) {
-        std::fprintf(stderr, "usage: morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] "
-                             "[--rules simple|complete] [--transcript FILE] [--resources DIR]\n");
-        return 2;
-    }
-    if (options.transcript && !(transcript = std::fopen(options.transcript, "w"))) {
-        std::fprintf(stderr, "cannot write %s\n", options.transcript);
-        return 2;
-    }
-    if (options.profile)
-        setenv("MORLAVIA_EXP_DIR", options.profile, 1);
-    if (!openHeadless()) {
-        std::fprintf(stderr, "cannot open the headless screen, font or pictures in %s\n", options.resources);
-        return 2;
-    }
+    run = Run{};
+    run.options = options;
+    bool touch = options.mode == SelfPlayMode::Touch;
+    run.forward = touch ? programView() : NullView;
+    gameView = RecordingView;
     holdStepMs = 0;
-    messageObserver = noteMessage;
-    turnWatcher = TurnWatcher{beforeComputerTurn, afterComputerTurn};
-    game.settings.playerCount = options.players;
-    game.settings.rules = options.rules;
     std::srand(options.seed);
-    auto start = std::chrono::steady_clock::now();
     for (int m = 0; m < options.matches; ++m)
         playMatch();
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("matches %d, hands %ld, moves %ld, sweeps %ld, average hands per match %.2f\n", options.matches,
-                progress.hands, progress.moves, progress.sweeps, double(progress.hands) / options.matches);
-    std::printf("wins per seat:");
-    for (int p = 0; p < options.players; ++p)
-        std::printf(" %d", progress.wins[p]);
-    int unlocked = 0;
-    for (int number = 1; number <= 11; ++number)
-        unlocked += expIsUnlocked(number);
-    std::printf("\nlargest table %d cards; %.0f moves per second; achievements unlocked %d\n",
-                progress.largestTable, seconds > 0 ? progress.moves / seconds : 0.0, unlocked);
-    if (transcript)
-        std::fclose(transcript);
-    releaseImages();
-    return 0;
+    gameView = programView();
+    return run.summary;
 }

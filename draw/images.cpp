@@ -1,6 +1,6 @@
 // Loading and releasing the game's pictures: every BMP under bmps/, converted once to
 // the screen's pixel format so that drawing a frame only copies pixels.
-#include "app/images.h"
+#include "draw/images.h"
 
 ImageSet images;
 
@@ -11,9 +11,9 @@ struct ImageFile {
     const char* path;
 };
 
-constexpr int ImageCount = 2 + 40 + 14;
+constexpr int ImageCount = 2 + DeckSize + 14;
 
-char cardFacePaths[40][12];
+char cardFacePaths[DeckSize][12];
 
 // The files in load (and release) order: back, shade, the faces suit by suit, the menu.
 int listImageFiles(ImageFile files[ImageCount])
@@ -21,9 +21,9 @@ int listImageFiles(ImageFile files[ImageCount])
     int n = 0;
     files[n++] = {&images.cardBack, "bmps/dorso.bmp"};
     files[n++] = {&images.selectionShade, "bmps/sombra.bmp"};
-    for (int suit = 0; suit < 4; ++suit)
-        for (int rank = 0; rank < 10; ++rank) {
-            int index = suit * 10 + rank;
+    for (int suit = 0; suit < SuitCount; ++suit)
+        for (int rank = 0; rank < RankCount; ++rank) {
+            int index = cardIndex(Card{suit, rank, 0});
             cardFaceFileName(suit, rank, cardFacePaths[index]);
             files[n++] = {&images.cardFaces[index], cardFacePaths[index]};
         }

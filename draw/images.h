@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include "game/state.h"
+
 struct ImageSet {
-    SDL_Surface* cardFaces[40];          // indexed by suit * 10 + rank
+    SDL_Surface* cardFaces[DeckSize];    // indexed by cardIndex
     SDL_Surface* cardBack;               // the computer players' hidden cards
     SDL_Surface* selectionShade;         // over a selected card; pure blue is transparent
     SDL_Surface* menuTitle;
@@ -18,6 +20,7 @@ struct ImageSet {
     SDL_Surface* menuPlay;
 };
 
+// The pictures of the run: loaded once, shared by every drawing.
 extern ImageSet images;
 
 // Loads every picture (after the video mode is set). Returns nullptr when all loaded,

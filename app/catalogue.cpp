@@ -1,12 +1,11 @@
 // The achievement catalogue: number, points, Spanish title and description, icon file.
 // 500 points in all. The service stores the first unlock of each and shows its banner.
-#include "game/catalogue.h"
+#include "app/catalogue.h"
 
 #include <cstdio>
 
 #include "achievements/achievements.h"
-#include "app/shell.h"
-#include "game/state.h"
+#include "draw/canvas.h"
 
 namespace {
 
@@ -51,19 +50,6 @@ void registerAchievements()
 {
     if (expSignIn("Velmor", "Morlavia") != 0)
         declareCatalogue();
-    notifierInit(shell.screen);
+    notifierInit(canvas.screen);
     expSetNotifier(notifierPush);
-}
-
-void checkTakenAchievements()
-{
-    if (game.tallies[0].sevens == 4)
-        reportAchievement(5);
-    if (game.tallies[0].coins == 10)
-        reportAchievement(6);
-}
-
-void reportAchievement(int number)
-{
-    expUnlock(number);
 }

@@ -1,0 +1,23 @@
+// The program's view of the game: whole frames composed and flipped, held screens that
+// keep the achievement banner moving, and the rules' messages; achievements go to the
+// achievement service.
+#pragma once
+
+#include "game/random.h"
+#include "game/view.h"
+
+// Milliseconds of one hold step: 10 in play; tests and self-play set 0.
+extern int holdStepMs;
+// The view the shell hands to the rules: the program's own unless a tool replaces it.
+extern GameView gameView;
+// The C library's rand, seeded once at start-up.
+extern const RandomSource gameRandom;
+
+// The program's view: each member below, and achievements reported to the service.
+GameView programView();
+// Clears the screen, draws the screen of the current mode for state and the pending banner, flips.
+void composeFrame(const GameState& state);
+// Shows the screen as it is for count steps, keeping the achievement banner moving.
+void holdFrames(int count);
+// A fresh frame with a message of the rules over it, held for count steps.
+void showTimedMessage(const GameState& state, Message kind, const char* text, int count);

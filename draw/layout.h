@@ -1,0 +1,76 @@
+// Where things are on the 320x240 screen: the cards as drawn and the areas that take
+// touches, the seats' panels, the title screen's rows and buttons, and the messages.
+// A card is drawn a few pixels away from its touch area; both stand side by side here.
+#pragma once
+
+#include "game/view.h"
+
+struct Point {
+    int x, y;
+};
+
+// A rectangle of the screen; contains(x, y) for left <= x < left + width, and so on.
+struct Area {
+    int left, top, width, height;
+};
+
+inline bool contains(const Area& area, int x, int y)
+{
+    return area.left <= x && x < area.left + area.width && area.top <= y && y < area.top + area.height;
+}
+
+constexpr int CardWidth = 32;
+constexpr int CardHeight = 50;
+
+// The table: six slots a row; rows of 51 pixels. Slots 0-11 are drawn, slots 0-17 take
+// touches, slots 18-20 neither.
+constexpr int DrawnTableSlots = 12;
+constexpr int TouchableTableSlots = 18;
+inline Point tableCardPosition(int slot) { return Point{62 + 33 * (slot % 6), 70 + 51 * (slot / 6)}; }
+inline Area tableTouchArea(int slot) { return Area{60 + 33 * (slot % 6), 70 + 51 * (slot / 6), CardWidth, CardHeight}; }
+constexpr Area FeltArea = {50, 60, 220, 120};
+
+// The human's hand: cards drawn 34 pixels apart, touched 33 pixels apart.
+inline Point humanCardPosition(int slot) { return Point{123 + 34 * slot, 190}; }
+inline Area handTouchArea(int slot) { return Area{123 + 33 * slot, 190, CardWidth, CardHeight}; }
+
+// Where a seat's panel lies and where its three cards go.
+struct Seat {
+    Area panel;
+    Point firstCard;
+    int stepX, stepY;
+};
+constexpr Seat HumanSeat = {{50, 185, 270, 55}, {123, 190}, 34, 0};
+constexpr Seat TopSeat = {{0, 0, 270, 55}, {123, 1}, 34, 0};
+constexpr Seat RightSeat = {{275, 0, 45, 180}, {287, 20}, 0, 52};
+constexpr Seat LeftSeat = {{0, 60, 45, 180}, {1, 65}, 0, 52};
+
+// Where each message of the rules is written.
+inline Point messagePosition(Message kind)
+{
+    switch (kind) {
+    case Message::DealerSweep:
+        return Point{110, 120};
+    case Message::LastDeal:
+        return Point{120, 110};
+    case Message::NewHand:
+        return Point{100, 110};
+    case Message::Winner:
+        return Point{100, 120};
+    }
+    return Point{100, 120};
+}
+
+// The title screen: the pictures' places, the rows that change an option when touched
+// anywhere along them (inclusive bounds), and the two buttons.
+constexpr int TitleLabelX = 100;
+constexpr int TitleValueX = 200;
+constexpr int PlayersRowY = 75;
+constexpr int PointsRowY = 100;
+constexpr int RulesRowY = 125;
+constexpr int TitleRowHeight = 21;  // a row takes touches from its y to y + 20
+constexpr Point ExitButton = {25, 175};
+constexpr Point PlayButton = {225, 175};
+constexpr Area ExitTouchArea = {25, 175, 66, 11};
+constexpr Area PlayTouchArea = {225, 175, 76, 11};
+inline bool inTitleRow(int rowY, int y) { return rowY <= y && y < rowY + TitleRowHeight; }

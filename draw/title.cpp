@@ -1,0 +1,22 @@
+// Drawing the title screen: one picture per row label and per option value.
+#include "draw/title.h"
+
+#include "draw/canvas.h"
+#include "draw/images.h"
+#include "draw/layout.h"
+#include "draw/text.h"
+
+void drawTitleScreen(const GameSettings& settings)
+{
+    SDL_FillRect(canvas.screen, nullptr, 0);
+    blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25);
+    blitPicture(images.menuPlayersLabel, TitleLabelX, PlayersRowY);
+    blitPicture(images.menuPlayerCounts[settings.playerCount - 2], TitleValueX, PlayersRowY);
+    blitPicture(images.menuPointsLabel, TitleLabelX, PointsRowY);
+    blitPicture(images.menuTargetScores[settings.targetChoice], TitleValueX, PointsRowY);
+    blitPicture(images.menuRulesLabel, TitleLabelX, RulesRowY);
+    blitPicture(images.menuRules[settings.rules], TitleValueX, RulesRowY);
+    blitPicture(images.menuExit, ExitButton.x, ExitButton.y);
+    blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
+    drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
+}

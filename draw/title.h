@@ -1,0 +1,8 @@
+// The title and options screen's pixels: the title, the options as they stand, the
+// buttons and the credit line.
+#pragma once
+
+#include "game/state.h"
+
+// Clears the screen and draws the title screen with the options in settings.
+void drawTitleScreen(const GameSettings& settings);

@@ -1,0 +1,109 @@
+// morlavia-selfplay: whole matches played headless with the game's invariants checked
+// after every move; prints a summary and can write a transcript of every move.
+//
+//   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
+//                     [--mode touch|core] [--transcript FILE] [--resources DIR] [--profile DIR]
+//
+// --mode touch (the default) plays the human's seat by touches through the program's
+// own main-loop pass and draws every frame on a dummy screen; --mode core plays the same
+// matches with the rules alone. --profile names the achievement base directory (as
+// MORLAVIA_EXP_DIR does for the game); a touch-mode run signs in there and unlocks what
+// the matches earn.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "achievements/achievements.h"
+#include "draw/images.h"
+#include "tools/selfplay/selfplay.h"
+
+namespace {
+
+struct Arguments {
+    SelfPlayOptions play;
+    const char* transcript = nullptr;
+    const char* resources = MORLAVIA_RESOURCES_DIR;
+    const char* profile = nullptr;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& args)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        std::string name = argv[i];
+        const char* value = argv[i + 1];
+        if (name == "--seed")
+            args.play.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        else if (name == "--matches")
+            args.play.matches = std::atoi(value);
+        else if (name == "--players")
+            args.play.players = std::atoi(value);
+        else if (name == "--rules")
+            args.play.rules = std::strcmp(value, "complete") == 0 ? Complete : Simple;
+        else if (name == "--mode" && (std::strcmp(value, "core") == 0 || std::strcmp(value, "touch") == 0))
+            args.play.mode = std::strcmp(value, "core") == 0 ? SelfPlayMode::Core : SelfPlayMode::Touch;
+        else if (name == "--transcript")
+            args.transcript = value;
+        else if (name == "--resources")
+            args.resources = value;
+        else if (name == "--profile")
+            args.profile = value;
+        else
+            return false;
+    }
+    return argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0;
+}
+
+void printSummary(const Arguments& args, const SelfPlaySummary& s, double seconds)
+{
+    int matches = args.play.matches;
+    std::printf("matches %d, hands %ld, moves %ld, sweeps %ld, average hands per match %.2f\n", matches, s.hands,
+                s.moves, s.sweeps, double(s.hands) / matches);
+    std::printf("wins per seat:");
+    for (int p = 0; p < args.play.players; ++p)
+        std::printf(" %d", s.wins[p]);
+    std::printf("\nlargest table %d cards; %.0f moves per second; ", s.largestTable,
+                seconds > 0 ? s.moves / seconds : 0.0);
+    if (args.play.mode == SelfPlayMode::Core) {
+        std::printf("achievements reported %d\n", s.achievementsReported);
+        return;
+    }
+    int unlocked = 0;
+    for (int number = 1; number <= 11; ++number)
+        unlocked += expIsUnlocked(number);
+    std::printf("achievements unlocked %d\n", unlocked);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments args;
+    if (!parseArguments(argc, argv, args)) {
+        std::fprintf(stderr, "usage: morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] "
+                             "[--rules simple|complete] [--mode touch|core] [--transcript FILE] "
+                             "[--resources DIR] [--profile DIR]\n");
+        return 2;
+    }
+    if (args.transcript && !(args.play.transcript = std::fopen(args.transcript, "w"))) {
+        std::fprintf(stderr, "cannot write %s\n", args.transcript);
+        return 2;
+    }
+    if (args.profile)
+        setenv("MORLAVIA_EXP_DIR", args.profile, 1);
+    bool touch = args.play.mode == SelfPlayMode::Touch;
+    if (touch && !openHeadlessScreen(args.resources)) {
+        std::fprintf(stderr, "cannot open the headless screen, font or pictures in %s\n", args.resources);
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();
+    SelfPlaySummary summary = playSelfMatches(args.play);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    printSummary(args, summary, seconds);
+    if (args.play.transcript)
+        std::fclose(args.play.transcript);
+    if (touch)
+        releaseImages();
+    return 0;
+}

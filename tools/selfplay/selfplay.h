@@ -1,0 +1,36 @@
+// Self-play: whole matches played headless, every seat by the computer player's rules,
+// with the game's invariants checked after every move and an optional transcript.
+#pragma once
+
+#include <cstdio>
+
+#include "game/state.h"
+
+enum class SelfPlayMode {
+    Touch,  // the human's seat by touch events through the program's main-loop pass,
+            // with every frame drawn on SDL's dummy screen: the program as it runs
+    Core,   // the rules alone: moves applied through the core, a view that draws nothing
+};
+
+struct SelfPlayOptions {
+    unsigned seed = 1;
+    int matches = 10;
+    int players = 2;
+    int rules = Simple;
+    SelfPlayMode mode = SelfPlayMode::Touch;
+    FILE* transcript = nullptr;  // every move, message and hand total, when not null
+};
+
+struct SelfPlaySummary {
+    long hands = 0, moves = 0, sweeps = 0;
+    int wins[MaxPlayers] = {};
+    int largestTable = 0;
+    int achievementsReported = 0;  // distinct achievement numbers the rules reported
+};
+
+// The dummy screen, font and pictures that touch mode draws on, and the achievement
+// service (signed in when MORLAVIA_EXP_DIR names a profile). False when they cannot open.
+bool openHeadlessScreen(const char* resources);
+// Plays options.matches matches from options.seed. A broken invariant prints the state
+// and ends the process with status 1.
+SelfPlaySummary playSelfMatches(const SelfPlayOptions& options);
