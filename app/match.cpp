@@ -2,7 +2,7 @@
 // through the program's view.
 #include "app/match.h"
 
-#include "app/shell.h"
+#include "app/session.h"
 #include "app/view.h"
 #include "draw/layout.h"
 #include "game/deal.h"

@@ -16,9 +16,6 @@
 #include "draw/canvas.h"
 #include "draw/images.h"
 
-ShellState shell = {0, 0, 0, Title, 0};
-GameState game = startingGameState();
-
 namespace {
 
 const char FontPath[] = "data/pixelberry.ttf";

@@ -3,7 +3,7 @@
 #include "app/title.h"
 
 #include "app/match.h"
-#include "app/shell.h"
+#include "app/session.h"
 #include "draw/layout.h"
 
 namespace {

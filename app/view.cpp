@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "achievements/achievements.h"
-#include "app/shell.h"
+#include "app/session.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/title.h"

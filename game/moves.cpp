@@ -51,18 +51,20 @@ void takeCards(GameState& state, const GameView& view, int player, SlotMask take
     for (int slot = 0; slot < TableSlots; ++slot)
         if ((taken >> slot) & 1u)
             countAndEmpty(state, player, state.table.slots[slot]);
+    if (how == Taking::DealerSweep) {
+        // always a sweep, reported before the counts are checked
+        state.tallies[player].sweeps += 1;
+        checkDealerSweepAchievements(state, view, player);
+    }
     checkTakenAchievements(state, view);
     if (handSlot >= 0) {
         countAndEmpty(state, player, state.hands[player].slots[handSlot]);
         checkTakenAchievements(state, view);
     }
-    if (how == Taking::LastCards || (how == Taking::Capture && tableCardCount(state) != 0))
-        return;
-    state.tallies[player].sweeps += 1;
-    if (how == Taking::DealerSweep)
-        checkDealerSweepAchievements(state, view, player);
-    else
+    if (how == Taking::Capture && tableCardCount(state) == 0) {
+        state.tallies[player].sweeps += 1;
         checkSweepAchievements(state, view, player);
+    }
 }
 
 void captureWith(GameState& state, const GameView& view, int player, const Move& move)

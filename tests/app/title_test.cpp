@@ -3,11 +3,13 @@
 
 #include <string>
 
-#include "app/images.h"
+#include "app/match.h"
 #include "app/shell.h"
 #include "app/title.h"
-#include "draw/frame.h"
-#include "game/turns.h"
+#include "app/view.h"
+#include "draw/canvas.h"
+#include "draw/images.h"
+#include "draw/title.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -48,7 +50,7 @@ TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
     game.settings.playerCount = 3;
     game.settings.targetChoice = 0;
     game.settings.rules = Complete;
-    drawTitleScreen(shell.screen);
+    drawTitleScreen(game.settings);
     EXPECT_TRUE(showsPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25));
     EXPECT_TRUE(showsPicture(images.menuPlayersLabel, 100, 75));
     EXPECT_TRUE(showsPicture(images.menuPlayerCounts[1], 200, 75));
@@ -120,7 +122,7 @@ TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
 
 namespace {
 int firstComputerTurn;
-void noteFirstTurn(int player)
+void noteFirstTurn(void*, const GameState&, int player)
 {
     if (firstComputerTurn < 0)
         firstComputerTurn = player;
@@ -130,20 +132,19 @@ void noteFirstTurn(int player)
 TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayAtOnce)
 {
     bool opened[3] = {};
-    turnWatcher.before = noteFirstTurn;
     for (unsigned seed = 1; seed < 60; ++seed) {
         resetForTest();
+        gameView.beforeTurn = noteFirstTurn;
         game.settings.playerCount = 3;
         srand(seed);
         firstComputerTurn = -1;
-        startMatch();
+        beginMatch();
         // Opened by the human: no computer moves first. By player 1 or 2: that player
         // and any after it play before startMatch returns, leaving the human to move.
         opened[firstComputerTurn < 0 ? 0 : firstComputerTurn] = true;
         EXPECT_EQ(game.currentPlayer, 0);
-        EXPECT_EQ(handCardCount(0), 3);
+        EXPECT_EQ(handCardCount(game, 0), 3);
     }
-    turnWatcher.before = nullptr;
     EXPECT_TRUE(opened[0] && opened[1] && opened[2]);
 }
 

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "achievements/internal/notifier.h"
-#include "app/images.h"
 #include "app/shell.h"
+#include "app/view.h"
+#include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/images.h"
 #include "draw/table.h"
 #include "draw/text.h"
 #include "tests/support/test_screen.h"
@@ -21,11 +23,11 @@ protected:
     void SetUp() override
     {
         openTestScreen();
-        SDL_FillRect(shell.screen, nullptr, 0);
+        SDL_FillRect(canvas.screen, nullptr, 0);
     }
 };
 
-SDL_Surface* faceOf(const Card& c) { return images.cardFaces[c.suit * 10 + c.rank]; }
+SDL_Surface* faceOf(const Card& c) { return images.cardFaces[cardIndex(c)]; }
 
 } // namespace
 
@@ -58,10 +60,10 @@ TEST_F(DrawTest, RoundedBoxesLeaveTheirCornersOut)
 
 TEST_F(DrawTest, TextHasItsShadowOnePixelDownAndRight)
 {
-    drawText(shell.screen, "Total: 8", 245, 225, 255, 255, 255);
+    drawText(canvas.screen, "Total: 8", 245, 225, 255, 255, 255);
     Uint32 white = screenColour(255, 255, 255);
     int w = 0, h = 0;
-    TTF_SizeText(shell.font, "Total: 8", &w, &h);
+    TTF_SizeText(canvas.font, "Total: 8", &w, &h);
     int whites = countPixels(245, 225, w, h, white);
     EXPECT_GT(whites, 10);
     // Under every fully white pixel whose lower-right neighbour is not white, the
@@ -83,7 +85,7 @@ TEST_F(DrawTest, TableCardsLieInTwoRowsOfSixAndOnlySlotsZeroToElevenShow)
               card(Cups, 6), card(Swords, 7), card(Clubs, 8), card(Coins, 9), card(Cups, 10),
               card(Swords, 1), card(Clubs, 2), card(Coins, 3)});
     game.table.slots[3].selected = 1;
-    drawTable();
+    drawTable(game);
     for (int slot = 0; slot < 12; ++slot) {
         int x = 62 + 33 * (slot % 6), y = 70 + 51 * (slot / 6);
         EXPECT_TRUE(showsPicture(faceOf(game.table.slots[slot]), x, y) || slot == 3) << "slot " << slot;
@@ -106,13 +108,13 @@ TEST_F(DrawTest, HandsSitInTheirSeatsAndOnlyTheHumansShowTheirFaces)
     };
     for (const Seat& seat : seats) {
         resetForTest();
-        SDL_FillRect(shell.screen, nullptr, 0);
+        SDL_FillRect(canvas.screen, nullptr, 0);
         game.settings.playerCount = seat.players;
         setHand(0, {card(Coins, 7), card(Cups, 1), card(Clubs, 10)});
         setHand(seat.player, {card(Swords, 2), card(Cups, 3), card(Coins, 4)});
         game.hands[0].slots[1].selected = 1;
         game.hands[seat.player].slots[2].selected = 1;  // the card being played shows
-        drawHands();
+        drawHands(game);
         SCOPED_TRACE("player " + std::to_string(seat.player) + " of " + std::to_string(seat.players));
         EXPECT_TRUE(showsPicture(faceOf(game.hands[0].slots[0]), 123, 190));
         EXPECT_TRUE(showsPicture(images.selectionShade, 157, 190));
@@ -133,7 +135,7 @@ TEST_F(DrawTest, TheCurrentPlayersPanelIsRedAndTheOthersGreen)
     const int probe[4][2] = {{60, 200}, {280, 170}, {10, 30}, {10, 230}};
     for (int current = 0; current < 4; ++current) {
         game.currentPlayer = current;
-        drawHands();
+        drawHands(game);
         for (int player = 0; player < 4; ++player)
             EXPECT_EQ(pixelAt(probe[player][0], probe[player][1]), player == current ? red : green)
                 << "current " << current << ", panel of player " << player;
@@ -151,12 +153,12 @@ struct ExpectedText {
 // in every expected text's box and nowhere else.
 void expectTexts(const std::vector<ExpectedText>& expected)
 {
-    composeFrame(shell.screen);
+    composeFrame(game);
     Uint32 white = screenColour(255, 255, 255);
     std::vector<SDL_Rect> boxes;
     for (const ExpectedText& e : expected) {
         int w = 0, h = 0;
-        TTF_SizeText(shell.font, e.text.c_str(), &w, &h);
+        TTF_SizeText(canvas.font, e.text.c_str(), &w, &h);
         boxes.push_back(makeRect(e.x, e.y, w, h));
         EXPECT_GT(countPixels(e.x, e.y, std::min(w, 320 - e.x), std::min(h, 240 - e.y), white), 0)
             << "no \"" << e.text << "\" at " << e.x << "," << e.y;
@@ -231,7 +233,7 @@ TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
 TEST_F(FrameTest, ATimedMessageStaysOverAFreshFrame)
 {
     game.settings.playerCount = 2;
-    showTimedMessage("Ultimas cartas.", 120, 110, 3);
+    showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 3);
     Uint32 white = screenColour(255, 255, 255);
     EXPECT_GT(countPixels(120, 110, 80, 10, white), 0);
 }
@@ -243,12 +245,12 @@ Uint32 fakeClock() { return fakeNow += 10; }  // every look at the clock is a 10
 
 TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
 {
-    notifierInit(shell.screen);
+    notifierInit(canvas.screen);
     notifierSetClock(fakeClock);
     game.settings.playerCount = 2;
-    composeFrame(shell.screen);  // the overlay's first frame
+    composeFrame(game);  // the overlay's first frame
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
-    showTimedMessage("Ultimas cartas.", 120, 110, 100);
+    showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 100);
     // A second later the box stands at the bottom, though nothing but the banner was
     // redrawn since the message's frame.
     Uint32 box = screenColour(101, 143, 101);

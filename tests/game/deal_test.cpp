@@ -1,57 +1,35 @@
-// Building, shuffling and dealing: who gets which deck positions, and the last deal.
-#include <gtest/gtest.h>
-
+// Building, shuffling and dealing: who gets which deck positions, the last deal, the
+// start of a match.
 #include <set>
 #include <string>
-#include <vector>
 
-#include "draw/frame.h"
-#include "app/shell.h"
 #include "game/deal.h"
-#include "tests/support/test_screen.h"
+#include "tests/support/rules_support.h"
 
-namespace {
-
-std::vector<std::string> shownMessages;
-void recordMessage(const char* text) { shownMessages.push_back(text); }
-
-bool sameCard(const Card& a, const Card& b) { return a.suit == b.suit && a.rank == b.rank; }
-
-class DealTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        openTestScreen();
-        shell.screenMode = Playing;
-        shownMessages.clear();
-        messageObserver = recordMessage;
-    }
-};
-
-} // namespace
+using DealTest = RulesTest;
 
 TEST_F(DealTest, NewHandDealsThreeConsecutiveCardsPerPlayerFromTheOpener)
 {
     for (int players = 2; players <= 4; ++players)
         for (int opener = 0; opener < players; ++opener) {
-            resetForTest();
-            game.settings.playerCount = players;
-            game.currentPlayer = opener;
-            newHand();
+            GameState state = startingGameState();
+            state.settings.playerCount = players;
+            state.currentPlayer = opener;
+            newHand(state, random);
             SCOPED_TRACE(std::to_string(players) + " players, opener " + std::to_string(opener));
             for (int n = 0; n < players; ++n) {
                 int player = (opener + n) % players;
                 for (int slot = 0; slot < 3; ++slot)
-                    EXPECT_TRUE(sameCard(game.hands[player].slots[slot], game.deck.cards[3 * n + slot]));
+                    EXPECT_TRUE(sameCard(state.hands[player].slots[slot], state.deck.cards[3 * n + slot]));
             }
             for (int slot = 0; slot < 4; ++slot)
-                EXPECT_TRUE(sameCard(game.table.slots[slot], game.deck.cards[3 * players + slot]));
+                EXPECT_TRUE(sameCard(state.table.slots[slot], state.deck.cards[3 * players + slot]));
             for (int slot = 4; slot < TableSlots; ++slot)
-                EXPECT_FALSE(isOccupied(game.table.slots[slot]));
+                EXPECT_FALSE(isOccupied(state.table.slots[slot]));
             for (int player = players; player < MaxPlayers; ++player)
-                EXPECT_EQ(handCardCount(player), 0);
-            EXPECT_EQ(game.deck.nextCard, 3 * players + 4);
-            EXPECT_EQ(game.currentPlayer, opener);
+                EXPECT_EQ(handCardCount(state, player), 0);
+            EXPECT_EQ(state.deck.nextCard, 3 * players + 4);
+            EXPECT_EQ(state.currentPlayer, opener);
         }
 }
 
@@ -63,11 +41,11 @@ TEST_F(DealTest, NewHandShufflesAllFortyCardsAndClearsPerHandCounters)
     game.lastLaidSlot = 3;
     game.humanDealTakes = 6;
     game.handStart = 0;
-    newHand();
+    newHand(game, random);
     std::set<int> seen;
     for (const Card& c : game.deck.cards) {
         EXPECT_EQ(c.selected, 0);
-        seen.insert(c.suit * 10 + c.rank);
+        seen.insert(cardIndex(c));
     }
     EXPECT_EQ(seen.size(), 40u);
     EXPECT_EQ(*seen.begin(), 0);
@@ -79,39 +57,73 @@ TEST_F(DealTest, NewHandShufflesAllFortyCardsAndClearsPerHandCounters)
     EXPECT_EQ(game.lastLaidSlot, NoSlot);
     EXPECT_EQ(game.humanDealTakes, 0);
     EXPECT_EQ(game.handStart, 1);
-    EXPECT_TRUE(shownMessages.empty());
+}
+
+// The shuffle draws two numbers per exchange and takes each modulo 40, ten thousand times.
+TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
+{
+    struct Counter {
+        int calls = 0;
+        static int next(void* self) { return static_cast<Counter*>(self)->calls++ % 7 == 0 ? 41 : 0; }
+    } counter;
+    newHand(game, RandomSource{Counter::next, &counter});
+    EXPECT_EQ(counter.calls, 20000);
+    // Exchanges of positions 0 and 0 change nothing; those of 1 (41 % 40) and 0 move the
+    // ace of coins back and forth: 20000 draws, one in seven of them 41.
+    int swapsOfOne = 0;
+    for (int i = 0; i < 20000; ++i)
+        swapsOfOne += i % 7 == 0 ? 1 : 0;
+    bool aceStaysFirst = swapsOfOne % 2 == 0;
+    EXPECT_EQ(sameCard(game.deck.cards[0], card(Coins, 1)), aceStaysFirst);
 }
 
 TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
 {
     struct Case { int players; int deals; } cases[] = {{2, 6}, {3, 4}, {4, 3}};
     for (const Case& c : cases) {
-        resetForTest();
-        shell.screenMode = Playing;
-        messageObserver = recordMessage;
-        shownMessages.clear();
-        game.settings.playerCount = c.players;
-        game.currentPlayer = 1;
-        newHand();
+        Recorder recorder;
+        GameState state = startingGameState();
+        state.settings.playerCount = c.players;
+        state.currentPlayer = 1;
+        newHand(state, random);
         for (int deal = 2; deal <= c.deals; ++deal) {
-            for (Hand& hand : game.hands)
+            for (Hand& hand : state.hands)
                 for (Card& slot : hand.slots)
                     emptySlot(slot);
-            int before = game.deck.nextCard;
-            game.humanDealTakes = 2;
-            refillHands();
+            int before = state.deck.nextCard;
+            state.humanDealTakes = 2;
+            refillHands(state, recorder.view());
             SCOPED_TRACE(std::to_string(c.players) + " players, deal " + std::to_string(deal));
-            EXPECT_EQ(game.deck.nextCard, before + 3 * c.players);
-            EXPECT_EQ(game.humanDealTakes, 0);
+            EXPECT_EQ(state.deck.nextCard, before + 3 * c.players);
+            EXPECT_EQ(state.humanDealTakes, 0);
             for (int n = 0; n < c.players; ++n) {
                 int player = (1 + n) % c.players;
-                EXPECT_TRUE(sameCard(game.hands[player].slots[0], game.deck.cards[before + 3 * n]));
+                EXPECT_TRUE(sameCard(state.hands[player].slots[0], state.deck.cards[before + 3 * n]));
             }
             bool last = deal == c.deals;
-            EXPECT_EQ(shownMessages.size(), last ? 1u : 0u);
+            EXPECT_EQ(recorder.messages.size(), last ? 1u : 0u);
         }
-        EXPECT_EQ(game.deck.nextCard, 40);
-        ASSERT_EQ(shownMessages.size(), 1u);
-        EXPECT_EQ(shownMessages[0], "Ultimas cartas.");
+        EXPECT_EQ(state.deck.nextCard, 40);
+        EXPECT_EQ(recorder.events, std::vector<std::string>{"message Ultimas cartas. 100"});
     }
+}
+
+TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
+{
+    game.settings.playerCount = 3;
+    game.humanMatchSweeps = 4;
+    for (PlayerTally& t : game.tallies)
+        t.total = 9;
+    struct Fixed {
+        static int next(void*) { return 5; }
+    };
+    startMatch(game, RandomSource{Fixed::next, nullptr});
+    EXPECT_EQ(game.currentPlayer, 5 % 3);
+    EXPECT_EQ(game.humanMatchSweeps, 0);
+    for (int player = 0; player < 3; ++player) {
+        EXPECT_EQ(game.tallies[player].total, 0);
+        EXPECT_EQ(handCardCount(game, player), 3);
+    }
+    EXPECT_EQ(tableCardCount(game), 4);
+    EXPECT_EQ(game.handStart, 1);
 }

@@ -1,32 +1,27 @@
 // Hand scoring under both rules and in pairs, the match winner, the last table cards.
-#include <gtest/gtest.h>
-
 #include <string>
 
 #include "game/scoring.h"
-#include "tests/support/test_screen.h"
+#include "tests/support/rules_support.h"
 
 namespace {
 
-class ScoringTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetForTest(); }
-};
+using ScoringTest = RulesTest;
 
 struct Counts {
     int cards, coins, sevens, velo, sweeps;
 };
 
 // Scores one hand from the given counters; returns the totals as "a b c d".
-std::string scoreWith(int players, int rules, std::initializer_list<Counts> counts)
+std::string scoreWith(GameState& game, int players, int rules, std::initializer_list<Counts> counts)
 {
-    resetForTest();
+    game = startingGameState();
     game.settings.playerCount = players;
     game.settings.rules = rules;
     int p = 0;
     for (const Counts& c : counts)
         game.tallies[p++] = PlayerTally{c.cards, c.coins, c.sevens, c.velo, c.sweeps, 0};
-    scoreHand();
+    scoreHand(game, NullView);
     std::string totals;
     for (int i = 0; i < players; ++i)
         totals += (i ? " " : "") + std::to_string(game.tallies[i].total);
@@ -58,14 +53,18 @@ TEST_F(ScoringTest, PointsOfAHand)
         {"nothing taken by anyone: no points", 3, Simple, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, "0 0 0"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(scoreWith(c.players, c.rules, c.counts), c.totals) << c.name;
+        EXPECT_EQ(scoreWith(game, c.players, c.rules, c.counts), c.totals) << c.name;
 }
 
 TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
 {
-    scoreWith(4, Simple, {{10, 2, 1, 0, 1}, {10, 3, 1, 0, 0}, {10, 2, 1, 1, 2}, {10, 3, 1, 0, 0}});
+    scoreWith(game, 4, Simple, {{10, 2, 1, 0, 1}, {10, 3, 1, 0, 0}, {10, 2, 1, 1, 2}, {10, 3, 1, 0, 0}});
     EXPECT_EQ(game.humanMatchSweeps, 1) << "the partner's sweeps are not the human's";
     EXPECT_EQ(game.tallies[0].total, 1 + 3) << "seven of coins and three sweeps";
+    game.humanMatchSweeps = 3;
+    game.tallies[0].sweeps = 2;
+    scoreHand(game, view);
+    EXPECT_EQ(seen.reports, std::vector<int>{7}) << "five sweeps over the match";
 }
 
 TEST_F(ScoringTest, TheMatchWinnerLeadsAloneAtOrAboveTheTarget)
@@ -76,28 +75,28 @@ TEST_F(ScoringTest, TheMatchWinnerLeadsAloneAtOrAboveTheTarget)
         {4, 11, {12, 9, 0, 0}, 0}, {4, 11, {9, 11, 0, 0}, 1},
     };
     for (const Case& c : cases) {
-        resetForTest();
+        game = startingGameState();
         game.settings.playerCount = c.players;
         game.settings.targetScore = c.target;
         int p = 0;
         for (int total : c.totals)
             game.tallies[p++].total = total;
-        EXPECT_EQ(findMatchWinner(), c.winner) << c.players << " players, target " << c.target;
+        EXPECT_EQ(findMatchWinner(game), c.winner) << c.players << " players, target " << c.target;
     }
 }
 
 TEST_F(ScoringTest, TheLastTableCardsGoToTheLastCapturerWithoutASweep)
 {
-    setTable({card(Coins, 7), card(Cups, 2)});
+    setTable(game, {card(Coins, 7), card(Cups, 2)});
     game.lastCapturer = 1;
-    awardLastCards();
-    EXPECT_EQ(tableCardCount(), 0);
+    awardLastCards(game, view);
+    EXPECT_EQ(tableCardCount(game), 0);
     EXPECT_EQ(game.tallies[1].cards, 2);
     EXPECT_EQ(game.tallies[1].sevenOfCoins, 1);
     EXPECT_EQ(game.tallies[1].sweeps, 0);
     EXPECT_EQ(game.lastCapturer, 1);
-    resetForTest();  // before any capture since start-up, player 0 takes them
-    setTable({card(Swords, 4)});
-    awardLastCards();
+    game = startingGameState();  // before any capture since start-up, player 0 takes them
+    setTable(game, {card(Swords, 4)});
+    awardLastCards(game, view);
     EXPECT_EQ(game.tallies[0].cards, 1);
 }

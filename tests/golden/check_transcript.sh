@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays the golden match again and compares its transcript with the one checked in, so
 # that any change of a computer player's choice (or of the scoring) shows up. The match
-# is played twice: without any achievement profile, and signed in to a fresh one, which
-# must not change a single move.
+# is played three times: by touches without any achievement profile, by touches signed
+# in to a fresh one, which must not change a single move, and by the rules alone.
 # Usage: check_transcript.sh SELFPLAY_BINARY GOLDEN_FILE PLAYERS RULES SEED
 set -euo pipefail
 selfplay=$1 golden=$2 players=$3 rules=$4 seed=$5
@@ -19,5 +19,11 @@ for profile in none profile; do
     exit 1
   fi
 done
+"$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" --mode core \
+  --transcript "$work/core.txt" >"$work/core.summary"
+if ! diff -u "$golden" "$work/core.txt"; then
+  echo "The match played by the rules alone differs from $golden." >&2
+  exit 1
+fi
 grep -q "achievements unlocked 0" "$work/none.summary"
 test -f "$work/profile/ana/velmor_morlavia/exp.dat"

@@ -7,24 +7,20 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/images.h"
 #include "app/shell.h"
-#include "draw/frame.h"
+#include "app/view.h"
+#include "draw/canvas.h"
+#include "draw/images.h"
 
 void resetForTest()
 {
-    resetGameState();
+    game = startingGameState();
     shell.pointerX = shell.pointerY = 0;
     shell.quitRequested = 0;
     shell.screenMode = Title;
     shell.showTallyDetail = 0;
     holdStepMs = 0;
-    messageObserver = nullptr;
-    for (Card& slot : game.table.slots)
-        emptySlot(slot);
-    for (Hand& hand : game.hands)
-        for (Card& slot : hand.slots)
-            emptySlot(slot);
+    gameView = programView();
 }
 
 void openTestScreen()
@@ -37,10 +33,10 @@ void openTestScreen()
             std::fprintf(stderr, "cannot open the test screen in %s\n", MORLAVIA_RESOURCES_DIR);
             std::abort();
         }
-        shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
+        canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
         TTF_Init();
-        shell.font = TTF_OpenFont("data/pixelberry.ttf", 8);
-        if (!shell.screen || !shell.font || loadImages() != nullptr) {
+        canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
+        if (!canvas.screen || !canvas.font || loadImages() != nullptr) {
             std::fprintf(stderr, "cannot load the screen, font or pictures\n");
             std::abort();
         }
@@ -55,12 +51,12 @@ static Uint32 surfacePixel(SDL_Surface* surface, int x, int y)
 
 Uint32 pixelAt(int x, int y)
 {
-    return surfacePixel(shell.screen, x, y);
+    return surfacePixel(canvas.screen, x, y);
 }
 
 Uint32 screenColour(int r, int g, int b)
 {
-    return SDL_MapRGB(shell.screen->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
+    return SDL_MapRGB(canvas.screen->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b));
 }
 
 int countPixels(int x, int y, int w, int h, Uint32 pixel)
@@ -86,27 +82,14 @@ bool showsPicture(SDL_Surface* picture, int x, int y)
     return true;
 }
 
-Card card(int suit, int value)
-{
-    return Card{suit, value - 1, 0};
-}
-
 void setTable(std::initializer_list<Card> cards)
 {
-    for (Card& slot : game.table.slots)
-        emptySlot(slot);
-    int slot = 0;
-    for (const Card& c : cards)
-        game.table.slots[slot++] = c;
+    setTable(game, cards);
 }
 
 void setHand(int player, std::initializer_list<Card> cards)
 {
-    for (Card& slot : game.hands[player].slots)
-        emptySlot(slot);
-    int slot = 0;
-    for (const Card& c : cards)
-        game.hands[player].slots[slot++] = c;
+    setHand(game, player, cards);
 }
 
 SDL_Event touchRelease(int x, int y, Uint8 button)
@@ -118,27 +101,4 @@ SDL_Event touchRelease(int x, int y, Uint8 button)
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);
     return event;
-}
-
-static std::string describeCard(const Card& c)
-{
-    if (!isOccupied(c))
-        return "--";
-    char text[16];
-    std::snprintf(text, sizeof text, "%c%d%s", "OCEB"[c.suit], c.rank + 1, c.selected ? "*" : "");
-    return text;
-}
-
-std::string describeGame()
-{
-    std::string text = "table:";
-    for (const Card& c : game.table.slots)
-        if (isOccupied(c))
-            text += " " + describeCard(c);
-    for (int player = 0; player < game.settings.playerCount; ++player) {
-        text += " | hand " + std::to_string(player) + ":";
-        for (const Card& c : game.hands[player].slots)
-            text += " " + describeCard(c);
-    }
-    return text;
 }

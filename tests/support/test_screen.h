@@ -8,9 +8,10 @@
 #include <string>
 
 #include "game/state.h"
+#include "tests/support/rules_support.h"
 
 // Opens (once per test program) the dummy-driver screen, the font and every picture,
-// with the resources directory as working directory. Resets game, shell and hold delay.
+// with the resources directory as working directory. Resets game, shell, view and hold delay.
 void openTestScreen();
 // Puts game and shell back into their start-up state, keeping screen, font and pictures.
 void resetForTest();
@@ -24,13 +25,8 @@ int countPixels(int x, int y, int w, int h, Uint32 pixel);
 // seen through its colour key when it has one.
 bool showsPicture(SDL_Surface* picture, int x, int y);
 
-// A card from its suit and capture value (1-10).
-Card card(int suit, int value);
-// Empties table and hands, then lays the given cards from table slot 0 on.
+// setTable and setHand on the program's game.
 void setTable(std::initializer_list<Card> cards);
-// Gives a player exactly these cards in hand slots 0, 1, 2 (the rest empty).
 void setHand(int player, std::initializer_list<Card> cards);
 // The end of a touch at (x, y): a release of the left (or another) mouse button.
 SDL_Event touchRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
-// Where the table's cards and hands stand, as text for failure messages.
-std::string describeGame();

@@ -9,9 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/images.h"
 #include "app/shell.h"
-#include "draw/frame.h"
+#include "app/view.h"
+#include "draw/canvas.h"
+#include "draw/images.h"
 #include "game/deal.h"
 #include "game/state.h"
 
@@ -22,17 +23,17 @@ bool openScreen()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0)
         return false;
-    shell.screen = SDL_SetVideoMode(320, 240, 16, 0);
+    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
     TTF_Init();
-    shell.font = TTF_OpenFont("data/pixelberry.ttf", 8);
-    return shell.screen && shell.font && loadImages() == nullptr;
+    canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
+    return canvas.screen && canvas.font && loadImages() == nullptr;
 }
 
 void BM_TitleFrame(benchmark::State& state)
 {
     shell.screenMode = Title;
     for (auto _ : state)
-        composeFrame(shell.screen);
+        composeFrame(game);
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -44,9 +45,9 @@ void BM_MatchFrame(benchmark::State& state)
     shell.showTallyDetail = static_cast<int>(state.range(1));
     game.currentPlayer = 0;
     std::srand(1);
-    newHand();
+    newHand(game, gameRandom);
     for (auto _ : state)
-        composeFrame(shell.screen);
+        composeFrame(game);
 }
 BENCHMARK(BM_MatchFrame)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

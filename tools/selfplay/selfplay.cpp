@@ -24,6 +24,7 @@
 #include "game/moves.h"
 #include "game/triggers.h"
 #include "game/turns.h"
+#include "tools/selfplay/crand.h"
 #include "tools/selfplay/invariants.h"
 
 namespace {
@@ -174,8 +175,12 @@ void recordAfterTurn(void*, const GameState& state, int player)
 const GameView RecordingView = {nullptr,        recordShowState, recordHold,       recordShowMessage,
                                 recordWriteOver, recordReport,   recordBeforeTurn, recordAfterTurn};
 
+// The random numbers of the run: the C library's rand seeded with the run's seed, or in
+// core mode the same sequence computed inline.
+CRand inlineRand;
 int cLibraryRand(void*) { return std::rand(); }
-const RandomSource SeededRand = {cLibraryRand, nullptr};
+int inlineCRand(void*) { return nextCRand(inlineRand); }
+RandomSource seededRand = {cLibraryRand, nullptr};
 
 // The human seat's choice: its best capture when every card of it can be touched (table
 // slots 0-17), otherwise the card the lay rules choose.
@@ -185,7 +190,7 @@ Move chooseHumanMove(const GameState& state)
     bool touchable = best.handSlot >= 0 && (best.taken >> TouchableTableSlots) == 0;
     if (touchable)
         return Move{best.handSlot, best.taken};
-    return Move{chooseCardToLay(state, 0, SeededRand), 0};
+    return Move{chooseCardToLay(state, 0, seededRand), 0};
 }
 
 // A release of the left button at (x, y), pushed into the event queue for the next pass.
@@ -277,12 +282,12 @@ GameState playCoreMatch()
     playing = &state;
     state.settings.playerCount = run.options.players;
     state.settings.rules = run.options.rules;
-    startMatch(state, SeededRand);
-    TurnStop stop = runTurns(state, RecordingView, SeededRand);
+    startMatch(state, seededRand);
+    TurnStop stop = runTurns(state, RecordingView, seededRand);
     while (stop != TurnStop::MatchOver) {
         if (state.currentPlayer == 0 && handCardCount(state, 0) > 0)
             coreHumanMove(state, RecordingView);
-        stop = runTurns(state, RecordingView, SeededRand);
+        stop = runTurns(state, RecordingView, seededRand);
     }
     return state;
 }
@@ -329,6 +334,11 @@ SelfPlaySummary playSelfMatches(const SelfPlayOptions& options)
     gameView = RecordingView;
     holdStepMs = 0;
     std::srand(options.seed);
+    seededRand = RandomSource{cLibraryRand, nullptr};
+    if (!touch && usesSameSequenceAsRand(options.seed)) {
+        inlineRand = seededCRand(options.seed);
+        seededRand = RandomSource{inlineCRand, nullptr};
+    }
     for (int m = 0; m < options.matches; ++m)
         playMatch();
     gameView = programView();

@@ -1,0 +1,20 @@
+// The state of the run: the shell's record (pointer sample, screen mode, display options)
+// and the one game, shared by the shell's parts.
+#pragma once
+
+#include "game/state.h"
+
+enum ScreenMode : int { Title = 0, Playing = 1 };
+
+struct ShellState {
+    int pointerX;         // pointer position sampled at the start of each pass, and
+    int pointerY;         //   replaced by a touch release's own position when it is handled
+    int quitRequested;    // the loop ends after the pass in which this becomes 1
+    int screenMode;       // ScreenMode: title screen or a match
+    int showTallyDetail;  // 1: the match screen also shows every side's counters
+};
+
+// The shell of the run.
+extern ShellState shell;
+// The one game of the run.
+extern GameState game;

@@ -1,0 +1,107 @@
+// The match screen's touches: the touch areas of table and hand cards, their overlap,
+// and a release acting where the finger left the screen.
+#include <gtest/gtest.h>
+
+#include "app/match.h"
+#include "app/shell.h"
+#include "app/view.h"
+#include "draw/layout.h"
+#include "tests/support/test_screen.h"
+
+namespace {
+
+std::vector<int> reported;
+void noteReport(void*, int achievement) { reported.push_back(achievement); }
+
+class MatchTouchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        openTestScreen();
+        shell.screenMode = Playing;
+        game.settings.playerCount = 2;
+        game.currentPlayer = 0;
+        game.deck.nextCard = 10;
+        reported.clear();
+        gameView.report = noteReport;
+    }
+};
+
+void touch(int x, int y)
+{
+    dispatchEvent(touchRelease(x, y));
+}
+
+} // namespace
+
+TEST_F(MatchTouchTest, TableAreasTakeTouchesUpToTheirLastPixelAndNotInTheGaps)
+{
+    setTable({card(Coins, 3), card(Cups, 4)});
+    touch(93 + 5, 70 + 5);
+    EXPECT_EQ(game.table.slots[1].selected, 1);
+    touch(93 + 5, 70 + 5);
+    EXPECT_EQ(game.table.slots[1].selected, 0);
+    touch(93 + 31, 70 + 49);  // last pixel of slot 1's area
+    EXPECT_EQ(game.table.slots[1].selected, 1);
+    touch(93 + 32, 70);  // the gap between slot 1 and slot 2
+    touch(92, 70);       // the gap between slot 0 and slot 1
+    EXPECT_EQ(game.table.slots[0].selected, 0);
+    EXPECT_EQ(game.table.slots[1].selected, 1);
+    Area first = tableTouchArea(0), hand = handTouchArea(2);
+    EXPECT_EQ(first.left, 60);
+    EXPECT_EQ(hand.left, 189) << "hand areas are 33 pixels apart, though the cards are drawn 34 apart";
+}
+
+TEST_F(MatchTouchTest, ATouchInTheOverlapOfTheThirdTableRowAndTheHandActsOnBoth)
+{
+    // (130, 200) lies in table slot 14's area and in hand slot 0's.
+    setTable({});
+    game.table.slots[0] = card(Cups, 2);
+    game.table.slots[14] = card(Coins, 9);
+    setHand(0, {card(Clubs, 6), card(Cups, 1)});
+    touch(130, 200);
+    EXPECT_EQ(game.tallies[0].cards, 2) << "9 on the table and 6 in hand make 15";
+    EXPECT_FALSE(isOccupied(game.table.slots[14]));
+    EXPECT_EQ(game.currentPlayer, 1);
+}
+
+TEST_F(MatchTouchTest, TableSlotsEighteenToTwentyAndEmptyPlacesIgnoreTouches)
+{
+    setTable({});
+    game.table.slots[18] = card(Cups, 2);
+    setHand(0, {card(Clubs, 6)});
+    touch(20, 20);
+    touch(300, 230);
+    for (int slot = 0; slot < TableSlots; ++slot)
+        EXPECT_EQ(game.table.slots[slot].selected, 0);
+    EXPECT_EQ(handCardCount(game, 0), 1);
+}
+
+TEST_F(MatchTouchTest, AReleaseDuringTheHumansTurnPlaysTheCardWhereTheFingerLeft)
+{
+    // The pass sampled the pointer over hand slot 0; the release came over hand slot 2.
+    setTable({});
+    setHand(0, {card(Cups, 3), card(Cups, 5), card(Clubs, 9)});
+    setHand(1, {});
+    game.deck.nextCard = DeckSize;
+    shell.pointerX = 130;
+    shell.pointerY = 230;
+    dispatchEvent(touchRelease(200, 230));
+    EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
+    EXPECT_FALSE(isOccupied(game.hands[0].slots[2]));
+    EXPECT_EQ(game.table.slots[0].rank, 8) << "the 9 of clubs was laid";
+}
+
+TEST_F(MatchTouchTest, CegatoIsReportedAtAnyTouchOfTheDealerHoldingAKingAtTheEnd)
+{
+    game.deck.nextCard = 40;
+    setTable({card(Cups, 3)});
+    setHand(0, {card(Clubs, 10), card(Swords, 1)});
+    setHand(1, {card(Coins, 4)});
+    touch(5, 5);  // on no card: the report does not depend on the move
+    EXPECT_EQ(reported, std::vector<int>{10});
+    reported.clear();
+    game.currentPlayer = 1;  // not the human's turn: the touch is not the human's
+    touch(5, 5);
+    EXPECT_TRUE(reported.empty());
+}

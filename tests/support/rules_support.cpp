@@ -1,0 +1,129 @@
+// Test support for the rules: card stacking, the recording view, seeded randomness.
+#include "tests/support/rules_support.h"
+
+#include <algorithm>
+#include <cstdio>
+
+Card card(int suit, int value)
+{
+    return Card{suit, value - 1, 0};
+}
+
+void setTable(GameState& state, std::initializer_list<Card> cards)
+{
+    for (Card& slot : state.table.slots)
+        emptySlot(slot);
+    int slot = 0;
+    for (const Card& c : cards)
+        state.table.slots[slot++] = c;
+}
+
+void setHand(GameState& state, int player, std::initializer_list<Card> cards)
+{
+    for (Card& slot : state.hands[player].slots)
+        emptySlot(slot);
+    int slot = 0;
+    for (const Card& c : cards)
+        state.hands[player].slots[slot++] = c;
+}
+
+static std::string describeCard(const Card& c)
+{
+    if (!isOccupied(c))
+        return "--";
+    char text[16];
+    std::snprintf(text, sizeof text, "%c%d%s", "OCEB"[c.suit], c.rank + 1, c.selected ? "*" : "");
+    return text;
+}
+
+std::string describeGame(const GameState& state)
+{
+    std::string text = "table:";
+    for (const Card& c : state.table.slots)
+        if (isOccupied(c))
+            text += " " + describeCard(c);
+    for (int player = 0; player < state.settings.playerCount; ++player) {
+        text += " | hand " + std::to_string(player) + ":";
+        for (const Card& c : state.hands[player].slots)
+            text += " " + describeCard(c);
+    }
+    return text;
+}
+
+namespace {
+
+Recorder& recorder(void* context) { return *static_cast<Recorder*>(context); }
+
+void recordFrame(void* context, const GameState& state)
+{
+    recorder(context).events.push_back("frame");
+    recorder(context).frames.push_back(state);
+}
+
+void recordHold(void* context, int steps) { recorder(context).events.push_back("hold " + std::to_string(steps)); }
+
+void recordMessage(void* context, const GameState& state, Message, const char* text, int steps)
+{
+    recorder(context).events.push_back(std::string("message ") + text + " " + std::to_string(steps));
+    recorder(context).messages.push_back(text);
+    recorder(context).frames.push_back(state);
+}
+
+void recordWrite(void* context, Message, const char* text)
+{
+    recorder(context).events.push_back(std::string("write ") + text);
+    recorder(context).messages.push_back(text);
+}
+
+void recordReport(void* context, int achievement)
+{
+    recorder(context).events.push_back("report " + std::to_string(achievement));
+    recorder(context).reports.push_back(achievement);
+}
+
+void recordBefore(void* context, const GameState&, int player)
+{
+    recorder(context).events.push_back("before " + std::to_string(player));
+}
+
+void recordAfter(void* context, const GameState&, int player)
+{
+    recorder(context).events.push_back("after " + std::to_string(player));
+}
+
+int nextFromEngine(void* context)
+{
+    return static_cast<int>(static_cast<std::mt19937*>(context)->operator()() >> 1);
+}
+
+} // namespace
+
+GameView Recorder::view()
+{
+    return GameView{this, recordFrame, recordHold, recordMessage, recordWrite, recordReport, recordBefore, recordAfter};
+}
+
+std::string Recorder::joinedMessages() const
+{
+    std::string all;
+    for (const std::string& text : messages)
+        all += "[" + text + "]";
+    return all;
+}
+
+std::string Recorder::firstReports() const
+{
+    std::string numbers;
+    std::vector<int> seen;
+    for (int number : reports)
+        if (std::find(seen.begin(), seen.end(), number) == seen.end()) {
+            seen.push_back(number);
+            numbers += (numbers.empty() ? "" : " ") + std::to_string(number);
+        }
+    return numbers;
+}
+
+RandomSource SeededRandom::source()
+{
+    return RandomSource{nextFromEngine, &engine};
+}
