@@ -43,6 +43,11 @@ void composeFrame(const GameState& state)
         drawTitleScreen(state.settings);
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
+    presentFrame();
+}
+
+void presentFrame()
+{
     notifierDraw();
     SDL_Flip(canvas.screen);
 }
@@ -50,8 +55,7 @@ void composeFrame(const GameState& state)
 void holdFrames(int count)
 {
     for (int step = 0; step < count; ++step) {
-        notifierDraw();
-        SDL_Flip(canvas.screen);
+        presentFrame();
         if (holdStepMs > 0)
             SDL_Delay(holdStepMs);
     }

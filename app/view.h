@@ -17,6 +17,9 @@ extern const RandomSource gameRandom;
 GameView programView();
 // Clears the screen, draws the screen of the current mode for state and the pending banner, flips.
 void composeFrame(const GameState& state);
+// Puts the pending achievement banner over the screen as drawn and shows it: the one
+// place where a frame reaches the display.
+void presentFrame();
 // Shows the screen as it is for count steps, keeping the achievement banner moving.
 void holdFrames(int count);
 // A fresh frame with a message of the rules over it, held for count steps.
