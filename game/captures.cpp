@@ -1,13 +1,9 @@
-// The computer player's searches over the table: every subset of the table cards for
-// every hand card, weighed by the scoring points still in play, and the steal.
+// The computer player's searches over the table: for every hand card the best set of
+// table cards worth fifteen with it, weighed by the scoring points still in play, and the
+// steal of the first set worth fifteen that holds the last laid card.
 #include "game/captures.h"
 
 namespace {
-
-// Which scoring points can still change hands, decided once per capture search.
-struct OpenCategories {
-    bool cards, coins, sevens;
-};
 
 // Leader against runner-up over the values compared: players, or the two pairs.
 bool categoryOpen(const GameState& state, int32_t PlayerTally::*counter, int deckTotal)
@@ -35,25 +31,6 @@ bool categoryOpen(const GameState& state, int32_t PlayerTally::*counter, int dec
     if (count == 2)
         runnerUp = values[0] < values[1] ? values[0] : values[1];
     return runnerUp + (deckTotal - taken) >= leader;
-}
-
-OpenCategories testCategories(const GameState& state)
-{
-    return OpenCategories{categoryOpen(state, &PlayerTally::cards, DeckSize),
-                          categoryOpen(state, &PlayerTally::coins, RankCount),
-                          categoryOpen(state, &PlayerTally::sevens, SuitCount)};
-}
-
-int cardWeight(const Card& c, const OpenCategories& open)
-{
-    int weight = 0;
-    if (open.cards)
-        weight += 25;
-    if (c.suit == Coins && open.coins)
-        weight += 100;
-    if (c.rank == SevenRank && open.sevens)
-        weight += 250;
-    return weight;
 }
 
 // The occupied table cards in slot order: the entries that a set's bits stand for.
@@ -100,56 +77,117 @@ void collectSets(const TableCards& table, int next, uint32_t chosen, int remaini
             collectSets(table, j + 1, chosen | (1u << j), remaining - cardValue(table.cards[j]), sets);
 }
 
-int setSum(const TableCards& table, uint32_t mask)
+// The best set of table entries worth sum for one hand card, kept per flag: whether the
+// set holds a marked entry (the seven of coins, or the last laid card for the steal).
+struct SetChoice {
+    bool found;
+    uint32_t entries;  // bit j: entry j of the table
+    int score;         // the entries' weights added up
+};
+
+bool beats(const SetChoice& a, const SetChoice& b)
 {
-    int sum = 0;
-    for (int j = 0; j < table.count; ++j)
-        if (mask & (1u << j))
-            sum += cardValue(table.cards[j]);
-    return sum;
+    if (!b.found)
+        return a.found;
+    return a.found && (a.score > b.score || (a.score == b.score && a.entries < b.entries));
 }
 
-// Keeps a capture when it beats the best so far: the seven of coins first, then the
-// score; among equals the one found first stays (lower hand slot, earlier subset).
-void considerCapture(Capture& best, const Capture& c)
-{
-    bool better = best.handSlot < 0 || c.hasSevenOfCoins > best.hasSevenOfCoins ||
-                  (c.hasSevenOfCoins == best.hasSevenOfCoins && c.score > best.score);
-    if (better)
-        best = c;
-}
+// For every flag, the set of entries worth exactly sum with the highest score, and among
+// equal scores the one with the lowest mask: the one an enumeration of the masks 1, 2,
+// 3, ... finds first.
+//
+// Why this is exact: a knapsack over (entries so far, sum so far, flag). After entries
+// 0..j-1, best[s][f] is the best set of those entries worth s with flag f. Adding entry j,
+// a set either leaves it out (best[s][f] as it stands) or takes it (a best set worth
+// s - value(j), whose flag with j's gives f, plus j). Scores add up, so a best set with j
+// is a best set without it plus j. Every set without j has a lower mask than every set
+// with j (j is the highest bit yet), so on equal scores the one without j stays; and two
+// sets with j compare as their parts without j do. Sums above the target are never
+// needed (values are at least 1), so the table has 16 sums, 2 flags and n steps.
+struct BestSets {
+    SetChoice withoutMark, withMark;
+};
 
-// Every subset of the table worth 15 with the card in handSlot is weighed against the best.
-void searchCapturesWith(Capture& best, const TableCards& table, int handSlot, const Card& played,
-                        const OpenCategories& open)
+BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool marked[], int sum)
 {
-    int wanted = CaptureSum - cardValue(played);
-    int base = cardWeight(played, open);
-    uint32_t sets = 1u << table.count;
-    for (uint32_t mask = 1; mask < sets; ++mask) {
-        if (setSum(table, mask) != wanted)
-            continue;
-        Capture c{handSlot, mask, base, isSevenOfCoins(played) ? 1 : 0};
-        for (int j = 0; j < table.count; ++j)
-            if (mask & (1u << j)) {
-                c.score += cardWeight(table.cards[j], open);
-                c.hasSevenOfCoins |= isSevenOfCoins(table.cards[j]) ? 1 : 0;
+    SetChoice best[CaptureSum + 1][2] = {};
+    best[0][0] = SetChoice{true, 0, 0};
+    for (int j = 0; j < table.count; ++j) {
+        int value = cardValue(table.cards[j]);
+        for (int s = sum; s >= value; --s)
+            for (int flag = 1; flag >= 0; --flag) {
+                SetChoice taking{false, 0, 0};
+                for (int before = 0; before <= 1; ++before) {
+                    const SetChoice& rest = best[s - value][before];
+                    if (rest.found && (before || marked[j] ? 1 : 0) == flag) {
+                        SetChoice with{true, rest.entries | (1u << j), rest.score + weights[j]};
+                        if (beats(with, taking))
+                            taking = with;
+                    }
+                }
+                if (taking.found && (!best[s][flag].found || taking.score > best[s][flag].score))
+                    best[s][flag] = taking;
             }
-        considerCapture(best, c);
     }
+    return BestSets{best[sum][0], best[sum][1]};
 }
 
 } // namespace
 
+OpenCategories testCategories(const GameState& state)
+{
+    return OpenCategories{categoryOpen(state, &PlayerTally::cards, DeckSize),
+                          categoryOpen(state, &PlayerTally::coins, RankCount),
+                          categoryOpen(state, &PlayerTally::sevens, SuitCount)};
+}
+
+int cardWeight(const Card& c, const OpenCategories& open)
+{
+    int weight = 0;
+    if (open.cards)
+        weight += 25;
+    if (c.suit == Coins && open.coins)
+        weight += 100;
+    if (c.rank == SevenRank && open.sevens)
+        weight += 250;
+    return weight;
+}
+
+// The best capture with the card in handSlot, or handSlot -1.
+static Capture bestCaptureWith(const TableCards& table, int handSlot, const Card& played, const OpenCategories& open)
+{
+    int weights[TableSlots];
+    bool sevenOfCoins[TableSlots];
+    for (int j = 0; j < table.count; ++j) {
+        weights[j] = cardWeight(table.cards[j], open);
+        sevenOfCoins[j] = isSevenOfCoins(table.cards[j]);
+    }
+    BestSets sets = bestSetsWorth(table, weights, sevenOfCoins, CaptureSum - cardValue(played));
+    // The played seven of coins marks every set: then only the score and the mask count.
+    bool playedSeven = isSevenOfCoins(played);
+    const SetChoice& chosen = playedSeven ? (beats(sets.withMark, sets.withoutMark) ? sets.withMark : sets.withoutMark)
+                                          : (sets.withMark.found ? sets.withMark : sets.withoutMark);
+    if (!chosen.found)
+        return Capture{-1, 0, 0, 0};
+    int hasSeven = playedSeven || sets.withMark.found ? 1 : 0;
+    return Capture{handSlot, chosen.entries, cardWeight(played, open) + chosen.score, hasSeven};
+}
+
 Capture findBestCapture(const GameState& state, int player)
 {
+    // The seven of coins first, then the score; among equals the lower hand slot.
     Capture best{-1, 0, 0, 0};
     TableCards table = occupiedTableCards(state);
     OpenCategories open = testCategories(state);
     for (int handSlot = 0; handSlot < HandSlots; ++handSlot) {
         const Card& played = state.hands[player].slots[handSlot];
-        if (isOccupied(played))
-            searchCapturesWith(best, table, handSlot, played, open);
+        if (!isOccupied(played))
+            continue;
+        Capture c = bestCaptureWith(table, handSlot, played, open);
+        bool better = c.handSlot >= 0 && (best.handSlot < 0 || c.hasSevenOfCoins > best.hasSevenOfCoins ||
+                                          (c.hasSevenOfCoins == best.hasSevenOfCoins && c.score > best.score));
+        if (better)
+            best = c;
     }
     best.taken = best.handSlot >= 0 ? slotsOf(table, best.taken) : 0;
     return best;
@@ -166,16 +204,12 @@ SlotMask findSteal(const GameState& state)
     if (table.count == 0 || state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots)
         return 0;
     const Card& lastLaid = state.table.slots[state.lastLaidSlot];
-    uint32_t sets = 1u << table.count;
-    for (uint32_t mask = 1; mask < sets; ++mask) {
-        bool containsLastLaid = false;
-        for (int j = 0; j < table.count; ++j)
-            if ((mask & (1u << j)) && sameCard(table.cards[j], lastLaid))
-                containsLastLaid = true;
-        if (containsLastLaid && setSum(table, mask) == CaptureSum)
-            return slotsOf(table, mask);
-    }
-    return 0;
+    int noWeights[TableSlots] = {};
+    bool isLastLaid[TableSlots];
+    for (int j = 0; j < table.count; ++j)
+        isLastLaid[j] = sameCard(table.cards[j], lastLaid);
+    SetChoice steal = bestSetsWorth(table, noWeights, isLastLaid, CaptureSum).withMark;
+    return steal.found ? slotsOf(table, steal.entries) : 0;
 }
 
 std::vector<SlotMask> setsWorth(const GameState& state, int sum)

@@ -1,5 +1,6 @@
 // Sets of table cards worth fifteen: the weighted search for the best capture of a hand,
-// the steal of a missed fifteen, and every capture a hand card can make.
+// the steal of a missed fifteen, and every capture a hand card can make. The searches
+// return exactly what trying every subset of the table in mask order would.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,16 @@ struct Capture {
     int score;            // the weighted worth of every card involved
     int hasSevenOfCoins;  // 1 when the played card or a taken card is the seven of coins
 };
+
+// Which scoring points can still change hands (most cards, coins, sevens): a category
+// is open while the runner-up, given every card still out, could reach the leader.
+struct OpenCategories {
+    bool cards, coins, sevens;
+};
+OpenCategories testCategories(const GameState& state);
+// What taking a card is worth to the search: 25 while cards are open, 100 more for a coin
+// while coins are open, 250 more for a seven while sevens are open.
+int cardWeight(const Card& card, const OpenCategories& open);
 
 // The best capture for player's hand: the seven of coins first, then the score; among
 // equals the lower hand slot, then the set found first. handSlot -1 when none exists.

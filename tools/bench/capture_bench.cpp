@@ -1,14 +1,25 @@
-// Benchmark of the computer player's capture search on tables of 4 to 21 cards (every
-// subset of the table for every hand card), and of the steal search.
+// Benchmark of the computer player's capture and steal searches on tables of 4 to 21
+// cards, the game's searches side by side with the exhaustive reference (every subset
+// of the table in mask order, as the game first searched).
+//
+//   morlavia-bench [Google Benchmark flags]      times both, size by size
+//   morlavia-bench --once KIND N                 one search (KIND capture, steal,
+//                                                reference-capture or reference-steal) on
+//                                                a table of N cards, for instruction counts
+//                                                (scripts/bench-search runs it in callgrind)
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
 
 #include "game/captures.h"
 #include "game/state.h"
+#include "tests/game/exhaustive_search.h"
 
 namespace {
 
 // A table of n different cards with small values (so that many subsets make fifteen)
-// and a hand of three cards that are not on it.
+// and a hand of three cards that are not on it; the last card laid is the last one.
 GameState tableOf(int n)
 {
     GameState state = startingGameState();
@@ -21,23 +32,75 @@ GameState tableOf(int n)
     return state;
 }
 
-void BM_FindBestCapture(benchmark::State& state)
+// For the steal, a king laid last: few sets hold it.
+GameState stealTableOf(int n)
+{
+    GameState state = tableOf(n);
+    state.table.slots[n - 1] = Card{Coins, 9, 0};
+    return state;
+}
+
+void BM_Capture(benchmark::State& state)
 {
     GameState game = tableOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(findBestCapture(game, 1));
 }
-BENCHMARK(BM_FindBestCapture)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
 
-void BM_FindSteal(benchmark::State& state)
+void BM_CaptureReference(benchmark::State& state)
 {
     GameState game = tableOf(static_cast<int>(state.range(0)));
-    game.table.slots[state.range(0) - 1] = Card{Coins, 9, 0};  // a king laid last: few sets hold it
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exhaustiveBestCapture(game, 1));
+}
+
+void BM_Steal(benchmark::State& state)
+{
+    GameState game = stealTableOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(findSteal(game));
 }
-BENCHMARK(BM_FindSteal)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
+
+void BM_StealReference(benchmark::State& state)
+{
+    GameState game = stealTableOf(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exhaustiveSteal(game));
+}
+
+BENCHMARK(BM_Capture)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CaptureReference)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Steal)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StealReference)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMicrosecond);
+
+// One search, for callgrind: the table is set up by the same code for every kind, so
+// the difference between two runs is the search alone.
+int searchOnce(const char* kind, int n)
+{
+    GameState capture = tableOf(n), steal = stealTableOf(n);
+    if (std::strcmp(kind, "capture") == 0)
+        return findBestCapture(capture, 1).handSlot;
+    if (std::strcmp(kind, "reference-capture") == 0)
+        return exhaustiveBestCapture(capture, 1).handSlot;
+    if (std::strcmp(kind, "steal") == 0)
+        return static_cast<int>(findSteal(steal));
+    if (std::strcmp(kind, "reference-steal") == 0)
+        return static_cast<int>(exhaustiveSteal(steal));
+    return -2;  // "none": the set-up alone
+}
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
+        int n = std::atoi(argv[3]);
+        if (n < 1 || n > TableSlots)
+            return 2;
+        benchmark::DoNotOptimize(searchOnce(argv[2], n));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
