@@ -220,17 +220,41 @@ void notifierRelease() {
     freeSurface(state.cap);
 }
 
+// A banner shows four lines at most; room for twice that keeps the next banner's too.
+static constexpr size_t RenderedLineCapacity = 8;
+
+static SDL_Surface* renderedLine(TTF_Font* font, const char* text, SDL_Color colour) {
+    std::vector<RenderedNotifierLine>& lines = notifierState().lines;
+    const uint32_t packed = uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
+    for (const RenderedNotifierLine& line : lines)
+        if (line.font == font && line.colour == packed && line.text == text)
+            return line.surface;
+    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+    if (rendered == nullptr)
+        return nullptr;
+    if (lines.size() >= RenderedLineCapacity) {
+        SDL_FreeSurface(lines.front().surface);
+        lines.erase(lines.begin());
+    }
+    lines.push_back(RenderedNotifierLine{font, text, packed, rendered});
+    return rendered;
+}
+
+static void forgetRenderedLines() {
+    for (RenderedNotifierLine& line : notifierState().lines)
+        SDL_FreeSurface(line.surface);
+    notifierState().lines.clear();
+}
+
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                       TTF_Font* font) {
     if (text == nullptr || text[0] == '\0' || font == nullptr || surface == nullptr)
         return;
-    SDL_Color colour{r, g, b, 0};
-    SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
+    SDL_Surface* rendered = renderedLine(font, text, SDL_Color{r, g, b, 0});
     if (rendered == nullptr)
         return;
     SDL_Rect where{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, surface, &where);
-    SDL_FreeSurface(rendered);
 }
 
 void notifierSetClock(NotifierClock clock) {
@@ -240,6 +264,7 @@ void notifierSetClock(NotifierClock clock) {
 void notifierReset() {
     NotifierState& state = notifierState();
     notifierRelease();
+    forgetRenderedLines();
     if (state.font != nullptr) {
         TTF_CloseFont(state.font);
         TTF_Quit();

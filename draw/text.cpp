@@ -1,19 +1,78 @@
 // Text with a black shadow, and the cut-corner boxes of the table felt and the panels.
+// A text line is rendered once and its surface kept while it is drawn again and again.
 #include "draw/text.h"
+
+#include <string>
+#include <vector>
 
 #include "draw/canvas.h"
 
-// Renders text in one colour and blits it at (x, y); draws nothing when rendering fails.
-static void blitRenderedText(SDL_Surface* target, const char* text, int x, int y, SDL_Color colour)
+namespace {
+
+// One rendered line: the font, text and colour it was rendered with, and when it was
+// last drawn. A frame shows a few dozen lines; the least recently drawn one makes room.
+struct RenderedLine {
+    TTF_Font* font;
+    std::string text;
+    Uint32 colour;
+    SDL_Surface* surface;
+    unsigned lastUse;
+};
+
+constexpr size_t RenderedLineCapacity = 96;
+std::vector<RenderedLine> renderedLines;
+unsigned useCount = 0;
+
+Uint32 packed(SDL_Color c) { return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b; }
+
+void makeRoomForOneLine()
+{
+    if (renderedLines.size() < RenderedLineCapacity)
+        return;
+    auto oldest = renderedLines.begin();
+    for (auto line = renderedLines.begin(); line != renderedLines.end(); ++line)
+        if (line->lastUse < oldest->lastUse)
+            oldest = line;
+    SDL_FreeSurface(oldest->surface);
+    renderedLines.erase(oldest);
+}
+
+// The surface of text in colour: rendered now, or kept from an earlier frame; nullptr
+// when it cannot be rendered.
+SDL_Surface* renderedText(const char* text, SDL_Color colour)
+{
+    for (RenderedLine& line : renderedLines)
+        if (line.font == canvas.font && line.colour == packed(colour) && line.text == text) {
+            line.lastUse = ++useCount;
+            return line.surface;
+        }
+    SDL_Surface* surface = TTF_RenderText_Blended(canvas.font, text, colour);
+    if (!surface)
+        return nullptr;
+    makeRoomForOneLine();
+    renderedLines.push_back(RenderedLine{canvas.font, text, packed(colour), surface, ++useCount});
+    return surface;
+}
+
+// Blits text in one colour at (x, y); draws nothing when it cannot be rendered.
+void blitRenderedText(SDL_Surface* target, const char* text, int x, int y, SDL_Color colour)
 {
     if (!canvas.font || !text || !target)
         return;
-    SDL_Surface* rendered = TTF_RenderText_Blended(canvas.font, text, colour);
+    SDL_Surface* rendered = renderedText(text, colour);
     if (!rendered)
         return;
     SDL_Rect place = makeRect(x, y, 0, 0);
     SDL_BlitSurface(rendered, nullptr, target, &place);
-    SDL_FreeSurface(rendered);
+}
+
+} // namespace
+
+void forgetRenderedText()
+{
+    for (RenderedLine& line : renderedLines)
+        SDL_FreeSurface(line.surface);
+    renderedLines.clear();
 }
 
 void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int green, int blue)

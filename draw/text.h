@@ -4,7 +4,11 @@
 #include <SDL.h>
 
 // Draws a Latin-1 text with its top-left corner at (x, y), over a one-pixel black shadow.
+// Each line is rendered once (text, colour and font) and drawn from then on from a small
+// cache of the lines drawn last.
 void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int green, int blue);
+// Frees every kept line (before the font closes, and for tests that draw without them).
+void forgetRenderedText();
 // Fills rect on the screen, leaving three pixels out at each corner.
 void fillRoundedRect(SDL_Rect rect, Uint32 pixel);
 // Fills rect on the screen, leaving out its four corner pixels.

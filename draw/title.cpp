@@ -8,7 +8,6 @@
 
 void drawTitleScreen(const GameSettings& settings)
 {
-    SDL_FillRect(canvas.screen, nullptr, 0);
     blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25);
     blitPicture(images.menuPlayersLabel, TitleLabelX, PlayersRowY);
     blitPicture(images.menuPlayerCounts[settings.playerCount - 2], TitleValueX, PlayersRowY);

@@ -4,5 +4,5 @@
 
 #include "game/state.h"
 
-// Clears the screen and draws the title screen with the options in settings.
+// Draws the title screen with the options in settings over a cleared screen.
 void drawTitleScreen(const GameSettings& settings);

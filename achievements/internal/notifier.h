@@ -26,6 +26,14 @@ struct Notification {
     uint32_t sinkEnd = 0;
 };
 
+// A text line of a banner as rendered: kept while the banner is drawn frame after frame.
+struct RenderedNotifierLine {
+    TTF_Font* font = nullptr;
+    std::string text;
+    uint32_t colour = 0;
+    SDL_Surface* surface = nullptr;
+};
+
 struct NotifierState {
     TTF_Font* font = nullptr;
     SDL_Surface* badge = nullptr;
@@ -34,6 +42,7 @@ struct NotifierState {
     int started = 0;
     int visible = 1;
     std::vector<Notification> queue; // the front one is drawn
+    std::vector<RenderedNotifierLine> lines; // the last few lines rendered, oldest first
 };
 
 NotifierState& notifierState();
@@ -45,7 +54,8 @@ void notifierRelease();
 // to 1; texts of at most 48 bytes stay on line 1; without such a blank both are empty.
 void splitDescription(const char* text, std::string& line1, std::string& line2);
 
-// Renders `text` blended in (r, g, b) and blits it with its top-left corner at (x, y).
+// Renders `text` blended in (r, g, b) and blits it with its top-left corner at (x, y);
+// a line drawn again is blitted from the surface rendered the first time.
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                       TTF_Font* font);
 

@@ -1,15 +1,20 @@
 // Reference frames: whole frames of the title, of matches with and without the tally
-// lines, of a held message and of a computer move, each hashed and compared with the
-// hash of the same frame as the game has always drawn it. Any pixel that moves fails.
+// lines, of a held message, of a computer move and of a banner mid-animation, hashed and
+// compared with the hash of the same frame as the game first drew it, rendering every
+// text line afresh. Each frame is drawn twice, the second time from the kept text lines:
+// both must match pixel for pixel.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
-#include "app/shell.h"
+#include "achievements/internal/notifier.h"
+#include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/text.h"
 #include "game/deal.h"
 #include "tests/support/test_screen.h"
 
@@ -46,34 +51,73 @@ void deal(int players, int detail)
         game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
 }
 
+Uint32 fixedNow = 0;
+Uint32 fixedClock() { return fixedNow; }
+
 class FramesTest : public ::testing::Test {
 protected:
-    void SetUp() override { openTestScreen(); }
+    void SetUp() override
+    {
+        openTestScreen();
+        forgetRenderedText();
+    }
+    void TearDown() override
+    {
+        notifierSetClock(nullptr);
+        notifierReset();
+    }
+
+    // Draws the frame with every line rendered afresh, then again from the kept lines.
+    void expectFrame(const std::function<void()>& draw, const char* hash, const char* what)
+    {
+        forgetRenderedText();
+        draw();
+        EXPECT_EQ(screenHash(), hash) << what << ", rendered afresh";
+        draw();
+        EXPECT_EQ(screenHash(), hash) << what << ", from the kept lines";
+    }
 };
 
 } // namespace
 
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
-    composeFrame(game);
-    EXPECT_EQ(screenHash(), "111bebcc38da901d") << "title";
+    auto compose = [] { composeFrame(game); };
+    expectFrame(compose, "111bebcc38da901d", "title");
     deal(2, 0);
-    composeFrame(game);
-    EXPECT_EQ(screenHash(), "9815f08578017baa") << "two players";
+    expectFrame(compose, "9815f08578017baa", "two players");
+    deal(2, 1);
+    expectFrame(compose, "89ac3ede0da94bf6", "two players with the tally lines");
     deal(3, 1);
-    composeFrame(game);
-    EXPECT_EQ(screenHash(), "0fd221f140e9bdcd") << "three players with the tally lines";
+    expectFrame(compose, "0fd221f140e9bdcd", "three players with the tally lines");
     deal(4, 1);
-    composeFrame(game);
-    EXPECT_EQ(screenHash(), "ce427469f435254a") << "four players with the tally lines";
+    expectFrame(compose, "ce427469f435254a", "four players with the tally lines");
     deal(2, 0);
-    showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0);
-    EXPECT_EQ(screenHash(), "56038b5850cf96e3") << "a held message";
+    expectFrame([] { showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0); }, "56038b5850cf96e3",
+                "a held message");
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
     game.table.slots[2].selected = 1;
     game.hands[1].slots[1].selected = 1;
+    expectFrame(compose, "ef3eb6d316180c02", "a computer move shown");
+}
+
+TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
+{
+    deal(2, 0);
+    notifierInit(canvas.screen);
+    notifierSetClock(fixedClock);
+    fixedNow = 1000;
     composeFrame(game);
-    EXPECT_EQ(screenHash(), "ef3eb6d316180c02") << "a computer move shown";
+    notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
+    struct Moment { Uint32 now; const char* hash; } moments[] = {
+        {1100, "0c8b20bc00a788e4"}, {1300, "64f7a4438311bdc8"}, {4200, "2be78fa488afb901"}};
+    for (const Moment& m : moments) {
+        fixedNow = m.now;
+        composeFrame(game);
+        EXPECT_EQ(screenHash(), m.hash) << "at " << m.now << " ms";
+        composeFrame(game);
+        EXPECT_EQ(screenHash(), m.hash) << "at " << m.now << " ms, again";
+    }
 }
