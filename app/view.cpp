@@ -38,7 +38,7 @@ GameView programView()
 
 void composeFrame(const GameState& state)
 {
-    SDL_FillRect(canvas.screen, nullptr, 0);
+    // Each screen covers the whole screen, from black up.
     if (shell.screenMode == Title)
         drawTitleScreen(state.settings);
     if (shell.screenMode == Playing)

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/table.h"
@@ -50,12 +51,20 @@ PlayerTally humanSide(const GameState& state) { return sideTally(state, 0, inPai
 PlayerTally rightSide(const GameState& state) { return sideTally(state, 1, inPairs(state) ? 3 : -1); }
 PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2, -1); }
 
+// The felt and the panels on black: they change only with the seats and whose turn it is.
+Backdrop matchBackdrop;
+
 } // namespace
 
 void drawMatchScreen(const GameState& state, bool tallyDetail)
 {
-    drawTable(state);
-    drawHands(state);
+    uint64_t key = uint64_t(state.settings.playerCount) << 8 | uint64_t(state.currentPlayer);
+    showBackdrop(matchBackdrop, key, [&] {
+        drawFelt();
+        drawPanels(state);
+    });
+    drawTableCards(state);
+    drawHandCards(state);
     if (tallyDetail)
         drawTallyDetail(state);
     drawTotals(state);

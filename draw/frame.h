@@ -4,7 +4,8 @@
 #include "game/state.h"
 #include "game/view.h"
 
-// Draws the whole match screen; with tallyDetail also every side's counter lines.
+// Draws the whole match screen over the whole screen; with tallyDetail also every
+// side's counter lines.
 void drawMatchScreen(const GameState& state, bool tallyDetail);
 // Every side's five counter lines.
 void drawTallyDetail(const GameState& state);

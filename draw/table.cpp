@@ -37,7 +37,6 @@ void drawOpenCard(const Card& card, Point at)
 
 void drawHumanHand(const GameState& state)
 {
-    fillSmallRoundedRect(rectOf(HumanSeat.panel), panelPixel(state, 0));
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& card = state.hands[0].slots[slot];
         if (isOccupied(card))
@@ -48,7 +47,6 @@ void drawHumanHand(const GameState& state)
 // A computer player's hand: backs, and the face of the card it is playing.
 void drawComputerHand(const GameState& state, int player, const Seat& seat)
 {
-    fillSmallRoundedRect(rectOf(seat.panel), panelPixel(state, player));
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& card = state.hands[player].slots[slot];
         if (!isOccupied(card))
@@ -59,11 +57,26 @@ void drawComputerHand(const GameState& state, int player, const Seat& seat)
     }
 }
 
+// The seat of each seated player, in drawing order.
+int seatsOf(const GameState& state, const Seat* seats[MaxPlayers])
+{
+    int players = state.settings.playerCount;
+    seats[0] = &HumanSeat;
+    seats[1] = players == 2 ? &TopSeat : &RightSeat;
+    seats[2] = &TopSeat;
+    seats[3] = &LeftSeat;
+    return players;
+}
+
 } // namespace
 
-void drawTable(const GameState& state)
+void drawFelt()
 {
     fillRoundedRect(rectOf(FeltArea), SDL_MapRGB(canvas.screen->format, 0, 128, 0));
+}
+
+void drawTableCards(const GameState& state)
+{
     for (int slot = 0; slot < DrawnTableSlots; ++slot) {
         const Card& card = state.table.slots[slot];
         if (isOccupied(card))
@@ -71,13 +84,31 @@ void drawTable(const GameState& state)
     }
 }
 
+void drawTable(const GameState& state)
+{
+    drawFelt();
+    drawTableCards(state);
+}
+
+void drawPanels(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    for (int player = 0; player < players; ++player)
+        fillSmallRoundedRect(rectOf(seats[player]->panel), panelPixel(state, player));
+}
+
+void drawHandCards(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    drawHumanHand(state);
+    for (int player = 1; player < players; ++player)
+        drawComputerHand(state, player, *seats[player]);
+}
+
 void drawHands(const GameState& state)
 {
-    int players = state.settings.playerCount;
-    drawHumanHand(state);
-    drawComputerHand(state, 1, players == 2 ? TopSeat : RightSeat);
-    if (players >= 3)
-        drawComputerHand(state, 2, TopSeat);
-    if (players == 4)
-        drawComputerHand(state, 3, LeftSeat);
+    drawPanels(state);
+    drawHandCards(state);
 }

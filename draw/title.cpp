@@ -1,12 +1,18 @@
 // Drawing the title screen: one picture per row label and per option value.
 #include "draw/title.h"
 
+#include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "draw/text.h"
 
-void drawTitleScreen(const GameSettings& settings)
+namespace {
+
+// The title screen changes only with the options.
+Backdrop titleBackdrop;
+
+void drawTitlePictures(const GameSettings& settings)
 {
     blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25);
     blitPicture(images.menuPlayersLabel, TitleLabelX, PlayersRowY);
@@ -18,4 +24,12 @@ void drawTitleScreen(const GameSettings& settings)
     blitPicture(images.menuExit, ExitButton.x, ExitButton.y);
     blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
     drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
+}
+
+} // namespace
+
+void drawTitleScreen(const GameSettings& settings)
+{
+    uint64_t key = uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    showBackdrop(titleBackdrop, key, [&] { drawTitlePictures(settings); });
 }

@@ -4,5 +4,5 @@
 
 #include "game/state.h"
 
-// Draws the title screen with the options in settings over a cleared screen.
+// Draws the title screen with the options in settings over the whole screen.
 void drawTitleScreen(const GameSettings& settings);

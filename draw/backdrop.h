@@ -1,0 +1,51 @@
+// Backdrops: the parts of a screen that stay the same frame after frame (the black
+// ground, the felt and the seats' panels; the title screen's pictures), drawn once into
+// a surface of the screen's format and copied onto the screen whole at every frame.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+struct Backdrop {
+    SDL_Surface* surface = nullptr;
+    SDL_Surface* screen = nullptr;  // the screen and font it was drawn with
+    void* font = nullptr;
+    bool drawn = false;
+    uint64_t key = 0;  // what it shows; another key redraws it
+};
+
+// Copies the backdrop for key onto the screen; when the backdrop shows something else,
+// first clears it and runs draw(), whose drawing goes into the backdrop, not the screen.
+template <typename Draw>
+void showBackdrop(Backdrop& backdrop, uint64_t key, Draw draw);
+
+// Makes sure the backdrop is a surface like the screen, for the screen and font of now
+// (drawn false when it had to be made anew); false when none can be made.
+bool prepareBackdrop(Backdrop& backdrop);
+// Points the drawing at the backdrop (true) or back at the screen (false).
+void drawIntoBackdrop(Backdrop& backdrop, bool into);
+// Copies the backdrop onto the screen.
+void copyBackdrop(const Backdrop& backdrop);
+// Fills the whole screen with black.
+void clearScreen();
+// Frees a backdrop (its next use draws it anew).
+void forgetBackdrop(Backdrop& backdrop);
+
+template <typename Draw>
+void showBackdrop(Backdrop& backdrop, uint64_t key, Draw draw)
+{
+    if (!prepareBackdrop(backdrop)) {
+        clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
+        draw();
+        return;
+    }
+    if (!backdrop.drawn || backdrop.key != key) {
+        drawIntoBackdrop(backdrop, true);
+        draw();
+        drawIntoBackdrop(backdrop, false);
+        backdrop.key = key;
+        backdrop.drawn = true;
+    }
+    copyBackdrop(backdrop);
+}
