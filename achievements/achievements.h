@@ -41,6 +41,8 @@ void expSetNotifier(NotifyCallback callback);
 void notifierInit(SDL_Surface* screen);
 void notifierPush(int number, int points, const char* title, const char* description);
 void notifierDraw();
+// 1 while a banner is queued or showing: every frame until then draws it a step further.
+int notifierBusy();
 
 // Queries; none touches a file.
 const char* expLanguage();  // the user's language, empty until set

@@ -209,6 +209,10 @@ void notifierDraw() {
         removeHead(tick);
 }
 
+int notifierBusy() {
+    return notifierState().queue.empty() ? 0 : 1;
+}
+
 void notifierSetVisible(int value) {
     notifierState().visible = value;
 }

@@ -1,4 +1,8 @@
 // Morlavia's entry point: start up, run passes of the main loop until a quit, leave.
+// MORLAVIA_QUIT_AFTER_FIRST_FRAME=1 leaves right after the first frame, to measure
+// start-up (scripts/measure-program).
+#include <cstdlib>
+
 #include "app/shell.h"
 
 int main(int, char**)
@@ -6,8 +10,13 @@ int main(int, char**)
     int status = startUp();
     if (status >= 0)
         return status;
-    do
+    const char* once = std::getenv("MORLAVIA_QUIT_AFTER_FIRST_FRAME");
+    bool firstFrameOnly = once && *once == '1';
+    do {
         runPass();
-    while (shell.quitRequested == 0);
+        if (firstFrameOnly)
+            break;
+        waitForNextPass();
+    } while (shell.quitRequested == 0);
     return shutDown();
 }

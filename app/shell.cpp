@@ -108,6 +108,10 @@ void dispatchEvent(const SDL_Event& event)
     case SDL_QUIT:
         shell.quitRequested = 1;
         break;
+    case SDL_VIDEOEXPOSE:
+    case SDL_ACTIVEEVENT:
+        requestRedraw();  // the window was uncovered or came back
+        break;
     default:
         break;
     }
@@ -121,7 +125,20 @@ void runPass()
         dispatchEvent(event);
     if (shell.screenMode == Playing)
         continueMatch();
-    composeFrame(game);
+    refreshFrame(game);
+}
+
+void waitForNextPass()
+{
+    // The passes keep to ticks 1/60 s apart; one that ran late starts the count afresh.
+    constexpr Uint64 PassMicroseconds = 1000000 / PassesPerSecond;
+    static Uint64 nextPass = 0;
+    Uint64 now = Uint64(SDL_GetTicks()) * 1000;
+    nextPass += PassMicroseconds;
+    if (nextPass + PassMicroseconds < now || nextPass > now + 2 * PassMicroseconds)
+        nextPass = now + PassMicroseconds;
+    if (nextPass > now)
+        SDL_Delay(static_cast<Uint32>((nextPass - now) / 1000));
 }
 
 int shutDown()

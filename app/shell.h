@@ -10,7 +10,12 @@
 int startUp();
 // Handles one input event according to the screen that is showing.
 void dispatchEvent(const SDL_Event& event);
-// One pass of the main loop: sample the pointer, drain events, drive the match, draw.
+// One pass of the main loop: sample the pointer, drain events, drive the match, and
+// draw the frame unless it is the one already showing.
 void runPass();
+// The main loop runs at most this many passes a second; a pass that finishes early sleeps
+// until the next one is due (input waiting meanwhile stays queued).
+constexpr int PassesPerSecond = 60;
+void waitForNextPass();
 // Leaves the game: frees the pictures and replaces the process with the console menu.
 int shutDown();

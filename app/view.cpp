@@ -2,7 +2,9 @@
 // achievement banner drawn over every one of them.
 #include "app/view.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "achievements/achievements.h"
 #include "app/session.h"
@@ -23,7 +25,11 @@ void showMessageMember(void*, const GameState& state, Message kind, const char* 
 {
     showTimedMessage(state, kind, text, steps);
 }
-void writeOverMember(void*, Message kind, const char* text) { writeMessage(kind, text); }
+void writeOverMember(void*, Message kind, const char* text)
+{
+    writeMessage(kind, text);
+    requestRedraw();
+}
 void reportMember(void*, int achievement) { expUnlock(achievement); }
 
 } // namespace
@@ -36,6 +42,26 @@ GameView programView()
                     nullptr, nullptr};
 }
 
+namespace {
+
+// What the frame on the screen was drawn from.
+struct ShownFrame {
+    bool valid;
+    bool banner;  // a banner was moving on it
+    GameState game;
+    int screenMode;
+    int showTallyDetail;
+};
+ShownFrame shown = {};
+
+bool sameAsShown(const GameState& state)
+{
+    return shown.valid && !shown.banner && shown.screenMode == shell.screenMode &&
+           shown.showTallyDetail == shell.showTallyDetail && std::memcmp(&shown.game, &state, sizeof state) == 0;
+}
+
+} // namespace
+
 void composeFrame(const GameState& state)
 {
     // Each screen covers the whole screen, from black up.
@@ -44,6 +70,7 @@ void composeFrame(const GameState& state)
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     presentFrame();
+    shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail};
 }
 
 void presentFrame()
@@ -52,18 +79,41 @@ void presentFrame()
     SDL_Flip(canvas.screen);
 }
 
+// Waits until due (SDL ticks), if it is still ahead.
+static void waitUntil(Uint32 due)
+{
+    Sint32 ahead = static_cast<Sint32>(due - SDL_GetTicks());
+    if (ahead > 0)
+        SDL_Delay(static_cast<Uint32>(ahead));
+}
+
 void holdFrames(int count)
 {
+    Uint32 start = SDL_GetTicks();
     for (int step = 0; step < count; ++step) {
-        presentFrame();
+        // The held screen changes only where a banner moves.
+        if (step == 0 || notifierBusy())
+            presentFrame();
         if (holdStepMs > 0)
-            SDL_Delay(holdStepMs);
+            waitUntil(start + Uint32(step + 1) * Uint32(holdStepMs));
     }
+}
+
+void refreshFrame(const GameState& state)
+{
+    if (!sameAsShown(state) || notifierBusy())
+        composeFrame(state);
+}
+
+void requestRedraw()
+{
+    shown.valid = false;
 }
 
 void showTimedMessage(const GameState& state, Message kind, const char* text, int count)
 {
     composeFrame(state);
     writeMessage(kind, text);
+    requestRedraw();
     holdFrames(count);
 }

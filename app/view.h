@@ -15,12 +15,19 @@ extern const RandomSource gameRandom;
 
 // The program's view: each member below, and achievements reported to the service.
 GameView programView();
-// Clears the screen, draws the screen of the current mode for state and the pending banner, flips.
+// Draws the screen of the current mode for state and the pending banner, flips.
 void composeFrame(const GameState& state);
 // Puts the pending achievement banner over the screen as drawn and shows it: the one
 // place where a frame reaches the display.
 void presentFrame();
-// Shows the screen as it is for count steps, keeping the achievement banner moving.
+// Shows the screen as it is for count steps of holdStepMs of wall time each (the time
+// the showing takes counts toward it), keeping the achievement banner moving.
 void holdFrames(int count);
+// Composes and shows a frame of state unless it would be the frame already showing:
+// nothing changed in the game or the screen mode and no banner is moving.
+void refreshFrame(const GameState& state);
+// The next refreshFrame draws even if nothing seems to have changed (the window was
+// uncovered, resized, or a screen changed something refreshFrame does not see).
+void requestRedraw();
 // A fresh frame with a message of the rules over it, held for count steps.
 void showTimedMessage(const GameState& state, Message kind, const char* text, int count);
