@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "app/catalogue.h"
 #include "app/match.h"
@@ -29,6 +30,23 @@ void useHoldStepSetting()
     const char* setting = std::getenv("MORLAVIA_HOLD_MS");
     if (setting && *setting)
         holdStepMs = std::max(0, std::atoi(setting));
+}
+
+// Starts SDL's subsystems under the C locale: the game reads no typed text, and the X
+// input method of a UTF-8 locale would load compose tables that cost two thirds of the
+// start-up. The user's locale is put back at once for everything else (and for the
+// console menu the program hands over to).
+int initSdlInCLocale(Uint32 subsystems)
+{
+    const char* previous = std::getenv("LC_ALL");
+    std::string saved = previous ? previous : "";
+    setenv("LC_ALL", "C", 1);
+    int result = SDL_Init(subsystems);
+    if (previous)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    return result;
 }
 
 void returnToTitle()
@@ -64,7 +82,7 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
 
 int startUp()
 {
-    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+    if (initSdlInCLocale(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
         return 1;
     std::atexit(SDL_Quit);
     SDL_JoystickOpen(0);

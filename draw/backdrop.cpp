@@ -12,6 +12,12 @@ SDL_Surface* drawingTarget = nullptr;  // the screen while the drawing goes into
 
 } // namespace
 
+Backdrop& screenBackdrop()
+{
+    static Backdrop backdrop;
+    return backdrop;
+}
+
 bool prepareBackdrop(Backdrop& backdrop)
 {
     if (!canvas.screen)

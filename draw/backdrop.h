@@ -1,6 +1,7 @@
 // Backdrops: the parts of a screen that stay the same frame after frame (the black
 // ground, the felt and the seats' panels; the title screen's pictures), drawn once into
-// a surface of the screen's format and copied onto the screen whole at every frame.
+// a surface of the screen's format and copied onto the screen whole at every frame. One
+// backdrop serves every screen: a new key (another screen, other seats) redraws it.
 #pragma once
 
 #include <SDL.h>
@@ -18,7 +19,11 @@ struct Backdrop {
 // Copies the backdrop for key onto the screen; when the backdrop shows something else,
 // first clears it and runs draw(), whose drawing goes into the backdrop, not the screen.
 template <typename Draw>
-void showBackdrop(Backdrop& backdrop, uint64_t key, Draw draw);
+void showBackdrop(uint64_t key, Draw draw);
+// The screens with a backdrop, the top part of their keys.
+enum BackdropScreen : uint32_t { TitleBackdrop = 1, MatchBackdrop = 2 };
+// The backdrop of the run.
+Backdrop& screenBackdrop();
 
 // Makes sure the backdrop is a surface like the screen, for the screen and font of now
 // (drawn false when it had to be made anew); false when none can be made.
@@ -33,8 +38,9 @@ void clearScreen();
 void forgetBackdrop(Backdrop& backdrop);
 
 template <typename Draw>
-void showBackdrop(Backdrop& backdrop, uint64_t key, Draw draw)
+void showBackdrop(uint64_t key, Draw draw)
 {
+    Backdrop& backdrop = screenBackdrop();
     if (!prepareBackdrop(backdrop)) {
         clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
         draw();

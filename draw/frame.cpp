@@ -51,15 +51,14 @@ PlayerTally humanSide(const GameState& state) { return sideTally(state, 0, inPai
 PlayerTally rightSide(const GameState& state) { return sideTally(state, 1, inPairs(state) ? 3 : -1); }
 PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2, -1); }
 
-// The felt and the panels on black: they change only with the seats and whose turn it is.
-Backdrop matchBackdrop;
-
 } // namespace
 
 void drawMatchScreen(const GameState& state, bool tallyDetail)
 {
-    uint64_t key = uint64_t(state.settings.playerCount) << 8 | uint64_t(state.currentPlayer);
-    showBackdrop(matchBackdrop, key, [&] {
+    // The felt and the panels on black change only with the seats and whose turn it is.
+    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8 |
+                   uint64_t(state.currentPlayer);
+    showBackdrop(key, [&] {
         drawFelt();
         drawPanels(state);
     });

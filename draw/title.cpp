@@ -9,9 +9,6 @@
 
 namespace {
 
-// The title screen changes only with the options.
-Backdrop titleBackdrop;
-
 void drawTitlePictures(const GameSettings& settings)
 {
     blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25);
@@ -30,6 +27,8 @@ void drawTitlePictures(const GameSettings& settings)
 
 void drawTitleScreen(const GameSettings& settings)
 {
-    uint64_t key = uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
-    showBackdrop(titleBackdrop, key, [&] { drawTitlePictures(settings); });
+    // The title screen changes only with the options.
+    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(settings.playerCount) << 16 |
+                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    showBackdrop(key, [&] { drawTitlePictures(settings); });
 }
