@@ -2,8 +2,9 @@
 // declaring achievements with their texts and icons, unlocking them during play, and the
 // animated banner that shows each unlock over the game's frames.
 //
-// Every operation is silent: it prints nothing and reports only through its result
-// (1 done, 0 refused or absent; a pointer or null). Texts are NUL-terminated byte strings.
+// Every operation reports through its result (1 done, 0 refused or absent; a pointer or
+// null). The only output is one line on stderr when a file cannot be stored (once per
+// file) or when the profile cannot be used safely. Texts are NUL-terminated byte strings.
 #pragma once
 
 struct SDL_Surface;

@@ -4,7 +4,8 @@
 // records, no header. Bytes 0-3 the number (little-endian 32-bit), 4-24 the title
 // (at most 20 bytes, zero-filled), 25-125 the description (at most 100 bytes,
 // zero-filled), 126-127 reserved (written as zeros, ignored). Both text fields are stored
-// complemented: each byte b as 255 - b. A trailing partial record is ignored.
+// complemented: each byte b as 255 - b. A trailing partial record is ignored. A language
+// name holding a "/" names no file.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
@@ -14,31 +15,21 @@ namespace {
 
 constexpr unsigned MaxItemNumber = 50;
 
-void complement(char* field, int size) {
+// Copies a complemented field of the file into a plain one, or back.
+void copyComplemented(char* to, const char* from, int size) {
     for (int i = 0; i < size; ++i)
-        field[i] = static_cast<char>(~static_cast<unsigned char>(field[i]));
-}
-
-DescriptionRecord decodeDescription(const unsigned char* bytes) {
-    DescriptionRecord record{};
-    record.number = getInt32(bytes);
-    std::memcpy(record.itemTitle, bytes + ItemTitleOffset, ItemTitleBytes);
-    std::memcpy(record.itemText, bytes + ItemTextOffset, ItemTextBytes);
-    return record;
-}
-
-// Encodes a record as it stands in memory (its texts already complemented for writing).
-void encodeDescription(const DescriptionRecord& record, unsigned char* bytes) {
-    std::memset(bytes, 0, DescriptionRecordBytes);
-    putInt32(bytes, record.number);
-    std::memcpy(bytes + ItemTitleOffset, record.itemTitle, ItemTitleBytes);
-    std::memcpy(bytes + ItemTextOffset, record.itemText, ItemTextBytes);
+        to[i] = static_cast<char>(~static_cast<unsigned char>(from[i]));
 }
 
 // Copies at most `limit` bytes of `text` (none when null); the rest stays zero.
 void copyCut(char* field, const char* text, size_t limit) {
     if (text != nullptr)
         std::memcpy(field, text, strnlen(text, limit));
+}
+
+// A language names a file in the game directory, never a path.
+bool isLanguageFileName(const std::string& langName) {
+    return langName.find('/') == std::string::npos;
 }
 
 const DescriptionRecord* findDescription(int number) {
@@ -54,40 +45,49 @@ std::string descriptionPath(const std::string& langName) {
     return expState().gameDir + "exp.desc." + (langName.empty() ? std::string("default") : langName);
 }
 
-void flipDescriptionText() {
-    for (DescriptionRecord& record : expState().descriptions) {
-        complement(record.itemTitle, ItemTitleBytes);
-        complement(record.itemText, ItemTextBytes);
+std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes) {
+    std::vector<DescriptionRecord> records;
+    for (size_t at = 0; at + DescriptionRecordBytes <= bytes.size(); at += DescriptionRecordBytes) {
+        DescriptionRecord record{};
+        record.number = getInt32(reinterpret_cast<const unsigned char*>(bytes.data()) + at);
+        copyComplemented(record.itemTitle, bytes.data() + at + ItemTitleOffset, ItemTitleBytes);
+        copyComplemented(record.itemText, bytes.data() + at + ItemTextOffset, ItemTextBytes);
+        records.push_back(record);
     }
+    return records;
 }
 
+std::string encodeDescriptions(const std::vector<DescriptionRecord>& records) {
+    std::string bytes(records.size() * DescriptionRecordBytes, '\0');
+    for (size_t i = 0; i < records.size(); ++i) {
+        char* out = &bytes[i * DescriptionRecordBytes];
+        putInt32(reinterpret_cast<unsigned char*>(out), records[i].number);
+        copyComplemented(out + ItemTitleOffset, records[i].itemTitle, ItemTitleBytes);
+        copyComplemented(out + ItemTextOffset, records[i].itemText, ItemTextBytes);
+    }
+    return bytes;
+}
+
+// A file larger than 50 records is not one the service wrote: it counts as damaged and
+// is not read (0, an empty list), so the next description stored replaces it.
 int loadDescriptions() {
     ExpState& state = expState();
     state.descriptions.clear();
-    FILE* file = std::fopen(descriptionPath(state.loadedLanguage).c_str(), "rb");
-    if (file == nullptr)
+    std::string bytes;
+    int cut = 0;
+    if (!isLanguageFileName(state.loadedLanguage) ||
+        !readCapped(descriptionPath(state.loadedLanguage), DescriptionFileCap, bytes, cut) || cut)
         return 0;
-    unsigned char bytes[DescriptionRecordBytes];
-    while (std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes)
-        state.descriptions.push_back(decodeDescription(bytes));
-    flipDescriptionText();
-    std::fclose(file);
+    state.descriptions = parseDescriptions(bytes);
     return 1;
 }
 
 void writeDescriptions(const std::string& langName) {
-    const std::string path = descriptionPath(langName);
-    flipDescriptionText();
-    SafeFile out;
-    if (safeOpen(out, path)) {
-        unsigned char bytes[DescriptionRecordBytes];
-        for (const DescriptionRecord& record : expState().descriptions) {
-            encodeDescription(record, bytes);
-            safeWrite(out, bytes, sizeof bytes);
-        }
-        safeCommit(out);
+    if (!isLanguageFileName(langName)) {
+        reportStoreFailure(descriptionPath(langName), "a language name cannot hold a \"/\"");
+        return;
     }
-    flipDescriptionText();
+    storeFile(descriptionPath(langName), encodeDescriptions(expState().descriptions));
 }
 
 int expSetLanguage(const char* name) {
@@ -107,12 +107,14 @@ int expDescribe(unsigned int number, const char* title, const char* text, const 
         state.loadedLanguage = language;
         loadDescriptions();
     }
-    if (expHasDescription(static_cast<int>(number)))
-        return 0;
+    // The first registration fixes the game's language; an "exp.lang" that was lost or
+    // left empty is written again by the next registration, even a refused one.
     if (state.gameLanguage.empty()) {
         state.gameLanguage = langName == nullptr ? "default" : langName;
         writeGameLanguage();
     }
+    if (expHasDescription(static_cast<int>(number)))
+        return 0;
     DescriptionRecord record{};
     record.number = static_cast<int32_t>(number);
     copyCut(record.itemTitle, title, ItemTitleBytes - 1);

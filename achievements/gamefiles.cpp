@@ -1,42 +1,58 @@
 // The two text files that describe a game rather than the player's progress.
 //
-// "exp.title": "title=" + title and "author=" + author, each ended by "\r\n", written
-// once when missing and never read. Texts of any length are written whole.
+// "exp.title": "title=" + title and "author=" + author, each ended by "\r\n". Sign-in
+// rewrites it whenever it is not exactly that (missing, empty, cut short, edited), so a
+// store that was cut off mends itself. It is never read for anything else. Texts of any
+// length are written whole.
 // "exp.lang": the bytes of the game's own language, nothing else (no line end). When it
 // is read, its first line counts (at most 1023 bytes, nothing trimmed).
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
-#include <sys/stat.h>
+namespace {
+
+// Reads "exp.lang" into gameLanguage; `untidy` is set when the file holds more than that.
+int readGameLanguageFile(int& untidy) {
+    ExpState& state = expState();
+    std::string bytes;
+    int cut = 0;
+    untidy = 0;
+    if (!readCapped(state.gameDir + "exp.lang", FirstLineFileCap, bytes, cut))
+        return 0;
+    state.gameLanguage = firstLine(bytes, MaxLineBytes);
+    untidy = cut || bytes != state.gameLanguage;
+    return 1;
+}
+
+} // namespace
+
+std::string titleFileContent(const std::string& title, const std::string& author) {
+    return "title=" + title + "\r\n" + "author=" + author + "\r\n";
+}
 
 void writeTitleFile() {
     const ExpState& state = expState();
     const std::string path = state.gameDir + "exp.title";
-    struct stat status;
-    if (stat(path.c_str(), &status) == 0)
+    const std::string content = titleFileContent(state.title, state.author);
+    std::string bytes;
+    int cut = 0;
+    if (readCapped(path, content.size(), bytes, cut) && !cut && bytes == content)
         return;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return;
-    const std::string content = "title=" + state.title + "\r\n" + "author=" + state.author + "\r\n";
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
+    storeFile(path, content);
 }
 
 int readGameLanguage() {
-    ExpState& state = expState();
-    std::string line;
-    if (!readFirstLine(state.gameDir + "exp.lang", line))
-        return 0;
-    state.gameLanguage = line;
-    return 1;
+    int untidy = 0;
+    return readGameLanguageFile(untidy);
+}
+
+void readAndTidyGameLanguage() {
+    int untidy = 0;
+    if (readGameLanguageFile(untidy) && untidy && !expState().gameLanguage.empty())
+        writeGameLanguage();
 }
 
 void writeGameLanguage() {
     const ExpState& state = expState();
-    FILE* file = std::fopen((state.gameDir + "exp.lang").c_str(), "wb");
-    if (file == nullptr)
-        return;
-    std::fwrite(state.gameLanguage.data(), 1, state.gameLanguage.size(), file);
-    std::fclose(file);
+    storeFile(state.gameDir + "exp.lang", state.gameLanguage);
 }

@@ -1,6 +1,9 @@
 // Icons: a game's BMP files are checked for their size (width or height 24, read from the
 // BMP header at offsets 18 and 22) and copied unchanged into the game directory as
-// "001" ... "050" for the achievements and "exp.icon" for the game.
+// "001" ... "050" for the achievements and "exp.icon" for the game. The game's bitmaps
+// are its own files (links to them are followed) but must be regular files of at most
+// 64 KiB (a 24-pixel-wide icon of 32-bit pixels is then up to 680 pixels tall); a larger
+// one is refused rather than copied in part.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
@@ -8,26 +11,16 @@ namespace {
 
 constexpr unsigned MaxItemNumber = 50;
 constexpr int IconSide = 24;
-constexpr long BmpWidthOffset = 18;
+constexpr size_t BmpWidthOffset = 18;
+constexpr size_t BmpHeightOffset = 22;
 
 // Copies the whole of `source` over `destination`; 1 only when every byte arrived.
 int copyFile(const char* source, const std::string& destination) {
-    FILE* in = std::fopen(source, "rb");
-    if (in == nullptr)
+    std::string bytes;
+    int cut = 0;
+    if (!readCapped(source, IconFileCap, bytes, cut, Links::Followed) || cut)
         return 0;
-    SafeFile out;
-    if (!safeOpen(out, destination)) {
-        std::fclose(in);
-        return 0;
-    }
-    unsigned char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        safeWrite(out, buffer, count);
-    if (std::ferror(in))
-        out.failed = 1;
-    std::fclose(in);
-    return safeCommit(out);
+    return storeFile(destination, bytes);
 }
 
 int hasIconSize(const char* bmpPath) {
@@ -45,17 +38,19 @@ std::string iconName(int number) {
 
 } // namespace
 
+void parseBmpSize(const std::string& bytes, int& width, int& height) {
+    const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (bytes.size() >= BmpWidthOffset + 4)
+        width = getInt32(data + BmpWidthOffset);
+    if (bytes.size() >= BmpHeightOffset + 4)
+        height = getInt32(data + BmpHeightOffset);
+}
+
 void readBmpSize(const char* path, int& width, int& height) {
-    FILE* file = std::fopen(path, "rb");
-    if (file == nullptr)
-        return;
-    unsigned char bytes[4];
-    if (std::fseek(file, BmpWidthOffset, SEEK_SET) == 0 && std::fread(bytes, 1, 4, file) == 4) {
-        width = getInt32(bytes);
-        if (std::fread(bytes, 1, 4, file) == 4)
-            height = getInt32(bytes);
-    }
-    std::fclose(file);
+    std::string bytes;
+    int cut = 0;
+    if (readCapped(path, BmpHeaderBytes, bytes, cut, Links::Followed))
+        parseBmpSize(bytes, width, height);
 }
 
 int expSetIcon(int number, const char* bmpPath) {

@@ -1,9 +1,12 @@
 // Declared achievements and the running counters, in memory and in the game directory.
 //
 // "exp.dat": every ItemRecord in list order, 16 bytes each (number, points, tag,
-// unlocked; little-endian 32-bit), nothing else. A trailing partial record is ignored.
+// unlocked; little-endian 32-bit), nothing else. A trailing partial record is ignored; a
+// file of more than 50 records (800 bytes) is not one the service wrote, counts as
+// damaged and is not read, so the next store replaces it.
 // "exp.summary": the five ExpSummary counters, 20 bytes. A shorter file sets only the
-// counters it holds whole; extra bytes are ignored.
+// counters it holds whole; extra bytes are ignored. Sign-in sets the four item counters
+// from the records, which are the truth, so a store cut off between the two files mends.
 // "update" in the user directory: empty, re-created after every summary write.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
@@ -19,17 +22,15 @@ int32_t* summaryCounter(ExpSummary& summary, int index) {
     return counters[index];
 }
 
-void touchUpdateMarker() {
-    FILE* marker = std::fopen((expState().userDir + "update").c_str(), "wb");
-    if (marker != nullptr)
-        std::fclose(marker);
-}
-
-const ItemRecord* findItem(int number) {
-    for (const ItemRecord& item : expState().items)
+ItemRecord* findItem(int number) {
+    for (ItemRecord& item : expState().items)
         if (item.number == number)
             return &item;
     return nullptr;
+}
+
+const unsigned char* unsignedBytes(const std::string& bytes) {
+    return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
 } // namespace
@@ -38,60 +39,86 @@ void addToCounter(int32_t& counter, int32_t amount) {
     counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + static_cast<uint32_t>(amount));
 }
 
+void parseSummary(const std::string& bytes, ExpSummary& summary) {
+    for (int index = 0; index < SummaryBytes / 4 && 4 * (static_cast<size_t>(index) + 1) <= bytes.size(); ++index)
+        *summaryCounter(summary, index) = getInt32(unsignedBytes(bytes) + 4 * index);
+}
+
+std::string encodeSummary(const ExpSummary& summary) {
+    ExpSummary copy = summary;
+    unsigned char bytes[SummaryBytes];
+    for (int index = 0; index < SummaryBytes / 4; ++index)
+        putInt32(bytes + 4 * index, *summaryCounter(copy, index));
+    return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+std::vector<ItemRecord> parseItems(const std::string& bytes) {
+    std::vector<ItemRecord> items;
+    for (size_t at = 0; at + ItemRecordBytes <= bytes.size(); at += ItemRecordBytes) {
+        const unsigned char* record = unsignedBytes(bytes) + at;
+        items.push_back(ItemRecord{getInt32(record), getInt32(record + 4), getInt32(record + 8), getInt32(record + 12)});
+    }
+    return items;
+}
+
+std::string encodeItems(const std::vector<ItemRecord>& items) {
+    std::string bytes(items.size() * ItemRecordBytes, '\0');
+    unsigned char* out = reinterpret_cast<unsigned char*>(&bytes[0]);
+    for (const ItemRecord& item : items) {
+        putInt32(out, item.number);
+        putInt32(out + 4, item.points);
+        putInt32(out + 8, item.tag);
+        putInt32(out + 12, item.unlocked);
+        out += ItemRecordBytes;
+    }
+    return bytes;
+}
+
+void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary) {
+    summary.unlockedCount = summary.itemCount = summary.unlockedPoints = summary.itemPoints = 0;
+    for (const ItemRecord& item : items) {
+        addToCounter(summary.itemCount, 1);
+        addToCounter(summary.itemPoints, item.points);
+        if (item.unlocked != 0) {
+            addToCounter(summary.unlockedCount, 1);
+            addToCounter(summary.unlockedPoints, item.points);
+        }
+    }
+}
+
 int readSummary() {
     ExpState& state = expState();
-    FILE* file = std::fopen((state.gameDir + "exp.summary").c_str(), "rb");
-    if (file == nullptr)
+    std::string bytes;
+    int cut = 0;
+    if (!readCapped(state.gameDir + "exp.summary", SummaryFileCap, bytes, cut))
         return 0;
-    unsigned char bytes[4];
-    for (int index = 0; index < SummaryBytes / 4 && std::fread(bytes, 1, 4, file) == 4; ++index)
-        *summaryCounter(state.summary, index) = getInt32(bytes);
-    std::fclose(file);
+    parseSummary(bytes, state.summary);
     return 1;
 }
 
 void writeSummary() {
-    ExpState& state = expState();
-    SafeFile out;
-    if (safeOpen(out, state.gameDir + "exp.summary")) {
-        unsigned char bytes[SummaryBytes];
-        for (int index = 0; index < SummaryBytes / 4; ++index)
-            putInt32(bytes + 4 * index, *summaryCounter(state.summary, index));
-        safeWrite(out, bytes, sizeof bytes);
-        safeCommit(out);
-    }
-    touchUpdateMarker();
+    const ExpState& state = expState();
+    storeFile(state.gameDir + "exp.summary", encodeSummary(state.summary));
+    touchEmptyFile(state.userDir + "update");
 }
 
 int readItems() {
     ExpState& state = expState();
-    FILE* file = std::fopen((state.gameDir + "exp.dat").c_str(), "rb");
-    if (file == nullptr)
+    std::string bytes;
+    int cut = 0;
+    if (!readCapped(state.gameDir + "exp.dat", ItemFileCap, bytes, cut) || cut)
         return 0;
-    unsigned char bytes[ItemRecordBytes];
-    while (std::fread(bytes, 1, sizeof bytes, file) == sizeof bytes)
-        state.items.push_back(ItemRecord{getInt32(bytes), getInt32(bytes + 4), getInt32(bytes + 8), getInt32(bytes + 12)});
-    std::fclose(file);
+    const std::vector<ItemRecord> records = parseItems(bytes);
+    state.items.insert(state.items.end(), records.begin(), records.end());
     return 1;
 }
 
 void writeItems() {
     const ExpState& state = expState();
-    SafeFile out;
-    if (!safeOpen(out, state.gameDir + "exp.dat"))
-        return;
-    for (const ItemRecord& item : state.items) {
-        unsigned char bytes[ItemRecordBytes];
-        putInt32(bytes, item.number);
-        putInt32(bytes + 4, item.points);
-        putInt32(bytes + 8, item.tag);
-        putInt32(bytes + 12, item.unlocked);
-        safeWrite(out, bytes, sizeof bytes);
-    }
-    safeCommit(out);
+    storeFile(state.gameDir + "exp.dat", encodeItems(state.items));
 }
 
-int expRegisterItem(unsigned int number, int points, int tag) {
+int addItem(unsigned int number, int points, int tag) {
     ExpState& state = expState();
     if (number - 1 > MaxItemNumber - 1)
         return 0;
@@ -102,6 +129,23 @@ int expRegisterItem(unsigned int number, int points, int tag) {
     state.items.push_back(ItemRecord{static_cast<int32_t>(number), points, tag, 0});
     addToCounter(state.summary.itemPoints, points);
     addToCounter(state.summary.itemCount, 1);
+    return 1;
+}
+
+int markUnlocked(int number) {
+    ExpState& state = expState();
+    ItemRecord* item = findItem(number);
+    if (item == nullptr || item->unlocked != 0)
+        return 0;
+    item->unlocked = 1;
+    addToCounter(state.summary.unlockedCount, 1);
+    addToCounter(state.summary.unlockedPoints, item->points);
+    return 1;
+}
+
+int expRegisterItem(unsigned int number, int points, int tag) {
+    if (!addItem(number, points, tag))
+        return 0;
     writeItems();
     writeSummary();
     return 1;

@@ -1,5 +1,6 @@
 // The service's state record, the base directory, the name keys of a game directory,
 // and the queries about the profile.
+#include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
 #include <cstdlib>
@@ -36,6 +37,7 @@ ExpState& expState() {
 
 void expResetState() {
     expState() = freshState();
+    forgetStoreReports();
 }
 
 void expSetBaseDir(const std::string& dir) {

@@ -5,13 +5,6 @@ namespace {
 
 constexpr int MaxItemNumber = 50;
 
-ItemRecord* findItemToChange(int number) {
-    for (ItemRecord& item : expState().items)
-        if (item.number == number)
-            return &item;
-    return nullptr;
-}
-
 // Makes the user's language the loaded one again; when it has no description file, the
 // game's own language takes its place for the rest of the run.
 void loadUserLanguage() {
@@ -30,13 +23,10 @@ void expUnlock(int number) {
     if (!state.signedIn || number <= 0 || number > MaxItemNumber)
         return;
     loadUserLanguage();
-    ItemRecord* item = findItemToChange(number);
-    if (item == nullptr || item->unlocked != 0)
+    if (!markUnlocked(number))
         return;
-    item->unlocked = 1;
-    addToCounter(state.summary.unlockedCount, 1);
-    addToCounter(state.summary.unlockedPoints, item->points);
-    const int points = item->points;
+    const int points = expPoints(number);
+    // A store that fails is reported and the unlock stays in memory for the next store.
     writeItems();
     writeSummary();
     if (state.notifier == nullptr || !expHasDescription(number))

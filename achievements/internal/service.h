@@ -15,6 +15,7 @@
 
 #include "achievements/achievements.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,17 @@ constexpr int ItemTextOffset = ItemTitleOffset + ItemTitleBytes;
 constexpr int ItemRecordBytes = 16;
 constexpr int SummaryBytes = 20;
 constexpr int MaxLineBytes = 1023;
+
+// The most bytes read of each file; see the readers for what a larger file means.
+constexpr int MaxItems = 50;                                            // numbers 1..50
+constexpr size_t ItemFileCap = MaxItems * ItemRecordBytes;              // larger: damaged
+constexpr size_t DescriptionFileCap = MaxItems * DescriptionRecordBytes; // larger: damaged
+constexpr size_t SummaryFileCap = SummaryBytes;                         // more is ignored
+constexpr size_t FirstLineFileCap = MaxLineBytes + 1;                   // only line 1 counts
+constexpr size_t ConfigFileCap = 16 * 1024;                             // the rest is ignored
+constexpr size_t IconFileCap = 64 * 1024;                               // larger: refused
+constexpr size_t BmpHeaderBytes = 26;                                   // width and height
+constexpr size_t MaxDirectoryNameBytes = 255;
 
 // One achievement's texts in one language. In memory the texts are plain and each field
 // has one more zero byte than on disk, so a file field without a zero still ends.
@@ -87,31 +99,59 @@ std::string lowerAscii(const std::string& text);
 std::string makeKey(const char* text);
 
 // Profile (sign-in only): userDir from "activeexp"; user name and language from "exp.cfg".
+// A name in "activeexp" must be one directory directly inside the base directory:
+// userDirectoryNameProblem says why a name is not (null when it is).
+const char* userDirectoryNameProblem(const std::string& name);
 int readActiveUser();
 int readUserConfig();
 
-// "exp.title" (written once) and "exp.lang".
+// The settings of an "exp.cfg" held in memory; `cut` tells that the file went on past
+// `bytes`, so that a last line without its line feed is not whole and is not applied.
+struct UserSettings {
+    int hasLanguage = 0;
+    std::string language;
+    int hasName = 0;
+    std::string name;
+};
+UserSettings parseUserConfig(const std::string& bytes, int cut);
+
+// "exp.title" (rewritten whenever it is not what this game writes) and "exp.lang".
+std::string titleFileContent(const std::string& title, const std::string& author);
 void writeTitleFile();
 int readGameLanguage();
 void writeGameLanguage();
+// Sign-in's reading of "exp.lang": as readGameLanguage, then a file that holds more than
+// the language (a line end, more lines) is rewritten as the language alone.
+void readAndTidyGameLanguage();
 
 // "exp.summary" (and the "update" marker) and "exp.dat". Counters wrap around at 32
 // bits, whatever value a file gave them.
 void addToCounter(int32_t& counter, int32_t amount);
+void parseSummary(const std::string& bytes, ExpSummary& summary); // whole counters only
+std::string encodeSummary(const ExpSummary& summary);
+std::vector<ItemRecord> parseItems(const std::string& bytes);     // whole records only
+std::string encodeItems(const std::vector<ItemRecord>& items);
+// Sets the item and unlocked counts and points from the records; the sign-in count stays.
+void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary);
 int readSummary();
 void writeSummary();
 int readItems();
 void writeItems();
+// Registration and unlocking in memory only; 1 when the list changed.
+int addItem(unsigned number, int points, int tag);
+int markUnlocked(int number);
 
-// Description files.
+// Description files: on disk the texts are complemented, in memory they are plain.
 std::string descriptionPath(const std::string& langName);
+std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes);
+std::string encodeDescriptions(const std::vector<DescriptionRecord>& records);
 int loadDescriptions();
 void writeDescriptions(const std::string& langName);
-void flipDescriptionText();
 int expSetLanguage(const char* name);
 
 // Reads the width (offset 18) and height (offset 22) of a BMP file; each is left as it
 // was when the file does not open or is too short to hold it.
+void parseBmpSize(const std::string& bytes, int& width, int& height);
 void readBmpSize(const char* path, int& width, int& height);
 
 // Test hooks: back to the start-up state, and another base directory.

@@ -42,15 +42,23 @@ protected:
 };
 
 TEST_F(BadFiles, ActiveUserLineStaysBounded) {
+    testing::internal::CaptureStderr();
     for (const std::string& content : badTexts()) {
         writeFile(base + "activeexp", content);
-        ASSERT_EQ(readActiveUser(), 1);
+        expState().userDir.clear();
+        if (!readActiveUser()) {
+            EXPECT_EQ(expState().userDir, "");
+            continue;
+        }
         const std::string& userDir = expState().userDir;
         EXPECT_EQ(userDir.compare(0, base.size(), base), 0);
-        EXPECT_LE(userDir.size(), base.size() + 1024);
+        const std::string name = userDir.substr(base.size(), userDir.size() - base.size() - 1);
+        EXPECT_LE(name.size(), 255u);
+        EXPECT_EQ(name.find('/'), std::string::npos);
+        EXPECT_FALSE(name.empty() || name == "." || name == ".." || hasZeroByte(name));
         EXPECT_EQ(userDir.back(), '/');
-        EXPECT_FALSE(hasZeroByte(userDir));
     }
+    testing::internal::GetCapturedStderr();
 }
 
 TEST_F(BadFiles, ConfigurationSettingsStayBounded) {
@@ -92,7 +100,13 @@ TEST_F(BadFiles, SummaryTakesOnlyWholeCounters) {
 }
 
 TEST_F(BadFiles, ItemFileGivesOneRecordPerWholeSixteenBytes) {
-    for (size_t size : {0, 15, 17, 40, 16000}) {
+    for (size_t size : {801, 16000}) { // more than 50 records: damaged, not read
+        writeFile(base + "exp.dat", garbage(size, 7));
+        expState().items.clear();
+        EXPECT_EQ(readItems(), 0) << size;
+        EXPECT_TRUE(expState().items.empty()) << size;
+    }
+    for (size_t size : {0, 15, 17, 40, 800}) {
         writeFile(base + "exp.dat", garbage(size, 7));
         expState().items.clear();
         ASSERT_EQ(readItems(), 1);
@@ -106,7 +120,12 @@ TEST_F(BadFiles, ItemFileGivesOneRecordPerWholeSixteenBytes) {
 }
 
 TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize) {
-    for (size_t size : {0, 127, 129, 1000, 64000}) {
+    for (size_t size : {6401, 64000}) { // more than 50 records: damaged, not read
+        writeFile(base + "exp.desc.default", garbage(size, 11));
+        EXPECT_EQ(loadDescriptions(), 0) << size;
+        EXPECT_TRUE(expState().descriptions.empty()) << size;
+    }
+    for (size_t size : {0, 127, 129, 1000, 6400}) {
         writeFile(base + "exp.desc.default", garbage(size, 11));
         ASSERT_EQ(loadDescriptions(), 1);
         ASSERT_EQ(expState().descriptions.size(), size / 128) << size;
@@ -138,9 +157,9 @@ TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely) {
 TEST_F(BadFiles, DirectoriesWhereFilesBelongAreSkipped) {
     for (const char* name : {"exp.summary", "exp.dat", "exp.desc.default", "exp.lang"})
         std::filesystem::create_directory(base + name);
-    EXPECT_EQ(readItems(), 1);
+    EXPECT_EQ(readItems(), 0); // not a regular file: as if missing
     EXPECT_TRUE(expState().items.empty());
-    EXPECT_EQ(loadDescriptions(), 1);
+    EXPECT_EQ(loadDescriptions(), 0);
     EXPECT_TRUE(expState().descriptions.empty());
     readSummary();
     readGameLanguage();

@@ -15,18 +15,30 @@ TEST_F(ActiveUser, FirstLineNamesTheUserDirectoryUnchanged) {
         {"ann\n", "ann/"},
         {"ann\nbob\n", "ann/"},
         {"ann", "ann/"},                                         // no line feed at all
-        {"", "/"},                                               // the base directory itself
-        {"\n", "/"},
         {"ann\r\n", "ann\r/"},                                   // the carriage return stays
         {" ann \n", " ann /"},                                   // nothing is trimmed
-        {std::string(1500, 'a') + "\n", std::string(1023, 'a') + "/"}, // the first 1023 bytes count
-        {std::string(1023, 'b'), std::string(1023, 'b') + "/"},
+        {std::string(255, 'a') + "\n", std::string(255, 'a') + "/"}, // the longest directory name
+        {std::string("ann\0bob\n", 8), "ann/"},                  // a zero byte ends the name
     };
     for (const ActiveUserCase& c : cases) {
         writeFile(base + "activeexp", c.content);
         expState().userDir.clear();
         EXPECT_EQ(readActiveUser(), 1);
         EXPECT_EQ(expState().userDir, base + c.userDirAfterBase) << "content: " << c.content;
+    }
+}
+
+TEST_F(ActiveUser, NameThatIsNoDirectoryInsideTheBaseIsRefusedWithOneLine) {
+    for (const std::string& content : {std::string(""), std::string("\n"), std::string(256, 'a'),
+                                       std::string(1500, 'a') + "\n", std::string("../ann"), std::string("ann/x")}) {
+        writeFile(base + "activeexp", content);
+        expState().userDir.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(readActiveUser(), 0) << content;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(expState().userDir, "") << content;
+        EXPECT_EQ(errors.rfind("morlavia: " + base + "activeexp: ", 0), 0u) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     }
 }
 

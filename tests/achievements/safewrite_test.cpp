@@ -52,9 +52,27 @@ TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 3, 0, 60, 1}));
 }
 
-TEST(TempPath, HiddenBesideTheFile) {
-    EXPECT_EQ(tempPathFor("/a/b/exp.dat"), "/a/b/.exp.dat.tmp");
-    EXPECT_EQ(tempPathFor("exp.dat"), ".exp.dat.tmp");
+std::vector<std::string> createdFiles;
+int recordCreation(const char* step, const std::string& path) {
+    if (std::string(step) == "create")
+        createdFiles.push_back(path);
+    return 0;
+}
+
+TEST_F(SafeWrites, EachStoreWritesAFreshHiddenTemporaryBesideTheFile) {
+    createdFiles.clear();
+    expSetStepHook(recordCreation);
+    expRegisterItem(2, 20, 0);
+    expRegisterItem(3, 30, 0);
+    expSetStepHook(nullptr);
+    std::vector<std::string> forItems;
+    for (const std::string& path : createdFiles)
+        if (path.rfind(gameDir() + ".exp.dat.tmp.", 0) == 0)
+            forItems.push_back(path);
+    ASSERT_EQ(forItems.size(), 2u);
+    EXPECT_NE(forItems[0], forItems[1]);
+    EXPECT_EQ(listDir(gameDir()), (std::vector<std::string>{"exp.dat", "exp.desc.Spanish", "exp.lang", "exp.summary",
+                                                           "exp.title", "saves"}));
 }
 
 } // namespace

@@ -28,17 +28,15 @@ TEST_F(SignIn, FirstRunCreatesTheGameDirectoryAndCountsOneSignIn) {
     EXPECT_EQ(expState().titleKey, "cardgame");
 }
 
-TEST_F(SignIn, LaterRunWithStoredRecordsReturnsTwoAndKeepsTheTitleFile) {
+TEST_F(SignIn, LaterRunWithStoredRecordsReturnsTwo) {
     makeProfile();
     ASSERT_EQ(signIn(), 1);
-    writeFile(gameDir() + "exp.title", "edited by hand");
     writeFile(gameDir() + "exp.dat", ""); // present, even without a record
 
     expResetState();
     expSetBaseDir(base);
     EXPECT_EQ(expSignIn("ANN LEE", "card game"), 2); // other spelling, same keys
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 0, 0, 0, 2}));
-    EXPECT_EQ(readFile(gameDir() + "exp.title"), "edited by hand");
 }
 
 TEST_F(SignIn, LaterRunWithoutItemFileReturnsOne) {
@@ -129,13 +127,13 @@ TEST_F(SignIn, ExistingGameDirectoryWithoutSavesStaysWithout) {
     EXPECT_TRUE(exists(gameDir() + "exp.summary"));
 }
 
-TEST_F(SignIn, EmptyActiveUserUsesTheBaseDirectoryAsUserDirectory) {
+TEST_F(SignIn, EmptyActiveUserIsNoProfile) {
     writeFile(base + "activeexp", "");
     writeFile(base + "exp.cfg", "name=Root\n");
-    EXPECT_EQ(signIn(), 1);
-    EXPECT_EQ(expState().userDir, base + "/");
-    EXPECT_TRUE(exists(base + "annlee_cardgame/exp.summary"));
-    EXPECT_TRUE(exists(base + "update"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(signIn(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("activeexp"), std::string::npos);
+    EXPECT_EQ(listDir(base), (std::vector<std::string>{"activeexp", "exp.cfg"}));
 }
 
 } // namespace

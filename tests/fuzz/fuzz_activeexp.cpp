@@ -1,18 +1,17 @@
-// Fuzzes the reader of "activeexp": the user directory is the base directory, the first
-// line (at most 1023 bytes, cut at a zero byte) and "/".
+// Fuzzes the reading of "activeexp": the name is the first line (at most 1023 bytes, cut
+// at a zero byte), and only a name of one directory directly inside the base is accepted.
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzReset();
-    writeInput("activeexp", data, size);
-    FUZZ_CHECK(readActiveUser() == 1);
-    const std::string& userDir = expState().userDir;
-    const std::string& base = expState().baseDir;
-    FUZZ_CHECK(userDir.compare(0, base.size(), base) == 0);
-    FUZZ_CHECK(userDir.size() <= base.size() + MaxLineBytes + 1);
-    FUZZ_CHECK(userDir.back() == '/');
-    FUZZ_CHECK(!hasZeroByte(userDir));
-    const std::string line(reinterpret_cast<const char*>(data), size);
-    FUZZ_CHECK(line.compare(0, userDir.size() - base.size() - 1, userDir, base.size(), userDir.size() - base.size() - 1) == 0);
+    const std::string bytes = bytesOf(data, size);
+    const std::string name = firstLine(bytes.substr(0, FirstLineFileCap), MaxLineBytes);
+    FUZZ_CHECK(name.size() <= MaxLineBytes);
+    FUZZ_CHECK(!hasZeroByte(name) && name.find('\n') == std::string::npos);
+    FUZZ_CHECK(bytes.compare(0, name.size(), name) == 0);
+    if (userDirectoryNameProblem(name) == nullptr) {
+        FUZZ_CHECK(!name.empty() && name != "." && name != "..");
+        FUZZ_CHECK(name.find('/') == std::string::npos);
+        FUZZ_CHECK(name.size() <= MaxDirectoryNameBytes);
+    }
     return 0;
 }
