@@ -100,7 +100,7 @@ int startUp()
     }
     registerAchievements();
     if (const char* missing = loadImages()) {
-        std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, SDL_GetError());
+        std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, whyImageRefused());
         releaseImages();
         return 1;
     }

@@ -2,14 +2,32 @@
 // the screen's pixel format so that drawing a frame only copies pixels.
 #include "draw/images.h"
 
+#include <cstdio>
+
+#include "draw/bmpheader.h"
+#include "draw/layout.h"
+
 ImageSet images;
 
 namespace {
 
+// A picture's file and the size it must have: exactly (a card, the back, the shade), or
+// at most, so that it stays within its place on the title screen.
 struct ImageFile {
     SDL_Surface** field;
     const char* path;
+    int width, height;
+    bool exact;
 };
+
+constexpr int CardW = CardWidth, CardH = CardHeight;
+constexpr int TitleY = 25;                                  // the title's top edge
+constexpr int TitleWidth = 320;                             // centred on the screen
+constexpr int LabelWidth = TitleValueX - TitleLabelX;       // up to the values' column
+constexpr int ValueWidth = 320 - TitleValueX;               // up to the screen's edge
+
+ImageFile card(SDL_Surface** field, const char* path) { return ImageFile{field, path, CardW, CardH, true}; }
+ImageFile upTo(SDL_Surface** field, const char* path, int w, int h) { return ImageFile{field, path, w, h, false}; }
 
 constexpr int ImageCount = 2 + DeckSize + 14;
 
@@ -19,41 +37,83 @@ char cardFacePaths[DeckSize][12];
 int listImageFiles(ImageFile files[ImageCount])
 {
     int n = 0;
-    files[n++] = {&images.cardBack, "bmps/dorso.bmp"};
-    files[n++] = {&images.selectionShade, "bmps/sombra.bmp"};
+    files[n++] = card(&images.cardBack, "bmps/dorso.bmp");
+    files[n++] = card(&images.selectionShade, "bmps/sombra.bmp");
     for (int suit = 0; suit < SuitCount; ++suit)
         for (int rank = 0; rank < RankCount; ++rank) {
             int index = cardIndex(Card{suit, rank, 0});
             cardFaceFileName(suit, rank, cardFacePaths[index]);
-            files[n++] = {&images.cardFaces[index], cardFacePaths[index]};
+            files[n++] = card(&images.cardFaces[index], cardFacePaths[index]);
         }
-    files[n++] = {&images.menuTitle, "bmps/mtitulo.bmp"};
-    files[n++] = {&images.menuPlayersLabel, "bmps/mjugadores.bmp"};
-    files[n++] = {&images.menuPointsLabel, "bmps/mpuntos.bmp"};
-    files[n++] = {&images.menuRulesLabel, "bmps/mreglas.bmp"};
-    files[n++] = {&images.menuPlayerCounts[0], "bmps/m2.bmp"};
-    files[n++] = {&images.menuPlayerCounts[1], "bmps/m3.bmp"};
-    files[n++] = {&images.menuPlayerCounts[2], "bmps/m4.bmp"};
-    files[n++] = {&images.menuTargetScores[0], "bmps/m11.bmp"};
-    files[n++] = {&images.menuTargetScores[1], "bmps/m21.bmp"};
-    files[n++] = {&images.menuTargetScores[2], "bmps/m31.bmp"};
-    files[n++] = {&images.menuRules[0], "bmps/msencillas.bmp"};
-    files[n++] = {&images.menuRules[1], "bmps/mcompletas.bmp"};
-    files[n++] = {&images.menuExit, "bmps/msalir.bmp"};
-    files[n++] = {&images.menuPlay, "bmps/mjugar.bmp"};
+    // The title, centred, above the first row; labels from x 100 and values from x 200 on
+    // rows 21 pixels high; the buttons within their touch areas.
+    files[n++] = upTo(&images.menuTitle, "bmps/mtitulo.bmp", TitleWidth, PlayersRowY - TitleY);
+    files[n++] = upTo(&images.menuPlayersLabel, "bmps/mjugadores.bmp", LabelWidth, TitleRowHeight);
+    files[n++] = upTo(&images.menuPointsLabel, "bmps/mpuntos.bmp", LabelWidth, TitleRowHeight);
+    files[n++] = upTo(&images.menuRulesLabel, "bmps/mreglas.bmp", LabelWidth, TitleRowHeight);
+    const char* values[] = {"bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp", "bmps/m11.bmp", "bmps/m21.bmp",
+                            "bmps/m31.bmp", "bmps/msencillas.bmp", "bmps/mcompletas.bmp"};
+    SDL_Surface** valueFields[] = {&images.menuPlayerCounts[0], &images.menuPlayerCounts[1],
+                                   &images.menuPlayerCounts[2], &images.menuTargetScores[0],
+                                   &images.menuTargetScores[1], &images.menuTargetScores[2],
+                                   &images.menuRules[0],        &images.menuRules[1]};
+    for (int i = 0; i < 8; ++i)
+        files[n++] = upTo(valueFields[i], values[i], ValueWidth, TitleRowHeight);
+    files[n++] = upTo(&images.menuExit, "bmps/msalir.bmp", ExitTouchArea.width, ExitTouchArea.height);
+    files[n++] = upTo(&images.menuPlay, "bmps/mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height);
     return n;
 }
 
-// Decodes one BMP and converts it to the screen's format; nullptr when it cannot.
-SDL_Surface* loadConverted(const char* path)
+// Why a picture was refused, for the one line that names it.
+char refusal[96];
+
+bool fits(const ImageFile& file, int w, int h)
 {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    return file.exact ? w == file.width && h == file.height : w <= file.width && h <= file.height;
+}
+
+bool refuse(const char* format, int a = 0, int b = 0, int c = 0, int d = 0)
+{
+    std::snprintf(refusal, sizeof refusal, format, a, b, c, d);
+    return false;
+}
+
+// The size the file's header declares, checked before SDL sees the file.
+bool headerFits(SDL_RWops* stream, const ImageFile& file)
+{
+    unsigned char header[BmpHeaderBytes];
+    if (SDL_RWread(stream, header, 1, sizeof header) != static_cast<int>(sizeof header) ||
+        SDL_RWseek(stream, 0, RW_SEEK_SET) != 0)
+        return refuse("it is too short to be a BMP picture");
+    BmpSize declared = bmpHeaderSize(header, sizeof header);
+    if (!declared.valid)
+        return refuse("its header declares no picture of a sensible size");
+    if (!fits(file, declared.width, declared.height))
+        return refuse(file.exact ? "it is %ix%i, not %ix%i" : "it is %ix%i, larger than its place of %ix%i",
+                      declared.width, declared.height, file.width, file.height);
+    return true;
+}
+
+// Decodes one BMP and converts it to the screen's format; nullptr when it cannot or when
+// its size is not the one the picture must have.
+SDL_Surface* loadConverted(const ImageFile& file)
+{
+    refusal[0] = '\0';
+    SDL_RWops* stream = SDL_RWFromFile(file.path, "rb");
     if (!stream)
         return nullptr;
+    if (!headerFits(stream, file)) {
+        SDL_RWclose(stream);
+        return nullptr;
+    }
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
     if (!decoded)
         return nullptr;
-    SDL_Surface* converted = SDL_DisplayFormat(decoded);
+    SDL_Surface* converted = nullptr;
+    if (decoded->w >= 1 && decoded->h >= 1 && fits(file, decoded->w, decoded->h))
+        converted = SDL_DisplayFormat(decoded);
+    else
+        refuse("SDL decodes it as %ix%i", decoded->w, decoded->h);
     SDL_FreeSurface(decoded);
     return converted;
 }
@@ -74,7 +134,7 @@ const char* loadImages()
     ImageFile files[ImageCount];
     int count = listImageFiles(files);
     for (int i = 0; i < count; ++i) {
-        SDL_Surface* surface = loadConverted(files[i].path);
+        SDL_Surface* surface = loadConverted(files[i]);
         if (!surface)
             return files[i].path;
         *files[i].field = surface;
@@ -82,6 +142,11 @@ const char* loadImages()
             SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 255));
     }
     return nullptr;
+}
+
+const char* whyImageRefused()
+{
+    return refusal[0] ? refusal : SDL_GetError();
 }
 
 void releaseImages()

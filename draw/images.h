@@ -24,9 +24,13 @@ struct ImageSet {
 extern ImageSet images;
 
 // Loads every picture (after the video mode is set). Returns nullptr when all loaded,
-// otherwise the path of the first file that could not be loaded; the pictures loaded
-// before it stay in the set and releaseImages frees them.
+// otherwise the path of the first file that could not be loaded, or whose size is not
+// the picture's (32x50 for the cards, the back and the shade; no larger than its place
+// for a title picture); the pictures loaded before it stay in the set and
+// releaseImages frees them.
 const char* loadImages();
+// Why the last picture loadImages named could not be loaded, as a few words.
+const char* whyImageRefused();
 // Frees every picture of the set.
 void releaseImages();
 // The file of a card face: "bmps/" + ('1' + suit) + ('0' + rank) + ".bmp".

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real program started without its font or with a picture missing or broken: one
-# message naming the file on stderr and exit status 1, before any frame is shown.
+# The real program started without its font or with a picture missing, broken or of the
+# wrong size: one message naming the file on stderr and exit status 1, before any frame
+# is shown.
 # Usage: missing_files.sh GAME_BINARY REPOSITORY
 set -uo pipefail
 game=$1
@@ -33,5 +34,19 @@ expect_failure "no selection shade" "bmps/sombra.bmp"
 cp "$repo/resources/bmps/sombra.bmp" "$work/run/bmps/"
 head -c 30 "$repo/resources/bmps/mjugar.bmp" >"$work/run/bmps/mjugar.bmp"
 expect_failure "a truncated play button" "bmps/mjugar.bmp"
+
+cp "$repo/resources/bmps/mjugar.bmp" "$work/run/bmps/"
+convert "$repo/resources/bmps/dorso.bmp" -resize 40x50! BMP3:"$work/run/bmps/dorso.bmp"
+expect_failure "a card back of 40x50" "bmps/dorso.bmp: it is 40x50, not 32x50"
+
+cp "$repo/resources/bmps/dorso.bmp" "$work/run/bmps/"
+convert "$repo/resources/bmps/msalir.bmp" -resize 90x11! BMP3:"$work/run/bmps/msalir.bmp"
+expect_failure "an exit button wider than its touch area" "bmps/msalir.bmp: it is 90x11, larger than"
+
+# A header whose height is the most negative 32-bit number (bytes 22-25: 00 00 00 80).
+cp "$repo/resources/bmps/msalir.bmp" "$work/run/bmps/"
+cp "$repo/resources/bmps/12.bmp" "$work/run/bmps/12.bmp"
+printf '\x00\x00\x00\x80' | dd of="$work/run/bmps/12.bmp" bs=1 seek=22 conv=notrunc status=none
+expect_failure "a card face of height INT_MIN" "bmps/12.bmp: its header declares no picture"
 
 [ "$failures" -eq 0 ]
