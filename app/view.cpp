@@ -87,10 +87,22 @@ static void waitUntil(Uint32 due)
         SDL_Delay(static_cast<Uint32>(ahead));
 }
 
+// Takes the pointer's motions out of SDL's queue. The game samples the pointer itself and
+// acts on no motion; left in the queue during a long hold, a moving pointer would fill it
+// and SDL would drop what comes next: a close request, a key, a touch.
+static void discardPointerMotion()
+{
+    SDL_PumpEvents();
+    SDL_Event motions[32];
+    while (SDL_PeepEvents(motions, 32, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
+    }
+}
+
 void holdFrames(int count)
 {
     Uint32 start = SDL_GetTicks();
     for (int step = 0; step < count; ++step) {
+        discardPointerMotion();
         // The held screen changes only where a banner moves.
         if (step == 0 || notifierBusy())
             presentFrame();

@@ -1,0 +1,61 @@
+// Held screens and SDL's event queue: the pointer's motions are taken out at every held
+// step, so that a flood of them cannot fill the queue and push out a close request.
+#include <gtest/gtest.h>
+
+#include "app/view.h"
+#include "tests/support/test_screen.h"
+
+namespace {
+
+// Pushes a pointer motion; 0 when it went into the queue.
+int pushMotion(int x)
+{
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.x = static_cast<Uint16>(x);
+    return SDL_PushEvent(&event);
+}
+
+// Every event waiting, as their types in order.
+std::vector<int> queuedTypes()
+{
+    SDL_Event events[256];
+    int count = SDL_PeepEvents(events, 256, SDL_PEEKEVENT, SDL_ALLEVENTS);
+    std::vector<int> types;
+    for (int i = 0; i < count; ++i)
+        types.push_back(events[i].type);
+    return types;
+}
+
+void emptyQueue()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+    }
+}
+
+} // namespace
+
+TEST(HeldScreen, MotionsGoWhileEverythingElseWaitsInOrder)
+{
+    openTestScreen();
+    emptyQueue();
+    int pushed = 0;
+    while (pushMotion(pushed) == 0)  // until SDL's queue is full
+        ++pushed;
+    ASSERT_GT(pushed, 100);
+    SDL_Event close{};
+    close.type = SDL_QUIT;
+    EXPECT_NE(SDL_PushEvent(&close), 0) << "a full queue drops a close request";
+
+    holdFrames(1);
+    EXPECT_TRUE(queuedTypes().empty());
+    SDL_Event release = touchRelease(10, 20);
+    ASSERT_EQ(SDL_PushEvent(&release), 0);
+    for (int i = 0; i < 50; ++i)
+        pushMotion(i);
+    ASSERT_EQ(SDL_PushEvent(&close), 0);
+    holdFrames(3);
+    EXPECT_EQ(queuedTypes(), (std::vector<int>{SDL_MOUSEBUTTONUP, SDL_QUIT}));
+    emptyQueue();
+}
