@@ -108,28 +108,59 @@ struct BestSets {
     SetChoice withoutMark, withMark;
 };
 
+// Keeps candidate in cell when it scores higher: on equal scores the set already there,
+// found without the entry being added, has the lower mask.
+void keepIfHigher(SetChoice& cell, const SetChoice& candidate)
+{
+    if (candidate.found && (!cell.found || candidate.score > cell.score))
+        cell = candidate;
+}
+
+SetChoice adding(const SetChoice& rest, int entry, int weight)
+{
+    return SetChoice{rest.found, rest.entries | (1u << entry), rest.score + weight};
+}
+
 BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool marked[], int sum)
 {
     SetChoice best[CaptureSum + 1][2] = {};
     best[0][0] = SetChoice{true, 0, 0};
     for (int j = 0; j < table.count; ++j) {
         int value = cardValue(table.cards[j]);
-        for (int s = sum; s >= value; --s)
-            for (int flag = 1; flag >= 0; --flag) {
-                SetChoice taking{false, 0, 0};
-                for (int before = 0; before <= 1; ++before) {
-                    const SetChoice& rest = best[s - value][before];
-                    if (rest.found && (before || marked[j] ? 1 : 0) == flag) {
-                        SetChoice with{true, rest.entries | (1u << j), rest.score + weights[j]};
-                        if (beats(with, taking))
-                            taking = with;
-                    }
-                }
-                if (taking.found && (!best[s][flag].found || taking.score > best[s][flag].score))
-                    best[s][flag] = taking;
+        for (int s = sum; s >= value; --s) {
+            const SetChoice* rest = best[s - value];
+            if (marked[j]) {
+                // Either flag before, flag 1 after: the better of the two sets goes on.
+                const SetChoice& from = beats(rest[1], rest[0]) ? rest[1] : rest[0];
+                keepIfHigher(best[s][1], adding(from, j, weights[j]));
+            } else {
+                keepIfHigher(best[s][1], adding(rest[1], j, weights[j]));
+                keepIfHigher(best[s][0], adding(rest[0], j, weights[j]));
             }
+        }
     }
     return BestSets{best[sum][0], best[sum][1]};
+}
+
+// The lowest mask among the sets of entries other than skip worth exactly sum, or NoSet.
+// As above with no score: a set found without entry j always has the lower mask.
+constexpr uint32_t NoSet = ~0u;
+
+uint32_t lowestSetWorth(const TableCards& table, int skip, int sum)
+{
+    uint32_t lowest[CaptureSum + 1];
+    for (uint32_t& mask : lowest)
+        mask = NoSet;
+    lowest[0] = 0;
+    for (int j = 0; j < table.count; ++j) {
+        int value = cardValue(table.cards[j]);
+        if (j == skip)
+            continue;
+        for (int s = sum; s >= value; --s)
+            if (lowest[s] == NoSet && lowest[s - value] != NoSet)
+                lowest[s] = lowest[s - value] | (1u << j);
+    }
+    return lowest[sum];
 }
 
 } // namespace
@@ -206,8 +237,22 @@ SlotMask findSteal(const GameState& state)
     const Card& lastLaid = state.table.slots[state.lastLaidSlot];
     int noWeights[TableSlots] = {};
     bool isLastLaid[TableSlots];
-    for (int j = 0; j < table.count; ++j)
+    int copies = 0, laid = -1;
+    for (int j = 0; j < table.count; ++j) {
         isLastLaid[j] = sameCard(table.cards[j], lastLaid);
+        if (isLastLaid[j]) {
+            copies += 1;
+            laid = j;
+        }
+    }
+    if (copies == 0)
+        return 0;
+    if (copies == 1) {
+        // The sets that hold the laid card are that card and a set of the others worth
+        // the rest; the lowest of them has the lowest such set of the others.
+        uint32_t others = lowestSetWorth(table, laid, CaptureSum - cardValue(lastLaid));
+        return others == NoSet ? 0 : slotsOf(table, others | (1u << laid));
+    }
     SetChoice steal = bestSetsWorth(table, noWeights, isLastLaid, CaptureSum).withMark;
     return steal.found ? slotsOf(table, steal.entries) : 0;
 }

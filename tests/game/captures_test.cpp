@@ -55,7 +55,14 @@ GameState randomSituation(int n, bool smallValues, std::mt19937& engine)
     for (int h = 0; h < HandSlots; ++h)
         if (engine() % 5 != 0)
             state.hands[1].slots[h] = deck[n + h];
-    state.lastLaidSlot = n > 0 && engine() % 4 != 0 ? slots[engine() % n] : NoSlot;
+    // The last card laid: on the table, or taken since (its slot now empty), or none.
+    int pick = engine() % 6;
+    if (n > 0 && pick < 4)
+        state.lastLaidSlot = slots[engine() % n];
+    else if (n < TableSlots && pick == 4)
+        state.lastLaidSlot = slots[n + engine() % (TableSlots - n)];
+    else
+        state.lastLaidSlot = NoSlot;
     randomTallies(state, engine);
     return state;
 }
