@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/match.h"
 #include "app/title.h"
@@ -45,6 +46,10 @@ void handleKey(SDLKey key)
             returnToTitle();
     } else if (key == SDLK_KP_PLUS) {
         shell.showTallyDetail = toggled(shell.showTallyDetail);
+    } else if (key == SDLK_l && shell.screenMode == Title) {
+        openAchievementsList();
+    } else if (key == SDLK_h && shell.screenMode == Playing) {
+        askForHint();
     }
 }
 
@@ -54,6 +59,10 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
 {
     shell.pointerX = release.x;
     shell.pointerY = release.y;
+    if (shell.screenMode == AchievementsList) {
+        returnToTitle();  // any touch leaves the list
+        return;
+    }
     if (shell.screenMode == Title)
         handleTitleTouch();
     if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
@@ -127,6 +136,7 @@ void runPass()
 int shutDown()
 {
     releaseImages();
+    releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {
         // the menu program is started by its full path all the same
     }

@@ -5,9 +5,12 @@
 #include <cstdlib>
 
 #include "achievements/achievements.h"
+#include "app/achievements_screen.h"
+#include "app/held_touches.h"
 #include "app/session.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/summary.h"
 #include "draw/title.h"
 
 int holdStepMs = 10;
@@ -25,6 +28,10 @@ void showMessageMember(void*, const GameState& state, Message kind, const char* 
 }
 void writeOverMember(void*, Message kind, const char* text) { writeMessage(kind, text); }
 void reportMember(void*, int achievement) { expUnlock(achievement); }
+void showHandEndMember(void*, const GameState& state, const HandPoints& points, const char* text, int steps)
+{
+    showHandSummary(state, points, text, steps);
+}
 
 } // namespace
 
@@ -33,7 +40,7 @@ const RandomSource gameRandom = {cLibraryRand, nullptr};
 GameView programView()
 {
     return GameView{nullptr, showStateMember, holdMember, showMessageMember, writeOverMember, reportMember,
-                    nullptr, nullptr};
+                    nullptr, nullptr, showHandEndMember};
 }
 
 void composeFrame(const GameState& state)
@@ -43,6 +50,8 @@ void composeFrame(const GameState& state)
         drawTitleScreen(state.settings);
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
+    if (shell.screenMode == AchievementsList)
+        drawAchievementsScreen();
     presentFrame();
 }
 
@@ -58,6 +67,7 @@ void holdFrames(int count)
         presentFrame();
         if (holdStepMs > 0)
             SDL_Delay(holdStepMs);
+        discardHeldTouches();
     }
 }
 
@@ -65,5 +75,14 @@ void showTimedMessage(const GameState& state, Message kind, const char* text, in
 {
     composeFrame(state);
     writeMessage(kind, text);
+    holdFrames(count);
+}
+
+void showHandSummary(const GameState& state, const HandPoints& points, const char* text, int count)
+{
+    composeFrame(state);
+    drawHandSummary(state, points);
+    if (text)
+        writeMessage(Message::NewHand, text);
     holdFrames(count);
 }

@@ -21,6 +21,10 @@ void composeFrame(const GameState& state);
 // place where a frame reaches the display.
 void presentFrame();
 // Shows the screen as it is for count steps, keeping the achievement banner moving.
+// Touches released meanwhile are dropped: they belong to no turn.
 void holdFrames(int count);
 // A fresh frame with a message of the rules over it, held for count steps.
 void showTimedMessage(const GameState& state, Message kind, const char* text, int count);
+// A fresh frame with the hand's points over the table and, when text is not null, the
+// hand-end line written over it, held for count steps.
+void showHandSummary(const GameState& state, const HandPoints& points, const char* text, int count);

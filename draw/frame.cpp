@@ -4,8 +4,10 @@
 
 #include <cstdio>
 
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
+#include "draw/summary.h"
 #include "draw/table.h"
 #include "draw/text.h"
 
@@ -59,6 +61,7 @@ void drawMatchScreen(const GameState& state, bool tallyDetail)
     if (tallyDetail)
         drawTallyDetail(state);
     drawTotals(state);
+    drawSelectionSum(state);
 }
 
 void drawTallyDetail(const GameState& state)
@@ -88,5 +91,5 @@ void drawTotals(const GameState& state)
 void writeMessage(Message kind, const char* text)
 {
     Point at = messagePosition(kind);
-    drawText(canvas.screen, text, at.x, at.y, 255, 255, 255);
+    drawBoxedText(text, at.x, at.y);
 }

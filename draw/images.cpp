@@ -11,7 +11,7 @@ struct ImageFile {
     const char* path;
 };
 
-constexpr int ImageCount = 2 + DeckSize + 14;
+constexpr int ImageCount = 2 + DeckSize + 15;
 
 char cardFacePaths[DeckSize][12];
 
@@ -41,6 +41,7 @@ int listImageFiles(ImageFile files[ImageCount])
     files[n++] = {&images.menuRules[1], "bmps/mcompletas.bmp"};
     files[n++] = {&images.menuExit, "bmps/msalir.bmp"};
     files[n++] = {&images.menuPlay, "bmps/mjugar.bmp"};
+    files[n++] = {&images.menuAchievements, "bmps/mlogros.bmp"};
     return n;
 }
 
