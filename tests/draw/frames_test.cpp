@@ -1,6 +1,7 @@
 // Reference frames: whole frames of the title, of matches with and without the tally
-// lines, of a held message and of a computer move, each hashed and compared with the
-// hash of the same frame as the game has always drawn it. Any pixel that moves fails.
+// lines, of a held message, of a computer move and of a hand's summary with the winner,
+// each hashed and compared with the hash of the same frame as the game has drawn it since
+// it was made. Any pixel that moves fails.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/frame.h"
 #include "game/deal.h"
+#include "game/scoring.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -56,7 +59,7 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     composeFrame(game);
-    EXPECT_EQ(screenHash(), "111bebcc38da901d") << "title";
+    EXPECT_EQ(screenHash(), "c0b21820e8506304") << "title, with the Logros button";
     deal(2, 0);
     composeFrame(game);
     EXPECT_EQ(screenHash(), "9815f08578017baa") << "two players";
@@ -68,7 +71,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     EXPECT_EQ(screenHash(), "ce427469f435254a") << "four players with the tally lines";
     deal(2, 0);
     showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0);
-    EXPECT_EQ(screenHash(), "56038b5850cf96e3") << "a held message";
+    EXPECT_EQ(screenHash(), "3068fc24eade6294") << "a held message, on its dark box";
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
@@ -76,4 +79,14 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     game.hands[1].slots[1].selected = 1;
     composeFrame(game);
     EXPECT_EQ(screenHash(), "ef3eb6d316180c02") << "a computer move shown";
+    deal(3, 0);
+    for (Hand& hand : game.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : game.table.slots)
+        emptySlot(c);
+    HandPoints points = scoreHand(game, NullView);
+    showHandSummary(game, points, nullptr, 0);
+    writeMessage(Message::Winner, "Ha ganado el jugador de la derecha.");
+    EXPECT_EQ(screenHash(), "560a2d7ad53234c8") << "the last hand's summary and the winner";
 }
