@@ -25,6 +25,17 @@ void drawCentred(const char* text, int column, int y, SDL_Color colour)
     drawText(canvas.screen, text, x, y, colour.r, colour.g, colour.b);
 }
 
+// A side as the summary names it: by seat, or with four players by pair.
+const char* sideName(const GameState& state, int side)
+{
+    int players = state.settings.playerCount;
+    if (players == 4)
+        return side == 0 ? "Tu pareja" : "Rivales";
+    if (side == 0)
+        return "Tu";
+    return players == 3 && side == 1 ? "Derecha" : "Arriba";
+}
+
 // A point count; a category the side did not win shows as "-".
 void drawPoints(int value, int column, int y, SDL_Color colour)
 {
@@ -52,16 +63,6 @@ void drawSideRow(const GameState& state, const HandPoints& points, int side, int
 }
 
 } // namespace
-
-const char* sideName(const GameState& state, int side)
-{
-    int players = state.settings.playerCount;
-    if (players == 4)
-        return side == 0 ? "Tu pareja" : "Rivales";
-    if (side == 0)
-        return "Tu";
-    return players == 3 && side == 1 ? "Derecha" : "Arriba";
-}
 
 void drawHandSummary(const GameState& state, const HandPoints& points)
 {

@@ -10,6 +10,3 @@
 void drawHandSummary(const GameState& state, const HandPoints& points);
 // "Suma: N" in the human's panel while it is the human's turn and table cards are selected.
 void drawSelectionSum(const GameState& state);
-// The name of a side as the summary shows it: "Tu", "Derecha", "Arriba", or with four
-// players "Tu pareja", "Rivales".
-const char* sideName(const GameState& state, int side);
