@@ -55,3 +55,10 @@ int expIsUnlocked(int number);
 const char* expTitle(int number);       // null when not described in the loaded language
 const char* expDescription(int number); // null when not described in the loaded language
 int expHasDescription(int number);
+
+// Reading the records back, for a game's own list of its achievements (none touches a
+// file): whether a profile is signed in, and the summary's points of the unlocked and of
+// every declared achievement.
+int expIsSignedIn();
+int expUnlockedPoints();
+int expItemPoints();

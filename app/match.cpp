@@ -43,3 +43,9 @@ void continueMatch()
 {
     followStop(runTurns(game, gameView, gameRandom));
 }
+
+void askForHint()
+{
+    if (game.currentPlayer == 0 && game.humanReady == 1 && handCardCount(game, 0) > 0)
+        giveHint(game, gameView);
+}

@@ -10,3 +10,6 @@ void handleMatchTouch();
 // Plays the computer turns, deals and hand ends up to the human's next move; back to
 // the title screen when the match is over.
 void continueMatch();
+// The hint, on the human's turn only: the capture the computer's search would make is
+// selected on the table, or "No hay captura." is shown.
+void askForHint();

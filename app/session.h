@@ -4,13 +4,13 @@
 
 #include "game/state.h"
 
-enum ScreenMode : int { Title = 0, Playing = 1 };
+enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2 };
 
 struct ShellState {
     int pointerX;         // pointer position sampled at the start of each pass, and
     int pointerY;         //   replaced by a touch release's own position when it is handled
     int quitRequested;    // the loop ends after the pass in which this becomes 1
-    int screenMode;       // ScreenMode: title screen or a match
+    int screenMode;       // ScreenMode: title screen, a match, or the achievements list
     int showTallyDetail;  // 1: the match screen also shows every side's counters
 };
 

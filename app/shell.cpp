@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/match.h"
 #include "app/title.h"
@@ -63,6 +64,10 @@ void handleKey(SDLKey key)
             returnToTitle();
     } else if (key == SDLK_KP_PLUS) {
         shell.showTallyDetail = toggled(shell.showTallyDetail);
+    } else if (key == SDLK_l && shell.screenMode == Title) {
+        openAchievementsList();
+    } else if (key == SDLK_h && shell.screenMode == Playing) {
+        askForHint();
     }
 }
 
@@ -72,6 +77,10 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
 {
     shell.pointerX = release.x;
     shell.pointerY = release.y;
+    if (shell.screenMode == AchievementsList) {
+        returnToTitle();  // any touch leaves the list
+        return;
+    }
     if (shell.screenMode == Title)
         handleTitleTouch();
     if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
@@ -162,6 +171,7 @@ void waitForNextPass()
 int shutDown()
 {
     releaseImages();
+    releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {
         // the menu program is started by its full path all the same
     }

@@ -1,7 +1,8 @@
-// The title screen's touch areas: each row cycles its option, and the two buttons
-// leave the program or start a match.
+// The title screen's touch areas: each row cycles its option, and the three buttons
+// leave the program, start a match or show the achievements list.
 #include "app/title.h"
 
+#include "app/achievements_screen.h"
 #include "app/match.h"
 #include "app/session.h"
 #include "draw/layout.h"
@@ -42,6 +43,8 @@ void handleTitleTouch()
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))
         beginMatch();
+    if (contains(AchievementsTouchArea, x, y))
+        openAchievementsList();
     if (inTitleRow(PlayersRowY, y))
         cyclePlayerCount(game.settings);
     if (inTitleRow(PointsRowY, y))

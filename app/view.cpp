@@ -7,9 +7,12 @@
 #include <cstring>
 
 #include "achievements/achievements.h"
+#include "app/achievements_screen.h"
+#include "app/held_input.h"
 #include "app/session.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/summary.h"
 #include "draw/title.h"
 
 int holdStepMs = 10;
@@ -31,6 +34,10 @@ void writeOverMember(void*, Message kind, const char* text)
     requestRedraw();
 }
 void reportMember(void*, int achievement) { expUnlock(achievement); }
+void showHandEndMember(void*, const GameState& state, const HandPoints& points, const char* text, int steps)
+{
+    showHandSummary(state, points, text, steps);
+}
 
 } // namespace
 
@@ -39,7 +46,7 @@ const RandomSource gameRandom = {cLibraryRand, nullptr};
 GameView programView()
 {
     return GameView{nullptr, showStateMember, holdMember, showMessageMember, writeOverMember, reportMember,
-                    nullptr, nullptr};
+                    nullptr, nullptr, showHandEndMember};
 }
 
 namespace {
@@ -69,6 +76,8 @@ void composeFrame(const GameState& state)
         drawTitleScreen(state.settings);
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
+    if (shell.screenMode == AchievementsList)
+        drawAchievementsScreen();
     presentFrame();
     shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail};
 }
@@ -87,27 +96,16 @@ static void waitUntil(Uint32 due)
         SDL_Delay(static_cast<Uint32>(ahead));
 }
 
-// Takes the pointer's motions out of SDL's queue. The game samples the pointer itself and
-// acts on no motion; left in the queue during a long hold, a moving pointer would fill it
-// and SDL would drop what comes next: a close request, a key, a touch.
-static void discardPointerMotion()
-{
-    SDL_PumpEvents();
-    SDL_Event motions[32];
-    while (SDL_PeepEvents(motions, 32, SDL_GETEVENT, SDL_MOUSEMOTIONMASK) > 0) {
-    }
-}
-
 void holdFrames(int count)
 {
     Uint32 start = SDL_GetTicks();
     for (int step = 0; step < count; ++step) {
-        discardPointerMotion();
         // The held screen changes only where a banner moves.
         if (step == 0 || notifierBusy())
             presentFrame();
         if (holdStepMs > 0)
             waitUntil(start + Uint32(step + 1) * Uint32(holdStepMs));
+        discardHeldInput();
     }
 }
 
@@ -126,6 +124,16 @@ void showTimedMessage(const GameState& state, Message kind, const char* text, in
 {
     composeFrame(state);
     writeMessage(kind, text);
+    requestRedraw();
+    holdFrames(count);
+}
+
+void showHandSummary(const GameState& state, const HandPoints& points, const char* text, int count)
+{
+    composeFrame(state);
+    drawHandSummary(state, points);
+    if (text)
+        writeMessage(Message::NewHand, text);
     requestRedraw();
     holdFrames(count);
 }

@@ -21,7 +21,8 @@ void composeFrame(const GameState& state);
 // place where a frame reaches the display.
 void presentFrame();
 // Shows the screen as it is for count steps of holdStepMs of wall time each (the time
-// the showing takes counts toward it), keeping the achievement banner moving.
+// the showing takes counts toward it), keeping the achievement banner moving. Touches
+// released meanwhile are dropped (they belong to no turn), and so are pointer motions.
 void holdFrames(int count);
 // Composes and shows a frame of state unless it would be the frame already showing:
 // nothing changed in the game or the screen mode and no banner is moving.
@@ -31,3 +32,6 @@ void refreshFrame(const GameState& state);
 void requestRedraw();
 // A fresh frame with a message of the rules over it, held for count steps.
 void showTimedMessage(const GameState& state, Message kind, const char* text, int count);
+// A fresh frame with the hand's points over the table and, when text is not null, the
+// hand-end line written over it, held for count steps.
+void showHandSummary(const GameState& state, const HandPoints& points, const char* text, int count);

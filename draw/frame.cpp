@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "draw/backdrop.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
+#include "draw/summary.h"
 #include "draw/table.h"
 #include "draw/text.h"
 
@@ -67,6 +69,7 @@ void drawMatchScreen(const GameState& state, bool tallyDetail)
     if (tallyDetail)
         drawTallyDetail(state);
     drawTotals(state);
+    drawSelectionSum(state);
 }
 
 void drawTallyDetail(const GameState& state)
@@ -96,5 +99,5 @@ void drawTotals(const GameState& state)
 void writeMessage(Message kind, const char* text)
 {
     Point at = messagePosition(kind);
-    drawText(canvas.screen, text, at.x, at.y, 255, 255, 255);
+    drawBoxedText(text, at.x, at.y);
 }

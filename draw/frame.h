@@ -11,5 +11,6 @@ void drawMatchScreen(const GameState& state, bool tallyDetail);
 void drawTallyDetail(const GameState& state);
 // Every side's "Total: %i" line.
 void drawTotals(const GameState& state);
-// Writes a message of the rules in white at its place, over what the screen shows now.
+// Writes a message of the rules in white on a dark box at its place, over what the
+// screen shows now.
 void writeMessage(Message kind, const char* text);

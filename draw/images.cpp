@@ -29,7 +29,7 @@ constexpr int ValueWidth = 320 - TitleValueX;               // up to the screen'
 ImageFile card(SDL_Surface** field, const char* path) { return ImageFile{field, path, CardW, CardH, true}; }
 ImageFile upTo(SDL_Surface** field, const char* path, int w, int h) { return ImageFile{field, path, w, h, false}; }
 
-constexpr int ImageCount = 2 + DeckSize + 14;
+constexpr int ImageCount = 2 + DeckSize + 15;
 
 char cardFacePaths[DeckSize][12];
 
@@ -61,6 +61,8 @@ int listImageFiles(ImageFile files[ImageCount])
         files[n++] = upTo(valueFields[i], values[i], ValueWidth, TitleRowHeight);
     files[n++] = upTo(&images.menuExit, "bmps/msalir.bmp", ExitTouchArea.width, ExitTouchArea.height);
     files[n++] = upTo(&images.menuPlay, "bmps/mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height);
+    files[n++] = upTo(&images.menuAchievements, "bmps/mlogros.bmp", AchievementsTouchArea.width,
+                      AchievementsTouchArea.height);
     return n;
 }
 

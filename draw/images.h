@@ -18,6 +18,7 @@ struct ImageSet {
     SDL_Surface* menuRules[2];           // simple, complete
     SDL_Surface* menuExit;
     SDL_Surface* menuPlay;
+    SDL_Surface* menuAchievements;       // the "Logros" button
 };
 
 // The pictures of the run: loaded once, shared by every drawing.

@@ -45,6 +45,19 @@ constexpr Seat TopSeat = {{0, 0, 270, 55}, {123, 1}, 34, 0};
 constexpr Seat RightSeat = {{275, 0, 45, 180}, {287, 20}, 0, 52};
 constexpr Seat LeftSeat = {{0, 60, 45, 180}, {1, 65}, 0, 52};
 
+// The hand-end summary: a box over the (then empty) felt, above the message lines; one
+// header row and one row per side; a column of side names, then one column per category.
+constexpr int SummaryLeft = 22;
+constexpr int SummaryTop = 56;
+constexpr int SummaryWidth = 276;
+constexpr int SummaryRowHeight = 11;
+constexpr int SummaryNamesX = 28;
+constexpr int SummaryFirstColumnX = 70;
+constexpr int SummaryColumnWidth = 32;
+
+// The sum of the selected table cards, in the human's panel left of the hand.
+constexpr Point SelectionSumPosition = {60, 207};
+
 // Where each message of the rules is written.
 inline Point messagePosition(Message kind)
 {
@@ -57,6 +70,10 @@ inline Point messagePosition(Message kind)
         return Point{100, 110};
     case Message::Winner:
         return Point{100, 120};
+    case Message::Sweep:
+        return Point{146, 110};
+    case Message::NoCapture:
+        return Point{130, 110};
     }
     return Point{100, 120};
 }
@@ -73,4 +90,14 @@ constexpr Point ExitButton = {25, 175};
 constexpr Point PlayButton = {225, 175};
 constexpr Area ExitTouchArea = {25, 175, 66, 11};
 constexpr Area PlayTouchArea = {225, 175, 76, 11};
+constexpr Point AchievementsButton = {127, 175};
+constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
+// The achievements list: a header line, then a row of two lines per achievement with its
+// icon at one of two staggered places, text to the right of both.
+constexpr int ScreenRight = 316;
+constexpr int AchievementRowsTop = 18;
+constexpr int AchievementRowHeight = 20;
+constexpr int AchievementIconX[2] = {4, 28};
+constexpr int AchievementTextX = 56;
+constexpr int AchievementPointsX = 150;
 inline bool inTitleRow(int rowY, int y) { return rowY <= y && y < rowY + TitleRowHeight; }

@@ -20,6 +20,7 @@ void drawTitlePictures(const GameSettings& settings)
     blitPicture(images.menuRules[settings.rules], TitleValueX, RulesRowY);
     blitPicture(images.menuExit, ExitButton.x, ExitButton.y);
     blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
+    blitPicture(images.menuAchievements, AchievementsButton.x, AchievementsButton.y);
     drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
 }
 

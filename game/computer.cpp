@@ -17,9 +17,12 @@ void markTableCards(GameState& state, SlotMask cards)
             state.table.slots[slot].selected = 1;
 }
 
-void showMove(const GameState& state, const GameView& view)
+// The move as it stands, its cards marked; a sweep says so over it, in the same hold.
+void showMove(const GameState& state, const GameView& view, bool sweep)
 {
     viewShowState(view, state);
+    if (sweep)
+        viewWriteOver(view, Message::Sweep, "Escoba.");
     viewHold(view, ShowMoveSteps);
 }
 
@@ -29,7 +32,7 @@ void stealIfPossible(GameState& state, const GameView& view, int player)
     if (steal == 0)
         return;
     markTableCards(state, steal);
-    showMove(state, view);
+    showMove(state, view, sweepsTable(state, steal));
     takeCards(state, view, player, steal, -1, Taking::Capture);
 }
 
@@ -37,7 +40,7 @@ void captureShown(GameState& state, const GameView& view, int player, const Move
 {
     state.hands[player].slots[move.handSlot].selected = 1;
     markTableCards(state, move.taken);
-    showMove(state, view);
+    showMove(state, view, sweepsTable(state, move.taken));
     captureWith(state, view, player, move);
 }
 
@@ -52,7 +55,7 @@ void layShown(GameState& state, const GameView& view, int player, int handSlot)
     }
     Card& laid = state.table.slots[tableSlot];
     laid.selected = 1;
-    showMove(state, view);
+    showMove(state, view, false);
     laid.selected = 0;
 }
 

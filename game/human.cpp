@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int NoCaptureSteps = 100;
+
 // The touched hand card is the first selected one; its slot, or -1.
 int touchedHandSlot(const GameState& state)
 {
@@ -82,4 +84,20 @@ int selectionSum(const GameState& state)
         if (isOccupied(slot) && slot.selected)
             sum += cardValue(slot);
     return sum;
+}
+
+bool selectHintCapture(GameState& state)
+{
+    Capture best = findBestCapture(state, 0);
+    if (best.handSlot < 0)
+        return false;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        state.table.slots[slot].selected = (best.taken >> slot) & 1u;
+    return true;
+}
+
+void giveHint(GameState& state, const GameView& view)
+{
+    if (!selectHintCapture(state))
+        viewShowMessage(view, state, Message::NoCapture, "No hay captura.", NoCaptureSteps);
 }

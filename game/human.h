@@ -13,3 +13,9 @@ void toggleTableCard(GameState& state, int slot);
 void playHandCard(GameState& state, const GameView& view, int handSlot);
 // The sum of the selected table cards' values (0 when none is selected).
 int selectionSum(const GameState& state);
+// The hint: selects on the table exactly the table cards of the capture the computer
+// player's search would make with the human's hand, dropping any other selection.
+// False, and nothing changed, when the hand can capture nothing.
+bool selectHintCapture(GameState& state);
+// The hint on request: the capture selected, or "No hay captura." held briefly.
+void giveHint(GameState& state, const GameView& view);

@@ -5,6 +5,8 @@
 
 namespace {
 
+constexpr int SweepMessageSteps = 100;
+
 void countAndEmpty(GameState& state, int player, Card& card)
 {
     countTakenCard(state, player, card);
@@ -39,11 +41,27 @@ std::vector<Move> legalMoves(const GameState& state)
 void applyMove(GameState& state, const GameView& view, const Move& move)
 {
     int player = state.currentPlayer;
-    if (move.taken != 0)
+    if (move.taken != 0) {
         captureWith(state, view, player, move);
-    else if (layHandCard(state, player, move.handSlot) < 0)
+        if (tableCardCount(state) == 0)
+            viewShowMessage(view, state, Message::Sweep, "Escoba.", SweepMessageSteps);
+    } else if (layHandCard(state, player, move.handSlot) < 0)
         takeUnlaidCard(state, view, player, move.handSlot);
     advanceTurn(state);
+}
+
+SlotMask tableCardSlots(const GameState& state)
+{
+    SlotMask occupied = 0;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if (isOccupied(state.table.slots[slot]))
+            occupied |= 1u << slot;
+    return occupied;
+}
+
+bool sweepsTable(const GameState& state, SlotMask taken)
+{
+    return taken != 0 && taken == tableCardSlots(state);
 }
 
 void takeCards(GameState& state, const GameView& view, int player, SlotMask taken, int handSlot, Taking how)

@@ -20,8 +20,13 @@ inline bool operator==(const Move& a, const Move& b) { return a.handSlot == b.ha
 // laid. On a full table a card cannot be laid: only captures are allowed, and when no
 // capture exists each card goes to its player's own pile instead.
 std::vector<Move> legalMoves(const GameState& state);
-// Plays a legal move for the player to move and passes the turn.
+// Plays a legal move for the player to move and passes the turn. A capture that sweeps
+// the table is announced with a held "Escoba." before the turn passes.
 void applyMove(GameState& state, const GameView& view, const Move& move);
+// The occupied table slots.
+SlotMask tableCardSlots(const GameState& state);
+// Whether taking these table cards leaves the table empty: a sweep, for a capture or steal.
+bool sweepsTable(const GameState& state, SlotMask taken);
 
 // The parts of a move, for the turn rules that show a move before it is made.
 // Takes table cards (and the played hand card) for player: see Taking.

@@ -36,69 +36,77 @@ Comparison compareValues(const int* values, int count)
 
 bool playingInPairs(const GameState& state) { return state.settings.playerCount == 4; }
 
-// The tally that receives a player's points: its own, or its pair's (0 or 1).
-int pointsTally(const GameState& state, int player) { return playingInPairs(state) ? player % 2 : player; }
-
 int pointWorth(const GameState& state, bool doubled) { return state.settings.rules == Complete && doubled ? 2 : 1; }
 
-void scoreMostCards(GameState& state)
+// The side that receives a player's points: the player's own, or its pair's (0 or 1).
+int pointsSide(const GameState& state, int player) { return playingInPairs(state) ? player % 2 : player; }
+
+void scoreMostCards(const GameState& state, HandPoints& points)
 {
     int values[MaxPlayers];
     bool pairs = playingInPairs(state);
-    int count = pairs ? 2 : state.settings.playerCount;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < points.sides; ++i)
         values[i] = pairs ? state.tallies[i].cards + state.tallies[i + 2].cards : state.tallies[i].cards;
-    Comparison c = compareValues(values, count);
+    Comparison c = compareValues(values, points.sides);
     if (c.holder >= 0)
-        state.tallies[c.holder].total += pointWorth(state, c.second <= 9);
+        points.side[c.holder].cards = pointWorth(state, c.second <= 9);
 }
 
 // Coins and sevens are compared player by player, also when playing in pairs.
-void scorePerPlayer(GameState& state, int32_t PlayerTally::*counter, int all)
+void scorePerPlayer(const GameState& state, int32_t PlayerTally::*counter, int all, int SidePoints::*category,
+                    HandPoints& points)
 {
     int values[MaxPlayers];
     for (int player = 0; player < state.settings.playerCount; ++player)
         values[player] = state.tallies[player].*counter;
     Comparison c = compareValues(values, state.settings.playerCount);
     if (c.holder >= 0)
-        state.tallies[pointsTally(state, c.holder)].total += pointWorth(state, c.highest == all);
+        points.side[pointsSide(state, c.holder)].*category = pointWorth(state, c.highest == all);
 }
 
-void scoreSevenOfCoins(GameState& state)
+void scoreSevenOfCoins(const GameState& state, HandPoints& points)
 {
     for (int player = 0; player < state.settings.playerCount; ++player)
         if (state.tallies[player].sevenOfCoins > 0) {
-            state.tallies[pointsTally(state, player)].total += 1;
+            points.side[pointsSide(state, player)].sevenOfCoins = 1;
             return;
         }
 }
 
-void scoreSweeps(GameState& state)
+void scoreSweeps(const GameState& state, HandPoints& points)
 {
     for (int player = 0; player < state.settings.playerCount; ++player)
-        state.tallies[pointsTally(state, player)].total += state.tallies[player].sweeps;
+        points.side[pointsSide(state, player)].sweeps += state.tallies[player].sweeps;
 }
 
 } // namespace
 
 void awardLastCards(GameState& state, const GameView& view)
 {
-    SlotMask left = 0;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if (isOccupied(state.table.slots[slot]))
-            left |= 1u << slot;
-    takeCards(state, view, state.lastCapturer, left, -1, Taking::LastCards);
+    takeCards(state, view, state.lastCapturer, tableCardSlots(state), -1, Taking::LastCards);
 }
 
-void scoreHand(GameState& state, const GameView& view)
+HandPoints scoreHandPoints(const GameState& state)
 {
-    scoreMostCards(state);
-    scorePerPlayer(state, &PlayerTally::coins, RankCount);
-    scorePerPlayer(state, &PlayerTally::sevens, SuitCount);
-    scoreSevenOfCoins(state);
-    scoreSweeps(state);
+    HandPoints points{};
+    points.sides = playingInPairs(state) ? 2 : state.settings.playerCount;
+    scoreMostCards(state, points);
+    scorePerPlayer(state, &PlayerTally::coins, RankCount, &SidePoints::coins, points);
+    scorePerPlayer(state, &PlayerTally::sevens, SuitCount, &SidePoints::sevens, points);
+    scoreSevenOfCoins(state, points);
+    scoreSweeps(state, points);
+    return points;
+}
+
+HandPoints scoreHand(GameState& state, const GameView& view)
+{
+    HandPoints points = scoreHandPoints(state);
+    // A side's points go to its tally: a pair's to tally 0 or 1.
+    for (int side = 0; side < points.sides; ++side)
+        state.tallies[side].total += sidePointsTotal(points.side[side]);
     state.humanMatchSweeps += state.tallies[0].sweeps;
     checkMatchSweeps(state, view);
+    return points;
 }
 
 int findMatchWinner(const GameState& state)

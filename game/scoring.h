@@ -1,12 +1,17 @@
 // The end of a hand (last table cards, the hand's points) and the match winner.
 #pragma once
 
+#include "game/points.h"
 #include "game/state.h"
 #include "game/view.h"
 
 // Gives every card left on the table to the player who captured last.
 void awardLastCards(GameState& state, const GameView& view);
-// Adds the hand's points to the match totals (pairs' points to tallies 0 and 1).
-void scoreHand(GameState& state, const GameView& view);
+// The points the hand as played gives each side, from the per-hand counters alone (the
+// totals are not read), so it gives the same before and after scoreHand.
+HandPoints scoreHandPoints(const GameState& state);
+// Adds the hand's points (scoreHandPoints) to the match totals, pairs' points to tallies
+// 0 and 1, and returns them.
+HandPoints scoreHand(GameState& state, const GameView& view);
 // The player whose total is at least the target and alone at the top, or -1.
 int findMatchWinner(const GameState& state);

@@ -4,8 +4,6 @@
 // Computer turns follow one another until the human is to play.
 #include "game/turns.h"
 
-#include <cstdio>
-
 #include "game/computer.h"
 #include "game/deal.h"
 #include "game/moves.h"
@@ -40,15 +38,23 @@ void testDealerSweep(GameState& state, const GameView& view)
     state.handStart = 0;
 }
 
+// The winner as the player sees the table: the human, or a seat (or the rival pair).
+const char* winnerLine(const GameState& state, int winner)
+{
+    int players = state.settings.playerCount;
+    if (winner == 0)
+        return "Has ganado la partida.";
+    if (players == 4)
+        return "Ha ganado la pareja rival.";
+    if (players == 3 && winner == 1)
+        return "Ha ganado el jugador de la derecha.";
+    return "Ha ganado el jugador de arriba.";
+}
+
 void announceWinner(const GameState& state, const GameView& view, int winner)
 {
-    char line[40];
-    if (winner == 0)
-        std::snprintf(line, sizeof line, "Has ganado la partida.");
-    else
-        std::snprintf(line, sizeof line, "Ha ganado el jugador %i.", winner + 1);
-    // Written over the screen as it stands, under the hand-end message still showing.
-    viewWriteOver(view, Message::Winner, line);
+    // Written over the screen as it stands: the hand's summary, still showing.
+    viewWriteOver(view, Message::Winner, winnerLine(state, winner));
     if (winner == 0)
         reportMatchWin(state, view);
     viewHold(view, WinnerSteps);
@@ -59,9 +65,10 @@ TurnStop endHand(GameState& state, const GameView& view, const RandomSource& ran
 {
     checkCleanDeal(state, view);
     awardLastCards(state, view);
-    scoreHand(state, view);
-    viewShowMessage(view, state, Message::NewHand, "Nueva mano. Barajando...", HandEndSteps);
+    HandPoints points = scoreHand(state, view);
     int winner = findMatchWinner(state);
+    // The hand's points, and the new hand announced only when one follows.
+    viewShowHandEnd(view, state, points, winner >= 0 ? nullptr : "Nueva mano. Barajando...", HandEndSteps);
     if (winner >= 0) {
         announceWinner(state, view, winner);
         return TurnStop::MatchOver;

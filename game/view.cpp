@@ -42,3 +42,10 @@ void viewAfterTurn(const GameView& view, const GameState& state, int player)
     if (view.afterTurn)
         view.afterTurn(view.context, state, player);
 }
+
+void viewShowHandEnd(const GameView& view, const GameState& state, const HandPoints& points, const char* text,
+                     int steps)
+{
+    if (view.showHandEnd)
+        view.showHandEnd(view.context, state, points, text, steps);
+}

@@ -3,6 +3,7 @@
 // randomness. Every member may be null; a null view costs nothing.
 #pragma once
 
+#include "game/points.h"
 #include "game/state.h"
 
 // The messages the rules show; the view decides where they go on the screen.
@@ -10,7 +11,9 @@ enum class Message {
     DealerSweep,  // "Escoba de mano."
     LastDeal,     // "Ultimas cartas."
     NewHand,      // "Nueva mano. Barajando..."
-    Winner,       // "Has ganado la partida." / "Ha ganado el jugador %i."
+    Winner,       // "Has ganado la partida." / who else won, named by seat
+    Sweep,        // "Escoba."
+    NoCapture,    // "No hay captura." (the hint found nothing)
 };
 
 struct GameView {
@@ -28,10 +31,14 @@ struct GameView {
     // Around each whole computer turn, told the player.
     void (*beforeTurn)(void* context, const GameState& state, int player);
     void (*afterTurn)(void* context, const GameState& state, int player);
+    // The end of a hand: a new frame of the state with the hand's points over it and,
+    // when text is not null, text (a Message::NewHand) written over that; held for steps.
+    void (*showHandEnd)(void* context, const GameState& state, const HandPoints& points, const char* text,
+                        int steps);
 };
 
 // The view that shows nothing and hears nothing.
-constexpr GameView NullView = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+constexpr GameView NullView = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // Calls of the view's members that do nothing when the member is null.
 void viewShowState(const GameView& view, const GameState& state);
@@ -41,3 +48,5 @@ void viewWriteOver(const GameView& view, Message kind, const char* text);
 void viewReport(const GameView& view, int achievement);
 void viewBeforeTurn(const GameView& view, const GameState& state, int player);
 void viewAfterTurn(const GameView& view, const GameState& state, int player);
+void viewShowHandEnd(const GameView& view, const GameState& state, const HandPoints& points, const char* text,
+                     int steps);

@@ -131,3 +131,10 @@ xdrive_stop() {
   if [ -n "$XDRIVE_XVFB_PID" ]; then kill "$XDRIVE_XVFB_PID" 2>/dev/null || true; fi
   wait 2>/dev/null || true
 }
+
+# xdrive_count SHOT X Y W H R,G,B: how many pixels of the rectangle show the colour
+# (within the 16-bit screen's rounding).
+xdrive_count() {
+  convert "$1" -crop "${4}x${5}+${2}+${3}" +repage -fuzz 5% -fill black +opaque "rgb($6)" \
+    -fill white -opaque "rgb($6)" -format '%[fx:int(mean*w*h+0.5)]' info:
+}

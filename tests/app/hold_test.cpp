@@ -1,5 +1,6 @@
-// Held screens and SDL's event queue: the pointer's motions are taken out at every held
-// step, so that a flood of them cannot fill the queue and push out a close request.
+// Held screens and SDL's event queue: the pointer's motions and touches are taken out at
+// every held step, so that a flood of motions cannot fill the queue and push out a close
+// request, while keys and the close request wait in order.
 #include <gtest/gtest.h>
 
 #include "app/view.h"
@@ -36,7 +37,7 @@ void emptyQueue()
 
 } // namespace
 
-TEST(HeldScreen, MotionsGoWhileEverythingElseWaitsInOrder)
+TEST(HeldScreen, MotionsAndTouchesGoWhileKeysAndCloseWaitInOrder)
 {
     openTestScreen();
     emptyQueue();
@@ -51,11 +52,15 @@ TEST(HeldScreen, MotionsGoWhileEverythingElseWaitsInOrder)
     holdFrames(1);
     EXPECT_TRUE(queuedTypes().empty());
     SDL_Event release = touchRelease(10, 20);
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_KP_PLUS;
     ASSERT_EQ(SDL_PushEvent(&release), 0);
+    ASSERT_EQ(SDL_PushEvent(&key), 0);
     for (int i = 0; i < 50; ++i)
         pushMotion(i);
     ASSERT_EQ(SDL_PushEvent(&close), 0);
     holdFrames(3);
-    EXPECT_EQ(queuedTypes(), (std::vector<int>{SDL_MOUSEBUTTONUP, SDL_QUIT}));
+    EXPECT_EQ(queuedTypes(), (std::vector<int>{SDL_KEYDOWN, SDL_QUIT}));
     emptyQueue();
 }

@@ -6,6 +6,7 @@
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/layout.h"
+#include "game/human.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -104,4 +105,73 @@ TEST_F(MatchTouchTest, CegatoIsReportedAtAnyTouchOfTheDealerHoldingAKingAtTheEnd
     game.currentPlayer = 1;  // not the human's turn: the touch is not the human's
     touch(5, 5);
     EXPECT_TRUE(reported.empty());
+}
+
+namespace {
+
+// A hold of the program's view during which the player acts: the queued events are
+// pushed while the screen is held, then the hold runs as the program's would.
+std::vector<SDL_Event> duringHold;
+void holdWhilePlayerActs(void*, int steps)
+{
+    for (SDL_Event& event : duringHold)
+        SDL_PushEvent(&event);
+    duringHold.clear();
+    holdFrames(steps);
+}
+
+SDL_Event keyDown(SDLKey key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+} // namespace
+
+// The player touches a hand card while the computer's move is still shown: when the
+// human's turn comes the touch must not play that card against a table not yet seen.
+// Keys and a request to close the window made meanwhile still count.
+TEST_F(MatchTouchTest, ATouchReleasedWhileTheScreenIsHeldIsDropped)
+{
+    for (bool touchDuringHold : {true, false}) {
+        SCOPED_TRACE(touchDuringHold ? "released during the hold" : "released on the human's turn");
+        SetUp();
+        game.handStart = 0;
+        game.currentPlayer = 1;
+        setTable({card(Cups, 4)});
+        setHand(0, {card(Clubs, 9), card(Cups, 1)});
+        setHand(1, {card(Swords, 2), card(Swords, 5)});
+        Area first = handTouchArea(0);
+        SDL_Event touch = touchRelease(first.left + 10, first.top + 40);
+        duringHold = {keyDown(SDLK_KP_PLUS)};
+        if (touchDuringHold)
+            duringHold.push_back(touch);
+        gameView.hold = holdWhilePlayerActs;
+        continueMatch();  // player 1's move, shown for 150 steps
+        ASSERT_EQ(game.currentPlayer, 0);
+        if (!touchDuringHold)
+            SDL_PushEvent(&touch);
+        runPass();
+        EXPECT_EQ(handCardCount(game, 0), touchDuringHold ? 2 : 1);
+        EXPECT_EQ(shell.showTallyDetail, 1) << "the key pressed during the hold acted";
+        gameView = programView();
+    }
+}
+
+TEST_F(MatchTouchTest, TheHintKeySelectsTheSearchsCaptureOnlyOnTheHumansTurn)
+{
+    game.handStart = 0;
+    setTable({card(Cups, 4), card(Swords, 3), card(Coins, 9)});
+    setHand(0, {card(Clubs, 8), card(Cups, 1)});
+    setHand(1, {card(Swords, 2)});
+    game.currentPlayer = 1;
+    dispatchEvent(keyDown(SDLK_h));
+    EXPECT_EQ(selectionSum(game), 0) << "not the human's turn";
+    game.currentPlayer = 0;
+    dispatchEvent(keyDown(SDLK_h));
+    EXPECT_EQ(game.table.slots[0].selected + game.table.slots[1].selected, 2) << "4 and 3 for the 8";
+    EXPECT_EQ(game.table.slots[2].selected, 0);
+    EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";
 }

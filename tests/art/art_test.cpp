@@ -92,9 +92,10 @@ std::vector<SizeRule> sizeRules() {
   for (const char* name : {"m2.bmp", "m3.bmp", "m4.bmp", "m11.bmp", "m21.bmp", "m31.bmp", "msencillas.bmp",
                            "mcompletas.bmp"})
     rules.push_back({name, 120, 20, false});
-  // Buttons inside their touch areas: x 25-90 and 225-300, y 175-185.
+  // Buttons inside their touch areas: x 25-90, 225-300 and 127-192, y 175-185.
   rules.push_back({"msalir.bmp", 66, 11, false});
   rules.push_back({"mjugar.bmp", 76, 11, false});
+  rules.push_back({"mlogros.bmp", 66, 11, false});
   return rules;
 }
 

@@ -9,9 +9,13 @@
 #include "achievements/internal/notifier.h"
 #include "app/shell.h"
 #include "app/view.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/images.h"
+#include "draw/layout.h"
+#include "draw/summary.h"
+#include "game/scoring.h"
 #include "draw/table.h"
 #include "draw/text.h"
 #include "tests/support/test_screen.h"
@@ -228,6 +232,67 @@ TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
                  {"Velos: 0", 245, 232}, {"Escobas: 2", 245, 200},
                  {"Cartas: 24", 295, 1}, {"Oros: 4", 295, 9}, {"Sietes: 0", 295, 17},
                  {"Velos: 0", 295, 25}, {"Escobas: 2", 295, 33}});
+}
+
+TEST_F(FrameTest, TheSelectionsSumShowsOnTheHumansTurnOnly)
+{
+    game.settings.playerCount = 2;
+    game.handStart = 0;
+    setTable({card(Coins, 4), card(Cups, 5), card(Swords, 2)});
+    game.table.slots[0].selected = 1;
+    game.table.slots[1].selected = 1;
+    game.currentPlayer = 0;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}, {"Suma: 9", 60, 207}});
+    game.currentPlayer = 1;  // the cards of a computer player's move are marked: no sum
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+    game.currentPlayer = 0;
+    game.table.slots[0].selected = 0;
+    game.table.slots[1].selected = 0;
+    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+}
+
+TEST_F(FrameTest, AHeldMessageStandsOnADarkBoxOverWhiteCards)
+{
+    Uint32 white = screenColour(255, 255, 255);
+    Uint32 body = screenColour(DarkBoxBody.r, DarkBoxBody.g, DarkBoxBody.b);
+    Uint32 edge = screenColour(DarkBoxEdge.r, DarkBoxEdge.g, DarkBoxEdge.b);
+    SDL_FillRect(canvas.screen, nullptr, white);
+    writeMessage(Message::LastDeal, "Ultimas cartas.");  // at (120, 110)
+    int w = textWidth("Ultimas cartas.");
+    EXPECT_EQ(pixelAt(120 - 2, 112), body) << "left of the text";
+    EXPECT_EQ(pixelAt(120 + w + 2, 112), body) << "right of the text";
+    EXPECT_EQ(pixelAt(120 + w / 2, 110 - TextBoxPadY), edge) << "the box's top edge";
+    EXPECT_GT(countPixels(120, 110, w, 9, white), 20) << "the text itself, white on the box";
+    EXPECT_GT(countPixels(120, 110, w, 9, body), 100);
+    EXPECT_EQ(pixelAt(120 - TextBoxPadX - 1, 112), white) << "the box ends close around the text";
+}
+
+TEST_F(FrameTest, TheHandSummaryFitsAboveTheMessageLinesForEveryPlayerCount)
+{
+    Uint32 white = screenColour(255, 255, 255), yellow = screenColour(255, 255, 0);
+    Uint32 body = screenColour(DarkBoxBody.r, DarkBoxBody.g, DarkBoxBody.b);
+    Uint32 edge = screenColour(DarkBoxEdge.r, DarkBoxEdge.g, DarkBoxEdge.b);
+    for (int players : {2, 3, 4}) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        game.settings.playerCount = players;
+        HandPoints points = scoreHandPoints(game);
+        showHandSummary(game, points, "Nueva mano. Barajando...", 0);
+        int sides = players == 4 ? 2 : players;
+        ASSERT_EQ(points.sides, sides);
+        for (int side = 0; side < sides; ++side) {
+            int y = SummaryTop + 4 + SummaryRowHeight * (side + 1);
+            EXPECT_GT(countPixels(SummaryNamesX, y, 36, 9, white), 0) << "side " << side << "'s name";
+            EXPECT_GT(countPixels(SummaryFirstColumnX + 6 * SummaryColumnWidth, y, SummaryColumnWidth, 9, yellow), 0)
+                << "side " << side << "'s total";
+        }
+        int bottom = SummaryTop + 4 + (sides + 1) * SummaryRowHeight + 1;
+        EXPECT_GT(countPixels(SummaryLeft, bottom, SummaryWidth, 1, edge), 200) << "the box's bottom edge";
+        Point line = messagePosition(Message::NewHand);
+        for (int y = bottom + 1; y < line.y - TextBoxPadY; ++y)
+            EXPECT_EQ(countPixels(0, y, 320, 1, body) + countPixels(0, y, 320, 1, edge), 0)
+                << "no box between the summary and the new-hand line, row " << y;
+        EXPECT_GT(countPixels(line.x, line.y, 90, 9, white), 20) << "the new-hand line";
+    }
 }
 
 TEST_F(FrameTest, ATimedMessageStaysOverAFreshFrame)

@@ -1,7 +1,7 @@
 // Reference frames: whole frames of the title, of matches with and without the tally
-// lines, of a held message, of a computer move and of a banner mid-animation, hashed and
-// compared with the hash of the same frame as the game first drew it, rendering every
-// text line afresh. Each frame is drawn twice, the second time from the kept text lines:
+// lines, of a held message, of a computer move, of a hand's summary with the winner and
+// of a banner mid-animation, hashed and compared with the hash of the same frame as the
+// game drew it when it rendered every text line afresh. Each frame is drawn twice, the second time from the kept text lines:
 // both must match pixel for pixel.
 #include <gtest/gtest.h>
 
@@ -14,8 +14,10 @@
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/frame.h"
 #include "draw/text.h"
 #include "game/deal.h"
+#include "game/scoring.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -83,7 +85,7 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [] { composeFrame(game); };
-    expectFrame(compose, "111bebcc38da901d", "title");
+    expectFrame(compose, "c0b21820e8506304", "title, with the Logros button");
     deal(2, 0);
     expectFrame(compose, "9815f08578017baa", "two players");
     deal(2, 1);
@@ -93,14 +95,27 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(4, 1);
     expectFrame(compose, "ce427469f435254a", "four players with the tally lines");
     deal(2, 0);
-    expectFrame([] { showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0); }, "56038b5850cf96e3",
-                "a held message");
+    expectFrame([] { showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0); }, "3068fc24eade6294",
+                "a held message, on its dark box");
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
     game.table.slots[2].selected = 1;
     game.hands[1].slots[1].selected = 1;
     expectFrame(compose, "ef3eb6d316180c02", "a computer move shown");
+    deal(3, 0);
+    for (Hand& hand : game.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : game.table.slots)
+        emptySlot(c);
+    HandPoints points = scoreHand(game, NullView);
+    expectFrame(
+        [&] {
+            showHandSummary(game, points, nullptr, 0);
+            writeMessage(Message::Winner, "Ha ganado el jugador de la derecha.");
+        },
+        "560a2d7ad53234c8", "the last hand's summary and the winner");
 }
 
 TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)

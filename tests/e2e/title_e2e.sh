@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end: the real program in Xvfb, touched with xdotool. The title screen shows its
-# pictures in place, touching the players row changes the value shown, the play button
-# deals a match on the felt, and Escape returns to the title and then ends the program.
+# pictures in place, the "Logros" button opens the achievements list and any touch closes
+# it (the L key and Escape as well), touching the players row changes the value shown,
+# the play button deals a match on the felt, and Escape returns to the title and then
+# ends the program.
 # Usage: title_e2e.sh GAME_BINARY REPOSITORY
 set -euo pipefail
 game=$1
@@ -26,6 +28,26 @@ xdrive_check "rules label at (100, 125)" xdrive_shows "$work/title.png" "$bmps/m
 xdrive_check "simple rules at (200, 125)" xdrive_shows "$work/title.png" "$bmps/msencillas.bmp" 200 125
 xdrive_check "exit button at (25, 175)" xdrive_shows "$work/title.png" "$bmps/msalir.bmp" 25 175
 xdrive_check "play button at (225, 175)" xdrive_shows "$work/title.png" "$bmps/mjugar.bmp" 225 175
+xdrive_check "achievements button at (127, 175)" xdrive_shows "$work/title.png" "$bmps/mlogros.bmp" 127 175
+
+# The list, here without a profile: its yellow heading, the explanation, no title pictures.
+list_shown() {
+  [ "$(xdrive_count "$1" 4 3 30 9 255,255,0)" -gt 10 ] && [ "$(xdrive_count "$1" 20 60 200 60 255,255,255)" -gt 100 ] &&
+    ! xdrive_shows "$1" "$bmps/mjugar.bmp" 225 175
+}
+xdrive_touch 160 180
+xdrive_shot "$work/list.png"
+xdrive_check "touching Logros opens the achievements list" list_shown "$work/list.png"
+xdrive_touch 250 30
+xdrive_shot "$work/closed.png"
+xdrive_check "any touch on the list returns to the title" xdrive_shows "$work/closed.png" "$bmps/mjugar.bmp" 225 175
+xdrive_check "and changes no option" xdrive_shows "$work/closed.png" "$bmps/m2.bmp" 200 75
+xdrive_key l
+xdrive_shot "$work/list-key.png"
+xdrive_check "the L key opens the list" list_shown "$work/list-key.png"
+xdrive_key Escape
+xdrive_shot "$work/closed-key.png"
+xdrive_check "Escape closes it without ending the program" xdrive_shows "$work/closed-key.png" "$bmps/mjugar.bmp" 225 175
 
 xdrive_touch 150 85
 xdrive_shot "$work/players.png"

@@ -171,11 +171,34 @@ TEST_F(ComputerTest, AStealFollowsAHumanLayThatMadeFifteenThenTheTurnGoesOn)
     EXPECT_EQ(handCardCount(game, 1), 2);
     EXPECT_EQ(tableCardCount(game), 1);
     EXPECT_EQ(game.lastCapturer, 0) << "a steal is not a capture";
-    // Each part was shown with its cards marked, for 150 steps.
-    EXPECT_EQ(seen.events, (std::vector<std::string>{"frame", "hold 150", "report 9", "frame", "hold 150"}));
+    // Each part was shown with its cards marked, for 150 steps; the steal's sweep is
+    // announced over its own show, in the same hold.
+    EXPECT_EQ(seen.events,
+              (std::vector<std::string>{"frame", "write Escoba.", "hold 150", "report 9", "frame", "hold 150"}));
     ASSERT_EQ(seen.frames.size(), 2u);
     EXPECT_EQ(seen.frames[0].table.slots[2].selected, 1) << "the stolen cards were marked";
     EXPECT_EQ(tableCardCount(seen.frames[1]), 1) << "the laid card was shown on the table";
+}
+
+TEST_F(ComputerTest, ACaptureThatSweepsSaysSoOverTheMoveShownAndOnlyThen)
+{
+    setTable(game, {card(Cups, 4), card(Swords, 3)});
+    setHand(game, 1, {card(Coins, 8), card(Clubs, 2)});
+    playComputerTurn(game, view, random, 1);
+    EXPECT_EQ(game.tallies[1].sweeps, 1);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"frame", "write Escoba.", "hold 150", "report 9"}))
+        << "no time is added: the line is written over the move's own hold";
+    ASSERT_EQ(seen.frames.size(), 1u);
+    EXPECT_EQ(tableCardCount(seen.frames[0]), 2) << "written while the taken cards still show";
+
+    // Taking one card of two is no sweep: nothing is written.
+    seen = Recorder{};
+    view = seen.view();
+    setTable(game, {card(Cups, 7), card(Swords, 3)});
+    setHand(game, 1, {card(Coins, 8), card(Clubs, 2)});
+    playComputerTurn(game, view, random, 1);
+    EXPECT_EQ(tableCardCount(game), 1);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{"frame", "hold 150"}));
 }
 
 TEST_F(ComputerTest, AStealNeedsTheLastLaidCardStillOnTheTable)

@@ -1,4 +1,7 @@
 // The human's move: selecting table cards, laying, capturing, withdrawing, the full table.
+#include <cstring>
+
+#include "game/captures.h"
 #include "game/human.h"
 #include "tests/support/rules_support.h"
 
@@ -122,4 +125,64 @@ TEST_F(HumanTest, OnAFullTableTheHumanMustCaptureAndOnlyWithoutAnyCaptureKeepsTh
     EXPECT_FALSE(isOccupied(game.hands[0].slots[0]));
     EXPECT_EQ(game.tallies[0].cards, 1);
     EXPECT_EQ(tableCardCount(game), 21);
+}
+
+TEST_F(HumanTest, ASweepIsAnnouncedWithAHeldMessageBeforeTheTurnPasses)
+{
+    setTable(game, {card(Coins, 2), card(Cups, 4)});
+    setHand(game, 0, {card(Clubs, 9), card(Cups, 1)});
+    toggleTableCard(game, 0);
+    toggleTableCard(game, 1);
+    playHandCard(game, view, 0);  // 2 + 4 + 9 = 15 and the table is empty
+    EXPECT_EQ(game.tallies[0].sweeps, 1);
+    EXPECT_EQ(seen.events, std::vector<std::string>{"message Escoba. 100"});
+    ASSERT_EQ(seen.frames.size(), 1u);
+    EXPECT_EQ(tableCardCount(seen.frames[0]), 0) << "shown over the swept table";
+    EXPECT_EQ(seen.frames[0].currentPlayer, 0) << "still the human's turn while it shows";
+    EXPECT_EQ(game.currentPlayer, 1);
+}
+
+TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
+{
+    // Several captures are possible (the 7 with the 8 or with the coins 3 and 5, the 8 with
+    // the seven of coins, the ace with coins 5 and 7 and the cups 2); the search prefers
+    // one with the seven of coins, and of those the one worth most.
+    setTable(game, {card(Coins, 3), card(Coins, 5), card(Coins, 7), card(Swords, 8), card(Cups, 2)});
+    setHand(game, 0, {card(Cups, 7), card(Clubs, 8), card(Swords, 1)});
+    toggleTableCard(game, 3);  // a selection of the player's own, dropped by the hint
+    Capture search = findBestCapture(game, 0);
+    ASSERT_GE(search.handSlot, 0);
+    GameState before = game;
+    giveHint(game, view);
+    SlotMask selected = 0;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if (game.table.slots[slot].selected)
+            selected |= 1u << slot;
+    EXPECT_EQ(selected, search.taken);
+    EXPECT_EQ(selected, (1u << 1) | (1u << 2) | (1u << 4)) << "coins 5 and 7 and cups 2, for the ace";
+    EXPECT_TRUE(seen.events.empty()) << "a hint with a capture shows no message";
+    for (const Card& c : game.hands[0].slots)
+        EXPECT_EQ(c.selected, 0) << "hand cards are not touched";
+    GameState expected = before;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        expected.table.slots[slot].selected = (search.taken >> slot) & 1u;
+    EXPECT_EQ(std::memcmp(&expected, &game, sizeof game), 0) << "nothing but the selection changes";
+
+    // Playing the card the sum calls for makes the capture.
+    playHandCard(game, view, search.handSlot);
+    EXPECT_EQ(game.tallies[0].sevenOfCoins, 1);
+    EXPECT_EQ(game.currentPlayer, 1);
+}
+
+TEST_F(HumanTest, WithoutACaptureTheHintSaysSoAndKeepsTheSelection)
+{
+    setTable(game, {card(Coins, 9), card(Cups, 10)});
+    setHand(game, 0, {card(Cups, 2), card(Swords, 3)});
+    toggleTableCard(game, 1);
+    EXPECT_FALSE(selectHintCapture(game));
+    giveHint(game, view);
+    EXPECT_EQ(seen.events, std::vector<std::string>{"message No hay captura. 100"});
+    EXPECT_EQ(game.table.slots[1].selected, 1);
+    EXPECT_EQ(game.table.slots[0].selected, 0);
+    EXPECT_EQ(game.currentPlayer, 0);
 }

@@ -56,6 +56,60 @@ TEST_F(ScoringTest, PointsOfAHand)
         EXPECT_EQ(scoreWith(game, c.players, c.rules, c.counts), c.totals) << c.name;
 }
 
+namespace {
+
+// One side's points as "cards coins sevens velo sweeps".
+std::string describePoints(const SidePoints& p)
+{
+    return std::to_string(p.cards) + " " + std::to_string(p.coins) + " " + std::to_string(p.sevens) + " " +
+           std::to_string(p.sevenOfCoins) + " " + std::to_string(p.sweeps);
+}
+
+} // namespace
+
+// The summary shown at a hand's end gives every category's points per side; these are
+// worked out by hand from the counters, and the totals must grow by exactly their sum.
+TEST_F(ScoringTest, TheHandSummaryGivesEachSidesPointsByCategory)
+{
+    struct Case {
+        const char* name;
+        int players, rules;
+        std::initializer_list<Counts> counts;
+        std::initializer_list<const char*> sides;  // cards coins sevens velo sweeps
+    } cases[] = {
+        {"two players, simple: all four to the human, sweeps to both", 2, Simple,
+         {{25, 7, 3, 1, 1}, {15, 3, 1, 0, 2}}, {"1 1 1 1 1", "0 0 0 0 2"}},
+        {"two players, complete: 31 cards to 9 and all coins are doubled, sevens tied", 2, Complete,
+         {{31, 10, 2, 1, 0}, {9, 0, 2, 0, 3}}, {"2 2 0 1 0", "0 0 0 0 3"}},
+        {"three players, complete: nothing doubled", 3, Complete,
+         {{12, 3, 1, 0, 0}, {20, 7, 3, 1, 1}, {8, 0, 0, 0, 0}}, {"0 0 0 0 0", "1 1 1 1 1", "0 0 0 0 0"}},
+        {"four players, simple: cards per pair, coins and sevens per player, pair sweeps", 4, Simple,
+         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 1}}, {"0 0 1 1 3", "1 1 0 0 1"}},
+        {"four players, complete: all sevens doubled for the right player's pair", 4, Complete,
+         {{14, 9, 0, 0, 0}, {4, 1, 4, 1, 0}, {16, 0, 0, 0, 1}, {6, 0, 0, 0, 0}}, {"1 1 0 0 1", "0 0 2 1 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scoreWith(game, c.players, c.rules, c.counts);  // the totals now hold one hand's points
+        GameState before = game;
+        for (PlayerTally& t : before.tallies)
+            t.total = 7;
+        GameState after = before;
+        HandPoints shown = scoreHandPoints(before);
+        HandPoints added = scoreHand(after, NullView);
+        ASSERT_EQ(shown.sides, static_cast<int>(c.sides.size()));
+        int side = 0;
+        for (const char* expected : c.sides) {
+            EXPECT_EQ(describePoints(shown.side[side]), expected) << "side " << side;
+            EXPECT_EQ(describePoints(added.side[side]), expected) << "side " << side;
+            EXPECT_EQ(after.tallies[side].total, 7 + sidePointsTotal(shown.side[side])) << "side " << side;
+            ++side;
+        }
+        for (; side < MaxPlayers; ++side)
+            EXPECT_EQ(after.tallies[side].total, 7) << "a partner's tally keeps its total";
+    }
+}
+
 TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
 {
     scoreWith(game, 4, Simple, {{10, 2, 1, 0, 1}, {10, 3, 1, 0, 0}, {10, 2, 1, 1, 2}, {10, 3, 1, 0, 0}});

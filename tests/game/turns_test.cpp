@@ -1,4 +1,5 @@
 // The turn driver: the dealer sweep, refills, the end of a hand and of the match.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,22 @@ TEST_F(TurnsTest, TheEndOfAHandScoresItAndDealsTheNextFromTheFollowingPlayer)
     game.tallies[1] = PlayerTally{18, 5, 2, 0, 0, 6};
     EXPECT_EQ(run(), TurnStop::HandDealt);
     EXPECT_EQ(seen.joinedMessages(), "[Nueva mano. Barajando...]");
+    EXPECT_EQ(std::count(seen.events.begin(), seen.events.end(), "hand end Nueva mano. Barajando... 150"), 1);
     // Player 1 took the last two cards (20 each: cards tied) and the seven of coins,
     // coins and sevens 6 to 5 and 3 to 2; the human's sweep.
     EXPECT_EQ(game.tallies[0].total, 5);
     EXPECT_EQ(game.tallies[1].total, 9);
+    // The summary showed these points, over the state with the new totals.
+    ASSERT_EQ(seen.handEnds.size(), 1u);
+    const HandPoints& shown = seen.handEnds[0];
+    EXPECT_EQ(shown.sides, 2);
+    EXPECT_EQ(shown.side[0].cards + shown.side[0].coins + shown.side[0].sevens + shown.side[0].sevenOfCoins, 0);
+    EXPECT_EQ(shown.side[0].sweeps, 1);
+    EXPECT_EQ(shown.side[1].cards, 0) << "cards tied";
+    EXPECT_EQ(shown.side[1].coins + shown.side[1].sevens + shown.side[1].sevenOfCoins, 3);
+    EXPECT_EQ(shown.side[1].sweeps, 0);
+    EXPECT_EQ(seen.frames.front().tallies[1].total, 9) << "the new totals";
+    EXPECT_EQ(seen.frames.front().tallies[1].cards, 20) << "the hand's counters are still there";
     EXPECT_EQ(game.humanMatchSweeps, 1);
     EXPECT_EQ(game.deck.nextCard, 10) << "a new hand was dealt";
     EXPECT_EQ(game.handStart, 1);
@@ -103,14 +116,20 @@ TEST_F(TurnsTest, TheEndOfAHandScoresItAndDealsTheNextFromTheFollowingPlayer)
     EXPECT_EQ(game.handStart, 1) << "the dealer-sweep test waits for the next call";
 }
 
-TEST_F(TurnsTest, AWonMatchShowsTheWinnersLineAndReturnsToTheTitle)
+// The hand that ends the match shows its summary without the new-hand line (no hand
+// follows), then the winner, named so that the player knows who it is.
+TEST_F(TurnsTest, AWonMatchShowsTheSummaryThenTheWinnerNamedBySeat)
 {
     struct Case { int players; int winnerTally; const char* line; } cases[] = {
         {2, 0, "Has ganado la partida."},
-        {3, 2, "Ha ganado el jugador 3."},
-        {4, 1, "Ha ganado el jugador 2."},
+        {2, 1, "Ha ganado el jugador de arriba."},
+        {3, 1, "Ha ganado el jugador de la derecha."},
+        {3, 2, "Ha ganado el jugador de arriba."},
+        {4, 0, "Has ganado la partida."},
+        {4, 1, "Ha ganado la pareja rival."},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
         game = startingGameState();
         seen = Recorder{};
         SetUp();
@@ -121,7 +140,11 @@ TEST_F(TurnsTest, AWonMatchShowsTheWinnersLineAndReturnsToTheTitle)
         setTable(game, {});
         game.tallies[c.winnerTally].total = 12;
         EXPECT_EQ(run(), TurnStop::MatchOver);
-        EXPECT_EQ(seen.joinedMessages(), std::string("[Nueva mano. Barajando...][") + c.line + "]");
+        EXPECT_EQ(seen.joinedMessages(), std::string("[") + c.line + "]") << "no \"Nueva mano\" line";
+        auto summary = std::find(seen.events.begin(), seen.events.end(), "hand end - 150");
+        ASSERT_NE(summary, seen.events.end()) << "the summary, held as long as the new-hand line was";
+        ASSERT_NE(summary + 1, seen.events.end());
+        EXPECT_EQ(*(summary + 1), std::string("write ") + c.line) << "over the summary";
         EXPECT_EQ(seen.events.back(), "hold 150") << "the winner's line is held";
         EXPECT_EQ(game.deck.nextCard, 40) << "the match state is left as it was";
     }

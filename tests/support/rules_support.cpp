@@ -91,6 +91,16 @@ void recordAfter(void* context, const GameState&, int player)
     recorder(context).events.push_back("after " + std::to_string(player));
 }
 
+void recordHandEnd(void* context, const GameState& state, const HandPoints& points, const char* text, int steps)
+{
+    Recorder& r = recorder(context);
+    r.events.push_back(std::string("hand end ") + (text ? text : "-") + " " + std::to_string(steps));
+    r.handEnds.push_back(points);
+    if (text)
+        r.messages.push_back(text);
+    r.frames.push_back(state);
+}
+
 int nextFromEngine(void* context)
 {
     return static_cast<int>(static_cast<std::mt19937*>(context)->operator()() >> 1);
@@ -100,7 +110,8 @@ int nextFromEngine(void* context)
 
 GameView Recorder::view()
 {
-    return GameView{this, recordFrame, recordHold, recordMessage, recordWrite, recordReport, recordBefore, recordAfter};
+    return GameView{this, recordFrame, recordHold, recordMessage, recordWrite, recordReport, recordBefore, recordAfter,
+                    recordHandEnd};
 }
 
 std::string Recorder::joinedMessages() const

@@ -21,12 +21,14 @@ void setHand(GameState& state, int player, std::initializer_list<Card> cards);
 std::string describeGame(const GameState& state);
 
 // Everything the rules sent through the view, in order: "frame", "hold 150",
-// "message Escoba de mano. 100", "write ...", "report 9", "before 1", "after 1".
+// "message Escoba de mano. 100", "write ...", "report 9", "before 1", "after 1",
+// "hand end Nueva mano. Barajando... 150" ("hand end - 150" without a line).
 struct Recorder {
     std::vector<std::string> events;
     std::vector<std::string> messages;  // the texts of shown and written messages
     std::vector<int> reports;           // achievement numbers, repeats included
     std::vector<GameState> frames;      // the state at every frame shown
+    std::vector<HandPoints> handEnds;   // the points of every hand-end summary shown
     GameView view();
     std::string joinedMessages() const;  // "[text][text]"
     std::string firstReports() const;    // "5 6 9": each number once, in order of first report

@@ -1,5 +1,5 @@
-// The title screen's pictures: the game's name, the option labels and values, and the two
-// buttons. The screen behind them is black, so every picture has a black background.
+// The title screen's pictures: the game's name, the option labels and values, and the
+// three buttons. The screen behind them is black, so every picture has a black background.
 #include <algorithm>
 #include <string>
 
@@ -130,5 +130,6 @@ std::vector<Picture> drawMenuPictures(TTF_Font* font) {
       {"mcompletas.bmp", drawValue(font, "Completas")},
       {"msalir.bmp", drawButton(font, "Salir", 66, Rgb{214, 64, 48}, Rgb{120, 20, 16})},
       {"mjugar.bmp", drawButton(font, "Jugar", 76, Rgb{72, 184, 64}, Rgb{20, 100, 24})},
+      {"mlogros.bmp", drawButton(font, "Logros", 66, Rgb{224, 176, 48}, Rgb{130, 84, 12})},
   };
 }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/catalogue.h"
@@ -123,39 +122,41 @@ void afterMove(const GameState& state, int player, int nextToMove)
         run.summary.largestTable = onTable;
 }
 
-void noteMessage(const GameState& state, const char* text)
+// A hand scored: its new totals. The hand-end line ("Nueva mano. Barajando...") is not
+// written: every hand has this line instead.
+void noteHandEnd(const GameState& state)
 {
     FILE* out = run.options.transcript;
-    if (std::strcmp(text, "Nueva mano. Barajando...") == 0) {
-        run.summary.hands += 1;
-        if (out) {
-            std::fprintf(out, "  hand %d scored, totals:", run.hand);
-            for (int p = 0; p < state.settings.playerCount; ++p)
-                std::fprintf(out, " %d", state.tallies[p].total);
-            std::fprintf(out, "\n");
-        }
-        run.hand += 1;
-        run.move = 0;
-    } else if (out) {
-        std::fprintf(out, "  \"%s\"\n", text);
+    run.summary.hands += 1;
+    if (out) {
+        std::fprintf(out, "  hand %d scored, totals:", run.hand);
+        for (int p = 0; p < state.settings.playerCount; ++p)
+            std::fprintf(out, " %d", state.tallies[p].total);
+        std::fprintf(out, "\n");
     }
+    run.hand += 1;
+    run.move = 0;
+}
+
+void noteMessage(const char* text)
+{
+    if (run.options.transcript)
+        std::fprintf(run.options.transcript, "  \"%s\"\n", text);
 }
 
 // The recording view: notes messages, moves and achievements, and passes everything on
-// to run.forward (the program's view in touch mode, nothing in core mode). The state of
-// a written-over message is the game being played: the program's, or the core run's.
-const GameState* playing = nullptr;
+// to run.forward (the program's view in touch mode, nothing in core mode).
 
 void recordShowState(void*, const GameState& state) { viewShowState(run.forward, state); }
 void recordHold(void*, int steps) { viewHold(run.forward, steps); }
 void recordShowMessage(void*, const GameState& state, Message kind, const char* text, int steps)
 {
-    noteMessage(state, text);
+    noteMessage(text);
     viewShowMessage(run.forward, state, kind, text, steps);
 }
 void recordWriteOver(void*, Message kind, const char* text)
 {
-    noteMessage(*playing, text);
+    noteMessage(text);
     viewWriteOver(run.forward, kind, text);
 }
 void recordReport(void*, int achievement)
@@ -166,14 +167,20 @@ void recordReport(void*, int achievement)
     }
     viewReport(run.forward, achievement);
 }
+void recordShowHandEnd(void*, const GameState& state, const HandPoints& points, const char* text, int steps)
+{
+    noteHandEnd(state);
+    viewShowHandEnd(run.forward, state, points, text, steps);
+}
 void recordBeforeTurn(void*, const GameState& state, int player) { takeSnapshot(state, player); }
 void recordAfterTurn(void*, const GameState& state, int player)
 {
     afterMove(state, player, (player + 1) % state.settings.playerCount);
 }
 
-const GameView RecordingView = {nullptr,        recordShowState, recordHold,       recordShowMessage,
-                                recordWriteOver, recordReport,   recordBeforeTurn, recordAfterTurn};
+const GameView RecordingView = {nullptr,         recordShowState, recordHold,       recordShowMessage,
+                                recordWriteOver, recordReport,    recordBeforeTurn, recordAfterTurn,
+                                recordShowHandEnd};
 
 // The random numbers of the run: the C library's rand seeded with the run's seed, or in
 // core mode the same sequence computed inline.
@@ -241,7 +248,6 @@ void touchHumanMove()
 // as the program's own: the human's touches, the turn driver and a frame.
 GameState playTouchMatch()
 {
-    playing = &game;
     game.settings.playerCount = run.options.players;
     game.settings.rules = run.options.rules;
     pushTouch(260, 180);  // the play button
@@ -279,7 +285,6 @@ void coreHumanMove(GameState& state, const GameView& view)
 GameState playCoreMatch()
 {
     GameState state = startingGameState();
-    playing = &state;
     state.settings.playerCount = run.options.players;
     state.settings.rules = run.options.rules;
     startMatch(state, seededRand);

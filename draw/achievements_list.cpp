@@ -1,0 +1,108 @@
+// Drawing the achievements list: a header with the profile and the points, then one row
+// of two text lines per achievement. The 24-pixel icons stand in two staggered columns,
+// so that each overlaps no other though a row is only 20 pixels high. Locked
+// achievements are dimmed.
+#include "draw/achievements_list.h"
+
+#include <cstdio>
+
+#include "draw/boxes.h"
+#include "draw/canvas.h"
+#include "draw/layout.h"
+#include "draw/text.h"
+
+namespace {
+
+constexpr int DimmedIconAlpha = 90;
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour Heading = {255, 255, 0};
+constexpr Colour Bright = {255, 255, 255};
+constexpr Colour Dim = {128, 128, 128};
+constexpr Colour Earned = {120, 230, 120};
+
+void write(const char* text, int x, int y, Colour c)
+{
+    drawText(canvas.screen, text, x, y, c.r, c.g, c.b);
+}
+
+void writeRightAligned(const char* text, int right, int y, Colour c)
+{
+    write(text, right - textWidth(text), y, c);
+}
+
+void drawIcon(const AchievementLine& line, int x, int y)
+{
+    if (!line.icon)
+        return;
+    if (!line.unlocked)
+        SDL_SetAlpha(line.icon, SDL_SRCALPHA, DimmedIconAlpha);
+    blitPicture(line.icon, x, y);
+    SDL_SetAlpha(line.icon, 0, SDL_ALPHA_OPAQUE);
+}
+
+void drawLine(const AchievementLine& line, int row)
+{
+    int top = AchievementRowsTop + AchievementRowHeight * row;
+    drawIcon(line, AchievementIconX[row % 2], top - 2);
+    Colour title = line.unlocked ? Heading : Dim, text = line.unlocked ? Bright : Dim;
+    write(line.title ? line.title : "?", AchievementTextX, top, title);
+    char points[24];
+    std::snprintf(points, sizeof points, "%d puntos", line.points);
+    write(points, AchievementPointsX, top, text);
+    writeRightAligned(line.unlocked ? "Conseguido" : "Pendiente", ScreenRight, top, line.unlocked ? Earned : Dim);
+    if (line.description)
+        write(line.description, AchievementTextX, top + 9, text);
+}
+
+void drawHeader(const AchievementsPage& page)
+{
+    char title[64];
+    if (page.userName && page.userName[0])
+        std::snprintf(title, sizeof title, "Logros de %.24s", page.userName);
+    else
+        std::snprintf(title, sizeof title, "Logros");
+    write(title, 4, 3, Heading);
+    write("Toca para volver", 122, 3, Dim);
+    if (!page.signedIn)
+        return;
+    char points[48];
+    std::snprintf(points, sizeof points, "Puntos: %d de %d", page.earnedPoints, page.totalPoints);
+    writeRightAligned(points, ScreenRight, 3, Bright);
+}
+
+// No profile: what that means, and how to get one on a desktop.
+void drawNoProfile()
+{
+    static const char* const lines[] = {
+        "No hay ningun perfil de logros abierto:",
+        "los logros no se guardan.",
+        "",
+        "En la consola, el perfil esta en la tarjeta SD",
+        "(/mnt/sd/exp/). En el escritorio, scripts/play",
+        "crea uno la primera vez que se juega; o bien",
+        "MORLAVIA_EXP_DIR nombra el directorio de un",
+        "perfil (el que contiene activeexp).",
+    };
+    int y = 60;
+    for (const char* line : lines) {
+        write(line, 20, y, Bright);
+        y += 12;
+    }
+}
+
+} // namespace
+
+void drawAchievementsList(const AchievementsPage& page)
+{
+    SDL_FillRect(canvas.screen, nullptr, 0);
+    drawHeader(page);
+    if (!page.signedIn) {
+        drawNoProfile();
+        return;
+    }
+    for (int row = 0; row < ListedAchievements; ++row)
+        drawLine(page.lines[row], row);
+}

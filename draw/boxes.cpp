@@ -1,0 +1,37 @@
+// Dark boxes under texts drawn over the table.
+#include "draw/boxes.h"
+
+#include "draw/canvas.h"
+#include "draw/text.h"
+
+namespace {
+
+Uint32 mapped(SDL_Color colour)
+{
+    return SDL_MapRGB(canvas.screen->format, colour.r, colour.g, colour.b);
+}
+
+} // namespace
+
+void drawDarkBox(SDL_Rect rect)
+{
+    fillRoundedRect(rect, mapped(DarkBoxEdge));
+    fillRoundedRect(makeRect(rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2), mapped(DarkBoxBody));
+}
+
+int textWidth(const char* text)
+{
+    int w = 0, h = 0;
+    if (!canvas.font || !text || TTF_SizeText(canvas.font, text, &w, &h) != 0)
+        return 0;
+    return w;
+}
+
+void drawBoxedText(const char* text, int x, int y)
+{
+    int height = canvas.font ? TTF_FontHeight(canvas.font) : 9;
+    // One more pixel right and below for the text's shadow.
+    drawDarkBox(makeRect(x - TextBoxPadX, y - TextBoxPadY, textWidth(text) + 2 * TextBoxPadX + 1,
+                         height + 2 * TextBoxPadY + 1));
+    drawText(canvas.screen, text, x, y, 255, 255, 255);
+}

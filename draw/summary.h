@@ -1,0 +1,12 @@
+// What the match screen tells beyond the cards: the hand-end summary of points, and the
+// sum of the table cards the human has selected.
+#pragma once
+
+#include "game/points.h"
+#include "game/state.h"
+
+// The summary box of a hand's points over the table: per side (player, or pair with four
+// players) the points of each category, the hand's points and the new total.
+void drawHandSummary(const GameState& state, const HandPoints& points);
+// "Suma: N" in the human's panel while it is the human's turn and table cards are selected.
+void drawSelectionSum(const GameState& state);
