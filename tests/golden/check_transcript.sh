@@ -4,6 +4,7 @@
 # is played twice: without any achievement profile, and signed in to a fresh one, which
 # must not change a single move.
 # Usage: check_transcript.sh SELFPLAY_BINARY GOLDEN_FILE PLAYERS RULES SEED
+# In a cross build MORLAVIA_EMULATOR holds the command that runs the binary (qemu-arm ...).
 set -euo pipefail
 selfplay=$1 golden=$2 players=$3 rules=$4 seed=$5
 work=$(mktemp -d)
@@ -12,7 +13,7 @@ mkdir -p "$work/none" "$work/profile/ana"
 printf 'ana\n' >"$work/profile/activeexp"
 printf 'lang=Spanish\nname=Ana\n' >"$work/profile/ana/exp.cfg"
 for profile in none profile; do
-  "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" \
+  ${MORLAVIA_EMULATOR:-} "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" \
     --profile "$work/$profile" --transcript "$work/$profile.txt" >"$work/$profile.summary"
   if ! diff -u "$golden" "$work/$profile.txt"; then
     echo "The match ($profile) differs from $golden. If the change is intended, run scripts/regen-golden." >&2
