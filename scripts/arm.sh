@@ -11,10 +11,12 @@
 ARM_TRIPLET=arm-linux-gnueabi
 ARM_APT=$PWD/build/arm-apt
 ARM_SYSROOT=$PWD/build/arm-sysroot
-# Headers, pkg-config files and static libraries the cross build compiles against.
-ARM_DEV_PACKAGES="libsdl1.2-dev libsdl-ttf2.0-dev libgtest-dev"
+# Headers, pkg-config files and libraries the cross build compiles against (Google
+# Benchmark for measuring under emulation).
+ARM_DEV_PACKAGES="libsdl1.2-dev libsdl-ttf2.0-dev libgtest-dev libbenchmark-dev"
 # Shared libraries the ARM programs load under emulation; their dependencies are added.
-ARM_RUNTIME_PACKAGES="libc6 libstdc++6 libsdl1.2debian libsdl-ttf2.0-0 libasan8 libubsan1 libatomic1"
+ARM_RUNTIME_PACKAGES="libc6 libstdc++6 libsdl1.2debian libsdl-ttf2.0-0 libbenchmark1debian libasan8 libubsan1
+  libatomic1"
 # Run-time packages that only carry data or scripts the programs never open.
 ARM_SKIPPED_PACKAGES="gcc-12-base libasound2-data libx11-data libdrm-common x11-common xkb-data lsb-base
   sysvinit-utils tar dpkg perl-base install-info"
@@ -57,7 +59,8 @@ arm_runtime_closure() {
 # ensure_arm_sysroot: fetches and unpacks the ARM libraries once (again when the lists
 # above change).
 ensure_arm_sysroot() {
-  local wanted="$ARM_DEV_PACKAGES | $ARM_RUNTIME_PACKAGES | $(echo $ARM_SKIPPED_PACKAGES)"
+  local wanted
+  wanted="$(echo $ARM_DEV_PACKAGES) | $(echo $ARM_RUNTIME_PACKAGES) | $(echo $ARM_SKIPPED_PACKAGES)"
   if [ -f "$ARM_SYSROOT/.packages" ] && [ "$(head -n1 "$ARM_SYSROOT/.packages")" = "$wanted" ]; then
     return 0
   fi
