@@ -6,6 +6,8 @@ set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
 set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
 set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
+# Everything is built by the same GCC, so its notes on ABI changes since GCC 7 do not apply.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
 
 set(MORLAVIA_ARM_SYSROOT "${CMAKE_CURRENT_LIST_DIR}/../build/arm-sysroot" CACHE PATH
     "Unpacked ARM libraries (SDL 1.2, SDL_ttf, GoogleTest and their run-time dependencies)")
