@@ -4,6 +4,8 @@
 BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
 PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
+# The ARM cross build: compiler for Debian's armel (soft float) and user-mode emulation.
+ARM_PACKAGES="g++-arm-linux-gnueabi qemu-user"
 
 # ensure_packages PKG...: installs with apt-get whatever of PKG is not installed yet.
 ensure_packages() {
@@ -17,8 +19,9 @@ ensure_packages() {
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   echo "Installing: ${missing[*]}"
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 # build_tree DIR CMAKE-ARGS...: configures (once) and builds the tree in DIR.

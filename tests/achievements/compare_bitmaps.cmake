@@ -1,8 +1,10 @@
 # Runs the bitmap generator into OUTDIR and fails unless its badge.bmp and cap.bmp equal
-# the committed ones in EXPECTED.
+# the committed ones in EXPECTED. In a cross build the environment's MORLAVIA_EMULATOR
+# holds the command that runs the generator.
 file(REMOVE_RECURSE "${OUTDIR}")
 file(MAKE_DIRECTORY "${OUTDIR}")
-execute_process(COMMAND "${GENERATOR}" "${OUTDIR}" RESULT_VARIABLE result)
+separate_arguments(emulator UNIX_COMMAND "$ENV{MORLAVIA_EMULATOR}")
+execute_process(COMMAND ${emulator} "${GENERATOR}" "${OUTDIR}" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the generator failed: ${result}")
 endif()

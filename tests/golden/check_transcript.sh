@@ -4,6 +4,7 @@
 # is played three times: by touches without any achievement profile, by touches signed
 # in to a fresh one, which must not change a single move, and by the rules alone.
 # Usage: check_transcript.sh SELFPLAY_BINARY GOLDEN_FILE PLAYERS RULES SEED
+# In a cross build MORLAVIA_EMULATOR holds the command that runs the binary (qemu-arm ...).
 set -euo pipefail
 selfplay=$1 golden=$2 players=$3 rules=$4 seed=$5
 work=$(mktemp -d)
@@ -12,14 +13,14 @@ mkdir -p "$work/none" "$work/profile/ana"
 printf 'ana\n' >"$work/profile/activeexp"
 printf 'lang=Spanish\nname=Ana\n' >"$work/profile/ana/exp.cfg"
 for profile in none profile; do
-  "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" \
+  ${MORLAVIA_EMULATOR:-} "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" \
     --profile "$work/$profile" --transcript "$work/$profile.txt" >"$work/$profile.summary"
   if ! diff -u "$golden" "$work/$profile.txt"; then
     echo "The match ($profile) differs from $golden. If the change is intended, run scripts/regen-golden." >&2
     exit 1
   fi
 done
-"$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" --mode core \
+${MORLAVIA_EMULATOR:-} "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" --mode core \
   --transcript "$work/core.txt" >"$work/core.summary"
 if ! diff -u "$golden" "$work/core.txt"; then
   echo "The match played by the rules alone differs from $golden." >&2
