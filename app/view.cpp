@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "achievements/achievements.h"
+#include "app/display.h"
 #include "app/session.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
@@ -39,8 +40,11 @@ GameView programView()
 void composeFrame(const GameState& state)
 {
     SDL_FillRect(canvas.screen, nullptr, 0);
-    if (shell.screenMode == Title)
+    if (shell.screenMode == Title) {
         drawTitleScreen(state.settings);
+        if (shell.titleRow >= 0 && !display.handheld)
+            drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+    }
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     presentFrame();
@@ -49,12 +53,14 @@ void composeFrame(const GameState& state)
 void presentFrame()
 {
     notifierDraw();
-    SDL_Flip(canvas.screen);
+    presentCanvas();
 }
 
 void holdFrames(int count)
 {
     for (int step = 0; step < count; ++step) {
+        if (quitPending())
+            return;  // the window is closing: the rules play on unheld to the next pass
         presentFrame();
         if (holdStepMs > 0)
             SDL_Delay(holdStepMs);

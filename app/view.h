@@ -20,7 +20,8 @@ void composeFrame(const GameState& state);
 // Puts the pending achievement banner over the screen as drawn and shows it: the one
 // place where a frame reaches the display.
 void presentFrame();
-// Shows the screen as it is for count steps, keeping the achievement banner moving.
+// Shows the screen as it is for count steps, keeping the achievement banner moving; a
+// window close request cuts the hold short.
 void holdFrames(int count);
 // A fresh frame with a message of the rules over it, held for count steps.
 void showTimedMessage(const GameState& state, Message kind, const char* text, int count);

@@ -6,3 +6,6 @@
 
 // Clears the screen and draws the title screen with the options in settings.
 void drawTitleScreen(const GameSettings& settings);
+// Marks the option row (0 players, 1 points, 2 rules) chosen with the keys: a small gold
+// arrow left of its label.
+void drawTitleRowMarker(int row);

@@ -1,7 +1,7 @@
 # Shared by scripts/play and scripts/test: package installation and the build.
 
 # Packages every build needs, and the ones the tests add.
-BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev"
+BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libpng-dev"
 TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
 PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
 

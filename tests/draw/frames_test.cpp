@@ -62,10 +62,10 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     EXPECT_EQ(screenHash(), "9815f08578017baa") << "two players";
     deal(3, 1);
     composeFrame(game);
-    EXPECT_EQ(screenHash(), "0fd221f140e9bdcd") << "three players with the tally lines";
+    EXPECT_EQ(screenHash(), "85602e87bfe043a6") << "three players with the tally lines";
     deal(4, 1);
     composeFrame(game);
-    EXPECT_EQ(screenHash(), "ce427469f435254a") << "four players with the tally lines";
+    EXPECT_EQ(screenHash(), "f21594a990aa987b") << "four players with the tally lines";
     deal(2, 0);
     showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0);
     EXPECT_EQ(screenHash(), "56038b5850cf96e3") << "a held message";

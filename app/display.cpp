@@ -1,0 +1,323 @@
+// The handheld's screen or the desktop's scaled window and full screen: opening them,
+// showing the canvas on them, and mapping pointer positions back onto the canvas.
+#include "app/display.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "draw/canvas.h"
+
+Display display = {false, 1, 0, 0, CanvasWidth, CanvasHeight, false, nullptr, {1, 0, 0}};
+
+namespace {
+
+constexpr int MaxScale = 16;
+
+const char* displayName()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? name : "not set";
+}
+
+// Prints the one line of a failed start (what failed, SDL's error, the DISPLAY tried),
+// shuts SDL down and returns false.
+bool failStart(const std::string& what)
+{
+    std::string error = SDL_GetError();
+    SDL_Quit();
+    std::fprintf(stderr, "morlavia: %s%s%s (DISPLAY %s)\n", what.c_str(), error.empty() ? "" : ": ",
+                 error.c_str(), displayName());
+    return false;
+}
+
+// SDL falls back to drawing in the terminal (aalib, caca) when it finds no display;
+// that is wanted only when the user asked for it by name.
+bool textArtFallback(std::string& driver)
+{
+    char name[32] = "";
+    SDL_VideoDriverName(name, sizeof name);
+    driver = name;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool textArt = driver == "aalib" || driver == "caca";
+    return textArt && !(asked && *asked);
+}
+
+// Sets the video mode (16 bits, like the canvas), blacks it out and fits the frame in it.
+bool setMode(int width, int height, Uint32 flags)
+{
+    SDL_Surface* video = SDL_SetVideoMode(width, height, 16, flags);
+    if (!video)
+        return false;
+    display.video = video;
+    display.placement = fitCanvas(video->w, video->h);
+    SDL_FillRect(video, nullptr, 0);
+    if (canvas.screen && canvas.screen != video)
+        scaleCanvas(canvas.screen, video, display.placement);
+    SDL_Flip(video);
+    return true;
+}
+
+// The game icon on the desktop window's title bar and task list.
+void setWindowIcon()
+{
+    SDL_Surface* icon = SDL_LoadBMP("bmps/exp.icon.bmp");
+    if (!icon)
+        return;
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+bool openHandheldScreen()
+{
+    display.windowScale = 1;
+    if (!setMode(CanvasWidth, CanvasHeight, 0))
+        return failStart("cannot set the 320x240 video mode");
+    canvas.screen = display.video;  // drawn straight on the screen, as the console always has
+    SDL_ShowCursor(SDL_DISABLE);     // a touch screen: no pointer to show
+    return true;
+}
+
+bool openDesktopWindow()
+{
+    const char* setting = std::getenv("MORLAVIA_SCALE");
+    int scale = windowScaleFor(display.desktopWidth, display.desktopHeight);
+    if (setting && *setting && !readScaleSetting(setting, scale))
+        return failStart(std::string("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"") + setting + "\"");
+    display.windowScale = scale;
+    display.windowWidth = CanvasWidth * scale;
+    display.windowHeight = CanvasHeight * scale;
+    setWindowIcon();
+    if (!setMode(display.windowWidth, display.windowHeight, SDL_RESIZABLE))
+        return failStart("cannot open a " + std::to_string(display.windowWidth) + "x" +
+                         std::to_string(display.windowHeight) + " window");
+    const SDL_PixelFormat* f = display.video->format;
+    canvas.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, CanvasWidth, CanvasHeight, 16, f->Rmask, f->Gmask,
+                                         f->Bmask, 0);
+    if (!canvas.screen)
+        return failStart("cannot make the 320x240 canvas");
+    SDL_ShowCursor(SDL_ENABLE);
+    return true;
+}
+
+// Opens the window at its remembered size; when not even that works, the run ends
+// (SDL_QUIT) after one line on stderr.
+void openWindowOrQuit()
+{
+    if (setMode(display.windowWidth, display.windowHeight, SDL_RESIZABLE))
+        return;
+    std::fprintf(stderr, "morlavia: cannot open the %dx%d window again: %s (DISPLAY %s)\n", display.windowWidth,
+                 display.windowHeight, SDL_GetError(), displayName());
+    display.video = nullptr;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+int floorDivide(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+} // namespace
+
+bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting)
+{
+    if (deviceSetting && std::strcmp(deviceSetting, "handheld") == 0)
+        return true;
+    if (deviceSetting && std::strcmp(deviceSetting, "desktop") == 0)
+        return false;
+    return screenWidth > 0 && screenHeight > 0 && screenWidth <= CanvasWidth && screenHeight <= CanvasHeight;
+}
+
+int windowScaleFor(int screenWidth, int screenHeight)
+{
+    int scale = 1;
+    // within 90%: 10 * size <= 9 * screen, in whole numbers
+    while (scale < MaxScale && 10 * CanvasWidth * (scale + 1) <= 9 * screenWidth &&
+           10 * CanvasHeight * (scale + 1) <= 9 * screenHeight)
+        ++scale;
+    return scale;
+}
+
+bool readScaleSetting(const char* setting, int& scale)
+{
+    if (!setting || !*setting)
+        return false;
+    char* end = nullptr;
+    long value = std::strtol(setting, &end, 10);
+    if (*end != '\0' || value < 1 || value > MaxScale)
+        return false;
+    scale = static_cast<int>(value);
+    return true;
+}
+
+Placement fitCanvas(int width, int height)
+{
+    int scale = std::max(1, std::min(width / CanvasWidth, height / CanvasHeight));
+    return Placement{scale, (width - CanvasWidth * scale) / 2, (height - CanvasHeight * scale) / 2};
+}
+
+void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at)
+{
+    const int s = at.scale;
+    if (!canvas || !target || s < 1 || canvas->format->BytesPerPixel != 2 || target->format->BytesPerPixel != 2)
+        return;
+    // Only whole canvas pixels that land inside the target are copied.
+    int firstCol = std::max(0, floorDivide(-at.left + s - 1, s));
+    int endCol = std::min(canvas->w, floorDivide(target->w - at.left, s));
+    int firstRow = std::max(0, floorDivide(-at.top + s - 1, s));
+    int endRow = std::min(canvas->h, floorDivide(target->h - at.top, s));
+    if (firstCol >= endCol || firstRow >= endRow)
+        return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
+        return;
+    const int inPitch = canvas->pitch / 2, outPitch = target->pitch / 2;
+    const size_t rowBytes = static_cast<size_t>(endCol - firstCol) * s * 2;
+    for (int row = firstRow; row < endRow; ++row) {
+        const Uint16* in = static_cast<const Uint16*>(canvas->pixels) + row * inPitch;
+        Uint16* out = static_cast<Uint16*>(target->pixels) + (at.top + row * s) * outPitch + at.left + firstCol * s;
+        if (s == 1) {
+            std::memcpy(out, in + firstCol, rowBytes);
+            continue;
+        }
+        Uint16* pixel = out;
+        for (int col = firstCol; col < endCol; ++col)
+            for (int k = 0; k < s; ++k)
+                *pixel++ = in[col];
+        for (int k = 1; k < s; ++k)
+            std::memcpy(out + k * outPitch, out, rowBytes);
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+}
+
+void toCanvasPoint(const Placement& placement, int& x, int& y)
+{
+    int s = std::max(1, placement.scale);
+    int cx = floorDivide(x - placement.left, s), cy = floorDivide(y - placement.top, s);
+    if (cx < 0 || cy < 0 || cx >= CanvasWidth || cy >= CanvasHeight) {
+        x = y = OffCanvas;
+        return;
+    }
+    x = cx;
+    y = cy;
+}
+
+bool openDisplay()
+{
+    if (SDL_Init(SDL_INIT_VIDEO) < 0)
+        return failStart("cannot start SDL's video");
+    std::string driver;
+    if (textArtFallback(driver))
+        return failStart("no display to open a window on (SDL fell back to drawing in the terminal with its \"" +
+                         driver + "\" driver)");
+    const char* device = std::getenv("MORLAVIA_DEVICE");
+    if (device && *device && std::strcmp(device, "handheld") != 0 && std::strcmp(device, "desktop") != 0)
+        return failStart(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    display.desktopWidth = info ? info->current_w : 0;
+    display.desktopHeight = info ? info->current_h : 0;
+    display.fullscreen = false;
+    display.handheld = isHandheld(display.desktopWidth, display.desktopHeight, device);
+    return display.handheld ? openHandheldScreen() : openDesktopWindow();
+}
+
+void presentCanvas()
+{
+    if (!display.video || display.video == canvas.screen) {
+        SDL_Flip(canvas.screen);
+        return;
+    }
+    const Placement& at = display.placement;
+    scaleCanvas(canvas.screen, display.video, at);
+    SDL_UpdateRect(display.video, at.left, at.top, CanvasWidth * at.scale, CanvasHeight * at.scale);
+}
+
+bool handleDisplayKey(const SDL_keysym& key)
+{
+    if (display.handheld)
+        return false;
+    bool alt = (key.mod & KMOD_ALT) != 0;
+    if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)))
+        return false;
+    toggleFullscreen();
+    return true;
+}
+
+void toggleFullscreen()
+{
+    if (!display.video || display.handheld)
+        return;
+    if (!display.fullscreen) {
+        int width = display.desktopWidth > 0 ? display.desktopWidth : display.windowWidth;
+        int height = display.desktopHeight > 0 ? display.desktopHeight : display.windowHeight;
+        if (setMode(width, height, SDL_FULLSCREEN)) {
+            display.fullscreen = true;
+            return;
+        }
+    }
+    display.fullscreen = false;
+    openWindowOrQuit();
+}
+
+void resizeWindow(int width, int height)
+{
+    if (!display.video || display.handheld || display.fullscreen)
+        return;
+    display.windowWidth = std::max(width, CanvasWidth);
+    display.windowHeight = std::max(height, CanvasHeight);
+    openWindowOrQuit();
+}
+
+SDL_Event eventOnCanvas(const SDL_Event& event)
+{
+    SDL_Event mapped = event;
+    if (display.handheld)
+        return mapped;  // the touch screen's positions are the canvas's own
+    int x, y;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        x = event.button.x, y = event.button.y;
+        toCanvasPoint(display.placement, x, y);
+        mapped.button.x = static_cast<Uint16>(x);
+        mapped.button.y = static_cast<Uint16>(y);
+        break;
+    case SDL_MOUSEMOTION:
+        x = event.motion.x, y = event.motion.y;
+        toCanvasPoint(display.placement, x, y);
+        mapped.motion.x = static_cast<Uint16>(x);
+        mapped.motion.y = static_cast<Uint16>(y);
+        break;
+    default:
+        break;
+    }
+    return mapped;
+}
+
+void pointerOnCanvas(int& x, int& y)
+{
+    if (!display.handheld)
+        toCanvasPoint(display.placement, x, y);
+}
+
+void closeDisplay()
+{
+    if (canvas.screen && canvas.screen != display.video)
+        SDL_FreeSurface(canvas.screen);
+    canvas.screen = nullptr;
+    display.video = nullptr;
+    display.fullscreen = false;
+    display.placement = Placement{1, 0, 0};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool quitPending()
+{
+    SDL_PumpEvents();
+    SDL_Event quit;
+    return SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
