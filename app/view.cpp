@@ -59,8 +59,8 @@ void presentFrame()
 void holdFrames(int count)
 {
     for (int step = 0; step < count; ++step) {
-        if (quitPending())
-            return;  // the window is closing: the rules play on unheld to the next pass
+        if (shell.quitRequested == 1 || quitPending())
+            return;  // the program is closing: the rules play on unheld to the pass's end
         presentFrame();
         if (holdStepMs > 0)
             SDL_Delay(holdStepMs);
