@@ -212,8 +212,8 @@ bool openDisplay()
         return failStart("cannot start SDL's video");
     std::string driver;
     if (textArtFallback(driver))
-        return failStart("no display to open a window on (SDL fell back to drawing in the terminal with its \"" +
-                         driver + "\" driver)");
+        return failStart("cannot open a window: no graphical display answers, and SDL would draw in the terminal "
+                         "with its \"" + driver + "\" driver");
     const char* device = std::getenv("MORLAVIA_DEVICE");
     if (device && *device && std::strcmp(device, "handheld") != 0 && std::strcmp(device, "desktop") != 0)
         return failStart(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");

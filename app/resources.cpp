@@ -35,6 +35,16 @@ std::string workingDirectory()
     return getcwd(path, sizeof path) ? path : ".";
 }
 
+// directory joined with a relative path, each leading "../" taking one directory off.
+std::string joined(std::string directory, std::string relative)
+{
+    while (relative.compare(0, 3, "../") == 0 && directory.rfind('/') != std::string::npos && directory.rfind('/') > 0) {
+        directory.erase(directory.rfind('/'));
+        relative.erase(0, 3);
+    }
+    return directory + "/" + relative;
+}
+
 void add(std::vector<std::string>& directories, const std::string& directory)
 {
     for (const std::string& known : directories)
@@ -50,7 +60,7 @@ std::vector<std::string> resourceDirectories(const std::string& workingDirectory
     std::vector<std::string> directories{workingDirectory};
     if (!programDirectory.empty()) {
         add(directories, programDirectory + "/resources");                 // the build tree
-        add(directories, programDirectory + "/" MORLAVIA_DATA_FROM_BINARY);  // <prefix>/bin -> <prefix>/share/morlavia
+        add(directories, joined(programDirectory, MORLAVIA_DATA_FROM_BINARY));  // <prefix>/bin -> <prefix>/share/morlavia
     }
     add(directories, MORLAVIA_INSTALLED_DATA);  // where this build installs them
     return directories;
