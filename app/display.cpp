@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "draw/canvas.h"
 
@@ -45,19 +46,62 @@ bool textArtFallback(std::string& driver)
     return textArt && !(asked && *asked);
 }
 
-// Sets the video mode (16 bits, like the canvas), blacks it out and fits the frame in it.
+// The screen's colour of every canvas pixel value, when the two differ in format.
+std::vector<Uint32> videoColours;
+
+// True when the canvas can be shown on video: 32-bit pixels, or 16-bit ones of any layout.
+bool showsCanvasPixels(const SDL_Surface* video)
+{
+    return video->format->BytesPerPixel == 4 || video->format->BytesPerPixel == 2;
+}
+
+// Sets the video mode and fits the frame in it, black around. The handheld's screen is
+// 16-bit like the canvas. A desktop keeps its own depth where its pixels are 16 or 32
+// bits (the frame's colours are converted as it is scaled, saving SDL a conversion of
+// the whole window at every frame); at any other depth SDL shows a 16-bit surface itself.
 bool setMode(int width, int height, Uint32 flags)
 {
-    SDL_Surface* video = SDL_SetVideoMode(width, height, 16, flags);
+    SDL_Surface* video = SDL_SetVideoMode(width, height, display.handheld ? 16 : 0, flags);
+    if (video && !showsCanvasPixels(video))
+        video = SDL_SetVideoMode(width, height, 16, flags);
     if (!video)
         return false;
     display.video = video;
     display.placement = fitCanvas(video->w, video->h);
+    if (canvas.screen && canvas.screen != video)
+        makeColourTable(canvas.screen->format, video, videoColours);
     SDL_FillRect(video, nullptr, 0);
     if (canvas.screen && canvas.screen != video)
-        scaleCanvas(canvas.screen, video, display.placement);
+        scaleCanvas(canvas.screen, video, display.placement, videoColours);
     SDL_Flip(video);
     return true;
+}
+
+// Each canvas row, its pixels repeated scale times (looked up in colours unless the
+// formats are alike), written to scale rows of target: Pixel is the target's pixel type.
+template <typename Pixel>
+void copyRows(SDL_Surface* canvas, SDL_Surface* target, Placement at, const Uint32* colours, int firstCol, int endCol,
+              int firstRow, int endRow)
+{
+    const int s = at.scale;
+    const int inPitch = canvas->pitch / 2, outPitch = target->pitch / static_cast<int>(sizeof(Pixel));
+    const size_t rowBytes = static_cast<size_t>(endCol - firstCol) * s * sizeof(Pixel);
+    for (int row = firstRow; row < endRow; ++row) {
+        const Uint16* in = static_cast<const Uint16*>(canvas->pixels) + row * inPitch;
+        Pixel* out = static_cast<Pixel*>(target->pixels) + (at.top + row * s) * outPitch + at.left + firstCol * s;
+        if (s == 1 && !colours) {
+            std::memcpy(out, in + firstCol, rowBytes);
+            continue;
+        }
+        Pixel* pixel = out;
+        for (int col = firstCol; col < endCol; ++col) {
+            Pixel value = static_cast<Pixel>(colours ? colours[in[col]] : in[col]);
+            for (int k = 0; k < s; ++k)
+                *pixel++ = value;
+        }
+        for (int k = 1; k < s; ++k)
+            std::memcpy(out + k * outPitch, out, rowBytes);
+    }
 }
 
 // The game icon on the desktop window's title bar and task list.
@@ -89,15 +133,14 @@ bool openDesktopWindow()
     display.windowScale = scale;
     display.windowWidth = CanvasWidth * scale;
     display.windowHeight = CanvasHeight * scale;
+    // The canvas has the handheld screen's 16-bit pixels (5 bits red, 6 green, 5 blue).
+    canvas.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, CanvasWidth, CanvasHeight, 16, 0xF800, 0x07E0, 0x001F, 0);
+    if (!canvas.screen)
+        return failStart("cannot make the 320x240 canvas");
     setWindowIcon();
     if (!setMode(display.windowWidth, display.windowHeight, SDL_RESIZABLE))
         return failStart("cannot open a " + std::to_string(display.windowWidth) + "x" +
                          std::to_string(display.windowHeight) + " window");
-    const SDL_PixelFormat* f = display.video->format;
-    canvas.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, CanvasWidth, CanvasHeight, 16, f->Rmask, f->Gmask,
-                                         f->Bmask, 0);
-    if (!canvas.screen)
-        return failStart("cannot make the 320x240 canvas");
     SDL_ShowCursor(SDL_ENABLE);
     return true;
 }
@@ -160,10 +203,43 @@ Placement fitCanvas(int width, int height)
     return Placement{scale, (width - CanvasWidth * scale) / 2, (height - CanvasHeight * scale) / 2};
 }
 
-void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at)
+bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+}
+
+void makeColourTable(const SDL_PixelFormat* from, SDL_Surface* target, std::vector<Uint32>& colours)
+{
+    colours.clear();
+    if (sameFormat(from, target->format))
+        return;
+    // SDL's own conversion, so that the colours are those SDL would show for a 16-bit screen.
+    SDL_Surface* every = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, from->Rmask, from->Gmask, from->Bmask, 0);
+    SDL_Surface* converted = every ? SDL_ConvertSurface(every, target->format, SDL_SWSURFACE) : nullptr;
+    if (every && converted) {
+        for (int value = 0; value < 65536; ++value)
+            static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] = static_cast<Uint16>(value);
+        SDL_BlitSurface(every, nullptr, converted, nullptr);
+        colours.resize(65536);
+        for (int value = 0; value < 65536; ++value) {
+            const Uint8* at = static_cast<const Uint8*>(converted->pixels) + (value / 256) * converted->pitch +
+                              (value % 256) * converted->format->BytesPerPixel;
+            colours[value] = converted->format->BytesPerPixel == 4 ? *reinterpret_cast<const Uint32*>(at)
+                                                                   : *reinterpret_cast<const Uint16*>(at);
+        }
+    }
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(every);
+}
+
+void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at, const std::vector<Uint32>& colours)
 {
     const int s = at.scale;
-    if (!canvas || !target || s < 1 || canvas->format->BytesPerPixel != 2 || target->format->BytesPerPixel != 2)
+    if (!canvas || !target || s < 1 || canvas->format->BytesPerPixel != 2)
+        return;
+    int bytes = target->format->BytesPerPixel;
+    bool alike = sameFormat(canvas->format, target->format);
+    if (!(alike || ((bytes == 2 || bytes == 4) && colours.size() == 65536)))
         return;
     // Only whole canvas pixels that land inside the target are copied.
     int firstCol = std::max(0, floorDivide(-at.left + s - 1, s));
@@ -174,22 +250,11 @@ void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at)
         return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
         return;
-    const int inPitch = canvas->pitch / 2, outPitch = target->pitch / 2;
-    const size_t rowBytes = static_cast<size_t>(endCol - firstCol) * s * 2;
-    for (int row = firstRow; row < endRow; ++row) {
-        const Uint16* in = static_cast<const Uint16*>(canvas->pixels) + row * inPitch;
-        Uint16* out = static_cast<Uint16*>(target->pixels) + (at.top + row * s) * outPitch + at.left + firstCol * s;
-        if (s == 1) {
-            std::memcpy(out, in + firstCol, rowBytes);
-            continue;
-        }
-        Uint16* pixel = out;
-        for (int col = firstCol; col < endCol; ++col)
-            for (int k = 0; k < s; ++k)
-                *pixel++ = in[col];
-        for (int k = 1; k < s; ++k)
-            std::memcpy(out + k * outPitch, out, rowBytes);
-    }
+    const Uint32* table = alike ? nullptr : colours.data();
+    if (bytes == 4)
+        copyRows<Uint32>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
+    else
+        copyRows<Uint16>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
     if (SDL_MUSTLOCK(target))
         SDL_UnlockSurface(target);
 }
@@ -232,7 +297,7 @@ void presentCanvas()
         return;
     }
     const Placement& at = display.placement;
-    scaleCanvas(canvas.screen, display.video, at);
+    scaleCanvas(canvas.screen, display.video, at, videoColours);
     SDL_UpdateRect(display.video, at.left, at.top, CanvasWidth * at.scale, CanvasHeight * at.scale);
 }
 
@@ -309,6 +374,7 @@ void closeDisplay()
     if (canvas.screen && canvas.screen != display.video)
         SDL_FreeSurface(canvas.screen);
     canvas.screen = nullptr;
+    videoColours.clear();
     display.video = nullptr;
     display.fullscreen = false;
     display.placement = Placement{1, 0, 0};

@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 constexpr int CanvasWidth = 320;
 constexpr int CanvasHeight = 240;
 // A pointer position on the black border around the frame: it touches nothing.
@@ -43,9 +45,13 @@ int windowScaleFor(int screenWidth, int screenHeight);
 bool readScaleSetting(const char* setting, int& scale);
 // The largest whole factor at which the canvas fits width x height (at least 1), centred.
 Placement fitCanvas(int width, int height);
-// Copies the 16-bit canvas onto the 16-bit target at placement, each pixel made a
-// scale x scale square; whatever falls outside target is left out.
-void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement placement);
+// The target's pixel value for every 16-bit value of a canvas in format from (as SDL
+// converts them); left empty when the two formats are alike.
+void makeColourTable(const SDL_PixelFormat* from, SDL_Surface* target, std::vector<Uint32>& colours);
+// Copies the 16-bit canvas onto target at placement, each pixel made a scale x scale
+// square; whatever falls outside target is left out. A target of another format (16 or
+// 32 bits a pixel) takes its colours from the table that makeColourTable made for it.
+void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement placement, const std::vector<Uint32>& colours);
 // A position on the video surface turned into canvas pixels; OffCanvas for both when it
 // lies outside the frame.
 void toCanvasPoint(const Placement& placement, int& x, int& y);

@@ -1,6 +1,8 @@
 // Loading and releasing the game's pictures: every BMP under bmps/, converted once to
-// the screen's pixel format so that drawing a frame only copies pixels.
+// the canvas's pixel format so that drawing a frame only copies pixels.
 #include "draw/images.h"
+
+#include "draw/canvas.h"
 
 ImageSet images;
 
@@ -44,7 +46,7 @@ int listImageFiles(ImageFile files[ImageCount])
     return n;
 }
 
-// Decodes one BMP and converts it to the screen's format; nullptr when it cannot.
+// Decodes one BMP and converts it to the canvas's format; nullptr when it cannot.
 SDL_Surface* loadConverted(const char* path)
 {
     SDL_RWops* stream = SDL_RWFromFile(path, "rb");
@@ -53,7 +55,7 @@ SDL_Surface* loadConverted(const char* path)
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
     if (!decoded)
         return nullptr;
-    SDL_Surface* converted = SDL_DisplayFormat(decoded);
+    SDL_Surface* converted = SDL_ConvertSurface(decoded, canvas.screen->format, SDL_SWSURFACE);
     SDL_FreeSurface(decoded);
     return converted;
 }

@@ -1,4 +1,4 @@
-// Every picture of the game, loaded once at start-up in the screen's pixel format.
+// Every picture of the game, loaded once at start-up in the canvas's pixel format.
 #pragma once
 
 #include <SDL.h>
@@ -23,7 +23,7 @@ struct ImageSet {
 // The pictures of the run: loaded once, shared by every drawing.
 extern ImageSet images;
 
-// Loads every picture (after the video mode is set). Returns nullptr when all loaded,
+// Loads every picture (once the canvas is open). Returns nullptr when all loaded,
 // otherwise the path of the first file that could not be loaded; the pictures loaded
 // before it stay in the set and releaseImages frees them.
 const char* loadImages();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -104,7 +105,10 @@ TEST(DisplayRules, TheScaledCopyRepeatsEveryPixelAndStaysInsideItsTarget)
     SDL_Surface* canvas = patternedCanvas();
     SDL_Surface* screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 1280, 800, 16, 0xF800, 0x07E0, 0x001F, 0);
     SDL_FillRect(screen, nullptr, 0xABCD);
-    scaleCanvas(canvas, screen, Placement{3, 160, 40});
+    std::vector<Uint32> colours;
+    makeColourTable(canvas->format, screen, colours);
+    EXPECT_TRUE(colours.empty()) << "alike formats need no table";
+    scaleCanvas(canvas, screen, Placement{3, 160, 40}, colours);
     int wrong = 0;
     for (int y = 0; y < 800; ++y)
         for (int x = 0; x < 1280; ++x) {
@@ -117,12 +121,26 @@ TEST(DisplayRules, TheScaledCopyRepeatsEveryPixelAndStaysInsideItsTarget)
     // A frame larger than its target: only whole canvas pixels inside the target are copied.
     SDL_Surface* small = SDL_CreateRGBSurface(SDL_SWSURFACE, 500, 400, 16, 0xF800, 0x07E0, 0x001F, 0);
     SDL_FillRect(small, nullptr, 0xABCD);
-    scaleCanvas(canvas, small, Placement{3, -50, -31});
+    scaleCanvas(canvas, small, Placement{3, -50, -31}, colours);
     EXPECT_EQ(pixelOf(small, 0, 0), 0xABCD) << "a canvas pixel cut by the edge is left out";
     EXPECT_EQ(pixelOf(small, 1, 2), pixelOf(canvas, 17, 11));
     EXPECT_EQ(pixelOf(small, 498, 397), pixelOf(canvas, 182, 142));
     EXPECT_EQ(pixelOf(small, 499, 399), 0xABCD);
     SDL_FreeSurface(small);
+
+    // A 32-bit screen: the colours SDL itself gives the 16-bit frame, pixel for pixel.
+    SDL_Surface* deep = SDL_CreateRGBSurface(SDL_SWSURFACE, 1280, 800, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* bySdl = SDL_CreateRGBSurface(SDL_SWSURFACE, 1280, 800, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    makeColourTable(canvas->format, deep, colours);
+    ASSERT_EQ(colours.size(), 65536u);
+    SDL_FillRect(deep, nullptr, 0);
+    SDL_FillRect(screen, nullptr, 0);
+    scaleCanvas(canvas, deep, Placement{3, 160, 40}, colours);
+    scaleCanvas(canvas, screen, Placement{3, 160, 40}, {});
+    SDL_BlitSurface(screen, nullptr, bySdl, nullptr);
+    EXPECT_EQ(std::memcmp(deep->pixels, bySdl->pixels, static_cast<size_t>(deep->pitch) * deep->h), 0);
+    SDL_FreeSurface(bySdl);
+    SDL_FreeSurface(deep);
     SDL_FreeSurface(screen);
     SDL_FreeSurface(canvas);
 }
