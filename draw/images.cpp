@@ -49,7 +49,7 @@ int listImageFiles(ImageFile files[ImageCount])
 // Decodes one BMP and converts it to the canvas's format; nullptr when it cannot.
 SDL_Surface* loadConverted(const char* path)
 {
-    SDL_RWops* stream = SDL_RWFromFile(path, "rb");
+    SDL_RWops* stream = canvas.screen ? SDL_RWFromFile(path, "rb") : nullptr;
     if (!stream)
         return nullptr;
     SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
