@@ -2,6 +2,8 @@
 // showing the canvas on them, and mapping pointer positions back onto the canvas.
 #include "app/display.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -166,13 +168,15 @@ int floorDivide(int value, int divisor)
 
 } // namespace
 
-bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting)
+bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting, bool consoleCard)
 {
     if (deviceSetting && std::strcmp(deviceSetting, "handheld") == 0)
         return true;
     if (deviceSetting && std::strcmp(deviceSetting, "desktop") == 0)
         return false;
-    return screenWidth > 0 && screenHeight > 0 && screenWidth <= CanvasWidth && screenHeight <= CanvasHeight;
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return consoleCard;
+    return screenWidth <= CanvasWidth && screenHeight <= CanvasHeight;
 }
 
 int windowScaleFor(int screenWidth, int screenHeight)
@@ -286,7 +290,9 @@ bool openDisplay()
     display.desktopWidth = info ? info->current_w : 0;
     display.desktopHeight = info ? info->current_h : 0;
     display.fullscreen = false;
-    display.handheld = isHandheld(display.desktopWidth, display.desktopHeight, device);
+    struct stat card;
+    bool consoleCard = stat("/mnt/sd", &card) == 0 && S_ISDIR(card.st_mode);
+    display.handheld = isHandheld(display.desktopWidth, display.desktopHeight, device, consoleCard);
     return display.handheld ? openHandheldScreen() : openDesktopWindow();
 }
 

@@ -36,8 +36,10 @@ extern Display display;
 
 // Handheld or desktop, decided here and nowhere else: deviceSetting ("handheld" or
 // "desktop", from MORLAVIA_DEVICE) when given; otherwise a handheld when the screen SDL
-// reports is no larger than 320x240, a desktop when it is larger or unknown (0x0).
-bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting);
+// reports is no larger than 320x240, a desktop when it is larger. Where SDL cannot tell
+// the screen's size (0x0: an SDL older than the console's usual one, or no screen at
+// all), the console's SD card (consoleCard: "/mnt/sd" is there) makes it a handheld.
+bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting, bool consoleCard);
 // The desktop window's scale: the largest whole factor whose window fits within 90% of
 // the screen's width and height; 1 when none larger fits or the screen size is unknown.
 int windowScaleFor(int screenWidth, int screenHeight);

@@ -53,15 +53,17 @@ TEST(DisplayRules, TheWindowScaleIsTheLargestThatFitsWithin90PercentOfTheScreen)
         EXPECT_EQ(windowScaleFor(c.w, c.h), c.scale) << c.w << "x" << c.h;
 }
 
-TEST(DisplayRules, AHandheldIsA320x240ScreenOrWhatTheSettingSays)
+TEST(DisplayRules, AHandheldIsA320x240ScreenOrWhatTheSettingSaysOrTheConsolesCardWhenTheSizeIsUnknown)
 {
-    struct Case { int w, h; const char* setting; bool handheld; } cases[] = {
-        {320, 240, nullptr, true},      {1280, 800, nullptr, false}, {0, 0, nullptr, false},
-        {640, 240, nullptr, false},     {320, 480, nullptr, false},  {1280, 800, "handheld", true},
-        {320, 240, "desktop", false},   {320, 240, "", true},
+    struct Case { int w, h; const char* setting; bool card; bool handheld; } cases[] = {
+        {320, 240, nullptr, false, true},     {1280, 800, nullptr, false, false}, {1280, 800, nullptr, true, false},
+        {640, 240, nullptr, false, false},    {320, 480, nullptr, false, false},  {0, 0, nullptr, false, false},
+        {0, 0, nullptr, true, true},          {1280, 800, "handheld", false, true}, {320, 240, "desktop", true, false},
+        {0, 0, "desktop", true, false},       {320, 240, "", false, true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(isHandheld(c.w, c.h, c.setting), c.handheld) << c.w << "x" << c.h << " " << (c.setting ? c.setting : "-");
+        EXPECT_EQ(isHandheld(c.w, c.h, c.setting, c.card), c.handheld)
+            << c.w << "x" << c.h << " " << (c.setting ? c.setting : "-") << (c.card ? " with the SD card" : "");
 }
 
 TEST(DisplayRules, TheScaleSettingIsAWholeNumberFrom1To16)
@@ -214,7 +216,7 @@ protected:
 
 TEST_F(DisplayTest, ADesktopWindowShowsTheCanvasScaledWithAPointer)
 {
-    open(nullptr, "3");
+    open("desktop", "3");
     EXPECT_FALSE(display.handheld);
     ASSERT_NE(display.video, nullptr);
     EXPECT_EQ(display.video->w, 960);
@@ -237,7 +239,7 @@ TEST_F(DisplayTest, ADesktopWindowShowsTheCanvasScaledWithAPointer)
 
 TEST_F(DisplayTest, TheFullScreenCentresTheFrameOnBlackAndTouchesFollow)
 {
-    open(nullptr, "3");
+    open("desktop", "3");
     display.desktopWidth = 1280;  // the dummy screen cannot tell its size
     display.desktopHeight = 800;
     dispatchEvent(key(SDLK_F11));
@@ -267,7 +269,7 @@ TEST_F(DisplayTest, TheFullScreenCentresTheFrameOnBlackAndTouchesFollow)
 
 TEST_F(DisplayTest, AResizedWindowCentresTheFrameAtTheScaleThatFits)
 {
-    open(nullptr, "2");
+    open("desktop", "2");
     SDL_Event resize{};
     resize.type = SDL_VIDEORESIZE;
     resize.resize.w = 1000;
@@ -329,7 +331,7 @@ TEST_F(DisplayTest, TheKeysRowMarkerShowsOnADesktopOnly)
 
 TEST_F(DisplayTest, HoldsShowNothingOnceTheProgramIsClosingAndTakeNoEvent)
 {
-    open(nullptr, "2");
+    open("desktop", "2");
     holdStepMs = 10;
     Uint32 red = SDL_MapRGB(canvas.screen->format, 255, 0, 0);
     SDL_FillRect(canvas.screen, nullptr, red);
