@@ -25,6 +25,14 @@ const char* displayName()
     return name && *name ? name : "not set";
 }
 
+// Prints the one line of a setting that cannot be used, shuts SDL down and returns false.
+bool failSetting(const std::string& what)
+{
+    SDL_Quit();
+    std::fprintf(stderr, "morlavia: %s\n", what.c_str());
+    return false;
+}
+
 // Prints the one line of a failed start (what failed, SDL's error, the DISPLAY tried),
 // shuts SDL down and returns false.
 bool failStart(const std::string& what)
@@ -70,11 +78,11 @@ bool setMode(int width, int height, Uint32 flags)
         return false;
     display.video = video;
     display.placement = fitCanvas(video->w, video->h);
-    if (canvas.screen && canvas.screen != video)
-        makeColourTable(canvas.screen->format, video, videoColours);
+    if (display.handheld)
+        return true;  // the canvas is the screen: the first frame shows it
+    makeColourTable(canvas.screen->format, video, videoColours);
     SDL_FillRect(video, nullptr, 0);
-    if (canvas.screen && canvas.screen != video)
-        scaleCanvas(canvas.screen, video, display.placement, videoColours);
+    scaleCanvas(canvas.screen, video, display.placement, videoColours);
     SDL_Flip(video);
     return true;
 }
@@ -131,7 +139,7 @@ bool openDesktopWindow()
     const char* setting = std::getenv("MORLAVIA_SCALE");
     int scale = windowScaleFor(display.desktopWidth, display.desktopHeight);
     if (setting && *setting && !readScaleSetting(setting, scale))
-        return failStart(std::string("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"") + setting + "\"");
+        return failSetting(std::string("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"") + setting + "\"");
     display.windowScale = scale;
     display.windowWidth = CanvasWidth * scale;
     display.windowHeight = CanvasHeight * scale;
@@ -285,7 +293,7 @@ bool openDisplay()
                          "with its \"" + driver + "\" driver");
     const char* device = std::getenv("MORLAVIA_DEVICE");
     if (device && *device && std::strcmp(device, "handheld") != 0 && std::strcmp(device, "desktop") != 0)
-        return failStart(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");
+        return failSetting(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     display.desktopWidth = info ? info->current_w : 0;
     display.desktopHeight = info ? info->current_h : 0;
