@@ -119,7 +119,10 @@ xdrive_wait_exit 20 || true
 xdrive_check "Escape, Escape: the program ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 
 # The close request during a computer player's move, with the held steps of real play.
-MORLAVIA_HOLD_MS= MORLAVIA_SCALE= xdrive_start_game "$game" "$work/cwd"
+# A sanitized build's leak check at exit takes more than half a second of its own; it is
+# left out of this one run (every other run here checks for leaks).
+ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 MORLAVIA_HOLD_MS= MORLAVIA_SCALE= \
+  xdrive_start_game "$game" "$work/cwd"
 xdrive_touch 450 255
 xdrive_touch 450 255    # players: 4
 xdrive_touch 780 540    # Jugar
