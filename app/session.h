@@ -12,6 +12,8 @@ struct ShellState {
     int quitRequested;    // the loop ends after the pass in which this becomes 1
     int screenMode;       // ScreenMode: title screen, a match, or the achievements list
     int showTallyDetail;  // 1: the match screen also shows every side's counters
+    int titleRow;         // the title screen's option row chosen with the keys (0 players,
+                          //   1 points, 2 rules), marked on a desktop; -1 until a key is used
 };
 
 // The shell of the run.

@@ -12,7 +12,9 @@
 
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
+#include "app/display.h"
 #include "app/match.h"
+#include "app/resources.h"
 #include "app/title.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -24,6 +26,16 @@ const char FontPath[] = "data/pixelberry.ttf";
 const char MenuDirectory[] = "/usr/gp2x";
 const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
 
+// MORLAVIA_SEED, when set, replaces the time as the seed of the C library's rand: the
+// end-to-end tests replay one match at two window scales.
+unsigned randomSeed()
+{
+    const char* setting = std::getenv("MORLAVIA_SEED");
+    if (setting && *setting)
+        return static_cast<unsigned>(std::strtoul(setting, nullptr, 10));
+    return static_cast<unsigned>(std::time(nullptr));
+}
+
 // MORLAVIA_HOLD_MS, when set, replaces the 10 ms of each held step (0 holds nothing):
 // end-to-end tests play whole matches with it.
 void useHoldStepSetting()
@@ -31,23 +43,6 @@ void useHoldStepSetting()
     const char* setting = std::getenv("MORLAVIA_HOLD_MS");
     if (setting && *setting)
         holdStepMs = std::max(0, std::atoi(setting));
-}
-
-// Starts SDL's subsystems under the C locale: the game reads no typed text, and the X
-// input method of a UTF-8 locale would load compose tables that cost two thirds of the
-// start-up. The user's locale is put back at once for everything else (and for the
-// console menu the program hands over to).
-int initSdlInCLocale(Uint32 subsystems)
-{
-    const char* previous = std::getenv("LC_ALL");
-    std::string saved = previous ? previous : "";
-    setenv("LC_ALL", "C", 1);
-    int result = SDL_Init(subsystems);
-    if (previous)
-        setenv("LC_ALL", saved.c_str(), 1);
-    else
-        unsetenv("LC_ALL");
-    return result;
 }
 
 void returnToTitle()
@@ -62,12 +57,15 @@ void handleKey(SDLKey key)
             shell.quitRequested = 1;
         else
             returnToTitle();
-    } else if (key == SDLK_KP_PLUS) {
+    } else if (key == SDLK_KP_PLUS || key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_TAB) {
+        // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
         shell.showTallyDetail = toggled(shell.showTallyDetail);
     } else if (key == SDLK_l && shell.screenMode == Title) {
         openAchievementsList();
     } else if (key == SDLK_h && shell.screenMode == Playing) {
         askForHint();
+    } else if (shell.screenMode == Title) {
+        handleTitleKey(key);
     }
 }
 
@@ -91,16 +89,14 @@ void handleTouchRelease(const SDL_MouseButtonEvent& release)
 
 int startUp()
 {
-    if (initSdlInCLocale(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0)
+    // The game plays no sound: the audio device is never opened.
+    if (!enterResourceDirectory() || !openDisplay())
         return 1;
     std::atexit(SDL_Quit);
+    SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
-    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
+    std::srand(randomSeed());
     SDL_WM_SetCaption("Morlavia", "Morlavia");
-    if (!canvas.screen)
-        return 0;
-    SDL_ShowCursor(0);
     TTF_Init();
     canvas.font = TTF_OpenFont(FontPath, 8);
     if (!canvas.font) {
@@ -118,11 +114,15 @@ int startUp()
     return -1;
 }
 
-void dispatchEvent(const SDL_Event& event)
+void dispatchEvent(const SDL_Event& received)
 {
+    SDL_Event event = eventOnCanvas(received);  // pointer positions in the canvas's pixels
     switch (event.type) {
     case SDL_KEYDOWN:
-        handleKey(event.key.keysym.sym);
+        if (handleDisplayKey(event.key.keysym))
+            requestRedraw();  // a new window or screen mode shows nothing yet
+        else
+            handleKey(event.key.keysym.sym);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
@@ -134,6 +134,10 @@ void dispatchEvent(const SDL_Event& event)
         break;
     case SDL_QUIT:
         shell.quitRequested = 1;
+        break;
+    case SDL_VIDEORESIZE:
+        resizeWindow(event.resize.w, event.resize.h);
+        requestRedraw();
         break;
     case SDL_VIDEOEXPOSE:
     case SDL_ACTIVEEVENT:
@@ -147,6 +151,7 @@ void dispatchEvent(const SDL_Event& event)
 void runPass()
 {
     SDL_GetMouseState(&shell.pointerX, &shell.pointerY);
+    pointerOnCanvas(shell.pointerX, shell.pointerY);
     SDL_Event event;
     while (SDL_PollEvent(&event))
         dispatchEvent(event);

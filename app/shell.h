@@ -5,8 +5,9 @@
 
 #include "app/session.h"
 
-// Brings up SDL, the screen, the font, the achievements and the pictures. Returns -1 when
-// all went well, otherwise the exit status the program must end with.
+// Finds the pictures and font, brings up SDL's video (never its audio), the screen or
+// window, the font, the achievements and the pictures. Returns -1 when all went well,
+// otherwise the exit status the program must end with (after one line on stderr).
 int startUp();
 // Handles one input event according to the screen that is showing.
 void dispatchEvent(const SDL_Event& event);

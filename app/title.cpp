@@ -1,5 +1,5 @@
-// The title screen's touch areas: each row cycles its option, and the three buttons
-// leave the program, start a match or show the achievements list.
+// The title screen's touch areas and keys: each row cycles its option, and the three
+// buttons leave the program, start a match or show the achievements list.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
@@ -34,7 +34,51 @@ void cycleRules(GameSettings& settings)
         settings.rules = Simple;
 }
 
+constexpr int TitleRows = 3;  // players, points, rules
+
+// Moves the option of a row on by one, as a touch on the row does; back goes the other
+// way round (as many steps forward as the row has values, less one).
+void changeRow(int row, bool back)
+{
+    static const int values[TitleRows] = {3, 3, 2};
+    for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
+        if (row == 0)
+            cyclePlayerCount(game.settings);
+        if (row == 1)
+            cycleTargetScore(game.settings);
+        if (row == 2)
+            cycleRules(game.settings);
+    }
+}
+
 } // namespace
+
+void handleTitleKey(SDLKey key)
+{
+    // The first key only shows where the marker stands (the players row) unless it changes that row.
+    bool chosen = shell.titleRow >= 0;
+    int row = chosen ? shell.titleRow : 0;
+    switch (key) {
+    case SDLK_UP:
+        shell.titleRow = chosen ? (row + TitleRows - 1) % TitleRows : 0;
+        break;
+    case SDLK_DOWN:
+        shell.titleRow = chosen ? (row + 1) % TitleRows : 0;
+        break;
+    case SDLK_LEFT:
+    case SDLK_RIGHT:
+    case SDLK_SPACE:
+        shell.titleRow = row;
+        changeRow(row, key == SDLK_LEFT);
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        beginMatch();
+        break;
+    default:
+        break;
+    }
+}
 
 void handleTitleTouch()
 {

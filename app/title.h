@@ -1,5 +1,10 @@
-// The title and options screen's touches: the options, exit and play.
+// The title and options screen's touches and keys: the options, exit and play.
 #pragma once
+
+#include <SDL.h>
 
 // Acts on a touch released at (pointerX, pointerY) while the title screen shows.
 void handleTitleTouch();
+// A key pressed while the title screen shows: Up and Down choose an option row, Left,
+// Right and Space change it, Return plays. Other keys do nothing.
+void handleTitleKey(SDLKey key);

@@ -8,6 +8,7 @@
 
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
+#include "app/display.h"
 #include "app/held_input.h"
 #include "app/session.h"
 #include "draw/canvas.h"
@@ -58,34 +59,40 @@ struct ShownFrame {
     GameState game;
     int screenMode;
     int showTallyDetail;
+    int titleRow;
 };
 ShownFrame shown = {};
 
 bool sameAsShown(const GameState& state)
 {
     return shown.valid && !shown.banner && shown.screenMode == shell.screenMode &&
-           shown.showTallyDetail == shell.showTallyDetail && std::memcmp(&shown.game, &state, sizeof state) == 0;
+           shown.showTallyDetail == shell.showTallyDetail && shown.titleRow == shell.titleRow &&
+           std::memcmp(&shown.game, &state, sizeof state) == 0;
 }
 
 } // namespace
 
 void composeFrame(const GameState& state)
 {
-    // Each screen covers the whole screen, from black up.
-    if (shell.screenMode == Title)
+    // The title and match screens cover the whole screen from black up (their backdrops);
+    // the achievements list clears it first.
+    if (shell.screenMode == Title) {
         drawTitleScreen(state.settings);
+        if (shell.titleRow >= 0 && !display.handheld)
+            drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+    }
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
     presentFrame();
-    shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail};
+    shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
 }
 
 void presentFrame()
 {
     notifierDraw();
-    SDL_Flip(canvas.screen);
+    presentCanvas();
 }
 
 // Waits until due (SDL ticks), if it is still ahead.
@@ -100,6 +107,8 @@ void holdFrames(int count)
 {
     Uint32 start = SDL_GetTicks();
     for (int step = 0; step < count; ++step) {
+        if (shell.quitRequested == 1 || quitPending())
+            return;  // the program is closing: the rules play on unheld to the pass's end
         // The held screen changes only where a banner moves.
         if (step == 0 || notifierBusy())
             presentFrame();

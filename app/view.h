@@ -22,7 +22,8 @@ void composeFrame(const GameState& state);
 void presentFrame();
 // Shows the screen as it is for count steps of holdStepMs of wall time each (the time
 // the showing takes counts toward it), keeping the achievement banner moving. Touches
-// released meanwhile are dropped (they belong to no turn), and so are pointer motions.
+// released meanwhile are dropped (they belong to no turn), and so are pointer motions;
+// a window close request cuts the hold short.
 void holdFrames(int count);
 // Composes and shows a frame of state unless it would be the frame already showing:
 // nothing changed in the game or the screen mode and no banner is moving.

@@ -30,21 +30,28 @@ PlayerTally sideTally(const GameState& state, int player, int partner)
     return side;
 }
 
-void drawNumberLine(const char* format, int value, int x, int y)
+ScoreLine numberLine(const char* format, int value, Point at)
 {
-    char line[32];
-    std::snprintf(line, sizeof line, format, value);
-    drawText(canvas.screen, line, x, y, 255, 255, 255);
+    ScoreLine line;
+    std::snprintf(line.text, sizeof line.text, format, value);
+    line.at = at;
+    return line;
 }
 
-// Five counter lines at x; ys gives the line positions in counter order.
-void drawTallyBlock(const PlayerTally& side, int x, const int ys[5])
+// The five counter lines of one side, in counter order, at the side's places.
+int addCounterLines(const PlayerTally& tally, ScoreSide side, ScoreLine* lines)
 {
-    drawNumberLine("Cartas: %i", side.cards, x, ys[0]);
-    drawNumberLine("Oros: %i", side.coins, x, ys[1]);
-    drawNumberLine("Sietes: %i", side.sevens, x, ys[2]);
-    drawNumberLine("Velos: %i", side.sevenOfCoins, x, ys[3]);
-    drawNumberLine("Escobas: %i", side.sweeps, x, ys[4]);
+    const char* formats[5] = {"Cartas: %i", "Oros: %i", "Sietes: %i", "Velos: %i", "Escobas: %i"};
+    const int values[5] = {tally.cards, tally.coins, tally.sevens, tally.sevenOfCoins, tally.sweeps};
+    for (int line = 0; line < 5; ++line)
+        lines[line] = numberLine(formats[line], values[line], counterLinePosition(side, line));
+    return 5;
+}
+
+void drawLines(const ScoreLine* lines, int count)
+{
+    for (int i = 0; i < count; ++i)
+        drawText(canvas.screen, lines[i].text, lines[i].at.x, lines[i].at.y, 255, 255, 255);
 }
 
 // Which players each side shows: the human side, the right side, the top side.
@@ -72,28 +79,39 @@ void drawMatchScreen(const GameState& state, bool tallyDetail)
     drawSelectionSum(state);
 }
 
+int counterLines(const GameState& state, ScoreLine lines[MaxCounterLines])
+{
+    int players = state.settings.playerCount;
+    int count = addCounterLines(humanSide(state), ScoreSide::Human, lines);
+    if (players >= 3)
+        count += addCounterLines(rightSide(state), ScoreSide::Right, lines + count);
+    if (players <= 3)
+        count += addCounterLines(topSide(state), ScoreSide::Top, lines + count);
+    return count;
+}
+
+int totalLines(const GameState& state, ScoreLine lines[3])
+{
+    int players = state.settings.playerCount;
+    int count = 0;
+    lines[count++] = numberLine("Total: %i", humanSide(state).total, totalPosition(ScoreSide::Human));
+    if (players >= 3)
+        lines[count++] = numberLine("Total: %i", rightSide(state).total, totalPosition(ScoreSide::Right));
+    if (players <= 3)
+        lines[count++] = numberLine("Total: %i", topSide(state).total, totalPosition(ScoreSide::Top));
+    return count;
+}
+
 void drawTallyDetail(const GameState& state)
 {
-    // The human side's four lines run down to the screen's bottom edge; its sweeps line
-    // sits just above them so that it stays visible.
-    static const int humanYs[5] = {208, 216, 224, 232, 200};
-    static const int sideYs[5] = {1, 9, 17, 25, 33};
-    int players = state.settings.playerCount;
-    drawTallyBlock(humanSide(state), 245, humanYs);
-    if (players >= 3)
-        drawTallyBlock(rightSide(state), 295, sideYs);
-    if (players <= 3)
-        drawTallyBlock(topSide(state), 5, sideYs);
+    ScoreLine lines[MaxCounterLines];
+    drawLines(lines, counterLines(state, lines));
 }
 
 void drawTotals(const GameState& state)
 {
-    int players = state.settings.playerCount;
-    drawNumberLine("Total: %i", humanSide(state).total, 245, 225);
-    if (players >= 3)
-        drawNumberLine("Total: %i", rightSide(state).total, 275, 2);
-    if (players <= 3)
-        drawNumberLine("Total: %i", topSide(state).total, 51, 35);
+    ScoreLine lines[3];
+    drawLines(lines, totalLines(state, lines));
 }
 
 void writeMessage(Message kind, const char* text)

@@ -1,10 +1,11 @@
 // Loading and releasing the game's pictures: every BMP under bmps/, converted once to
-// the screen's pixel format so that drawing a frame only copies pixels.
+// the canvas's pixel format so that drawing a frame only copies pixels.
 #include "draw/images.h"
 
 #include <cstdio>
 
 #include "draw/bmpheader.h"
+#include "draw/canvas.h"
 #include "draw/layout.h"
 
 ImageSet images;
@@ -96,12 +97,12 @@ bool headerFits(SDL_RWops* stream, const ImageFile& file)
     return true;
 }
 
-// Decodes one BMP and converts it to the screen's format; nullptr when it cannot or when
-// its size is not the one the picture must have.
+// Decodes one BMP and converts it to the canvas's format; nullptr when it cannot (or no
+// canvas is open yet) or when its size is not the one the picture must have.
 SDL_Surface* loadConverted(const ImageFile& file)
 {
     refusal[0] = '\0';
-    SDL_RWops* stream = SDL_RWFromFile(file.path, "rb");
+    SDL_RWops* stream = canvas.screen ? SDL_RWFromFile(file.path, "rb") : nullptr;
     if (!stream)
         return nullptr;
     if (!headerFits(stream, file)) {
@@ -113,7 +114,7 @@ SDL_Surface* loadConverted(const ImageFile& file)
         return nullptr;
     SDL_Surface* converted = nullptr;
     if (decoded->w >= 1 && decoded->h >= 1 && fits(file, decoded->w, decoded->h))
-        converted = SDL_DisplayFormat(decoded);
+        converted = SDL_ConvertSurface(decoded, canvas.screen->format, SDL_SWSURFACE);
     else
         refuse("SDL decodes it as %ix%i", decoded->w, decoded->h);
     SDL_FreeSurface(decoded);

@@ -1,4 +1,4 @@
-// Every picture of the game, loaded once at start-up in the screen's pixel format.
+// Every picture of the game, loaded once at start-up in the canvas's pixel format.
 #pragma once
 
 #include <SDL.h>
@@ -24,7 +24,7 @@ struct ImageSet {
 // The pictures of the run: loaded once, shared by every drawing.
 extern ImageSet images;
 
-// Loads every picture (after the video mode is set). Returns nullptr when all loaded,
+// Loads every picture (once the canvas is open). Returns nullptr when all loaded,
 // otherwise the path of the first file that could not be loaded, or whose size is not
 // the picture's (32x50 for the cards, the back and the shade; no larger than its place
 // for a title picture); the pictures loaded before it stay in the set and

@@ -58,6 +58,40 @@ constexpr int SummaryColumnWidth = 32;
 // The sum of the selected table cards, in the human's panel left of the hand.
 constexpr Point SelectionSumPosition = {60, 207};
 
+// The score lines: every side's "Total: %i" and, while the tally lines show, its five
+// counter lines (cards, coins, sevens, seven of coins, sweeps). A line is 9 pixels high
+// and its shadow one more, so lines stand 10 apart; two-digit counters stay clear of one
+// another, of the totals, of the cards and of the screen's edges.
+enum class ScoreSide { Human, Right, Top };
+constexpr int CounterLineStep = 10;
+inline Point totalPosition(ScoreSide side)
+{
+    switch (side) {
+    case ScoreSide::Human:
+        return Point{245, 225};
+    case ScoreSide::Right:
+        return Point{275, 2};
+    case ScoreSide::Top:
+        return Point{51, 35};
+    }
+    return Point{245, 225};
+}
+// The human side: right of the hand, above the total, in two columns of three and two.
+// The right side: right of the top seat's cards, beside its total. The top side: left of
+// the top seat's total.
+inline Point counterLinePosition(ScoreSide side, int line)
+{
+    switch (side) {
+    case ScoreSide::Human:
+        return line < 3 ? Point{226, 190 + CounterLineStep * line} : Point{273, 190 + CounterLineStep * (line - 3)};
+    case ScoreSide::Right:
+        return Point{225, 1 + CounterLineStep * line};
+    case ScoreSide::Top:
+        return Point{5, 1 + CounterLineStep * line};
+    }
+    return Point{5, 1 + CounterLineStep * line};
+}
+
 // Where each message of the rules is written.
 inline Point messagePosition(Message kind)
 {
@@ -86,6 +120,7 @@ constexpr int PlayersRowY = 75;
 constexpr int PointsRowY = 100;
 constexpr int RulesRowY = 125;
 constexpr int TitleRowHeight = 21;  // a row takes touches from its y to y + 20
+constexpr int TitleMarkerX = 88;     // the arrow that marks the row chosen with the keys
 constexpr Point ExitButton = {25, 175};
 constexpr Point PlayButton = {225, 175};
 constexpr Area ExitTouchArea = {25, 175, 66, 11};

@@ -33,3 +33,16 @@ void drawTitleScreen(const GameSettings& settings)
                    uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
     showBackdrop(key, [&] { drawTitlePictures(settings); });
 }
+
+void drawTitleRowMarker(int row)
+{
+    static const int rowYs[3] = {PlayersRowY, PointsRowY, RulesRowY};
+    if (row < 0 || row > 2)
+        return;
+    Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
+    int middle = rowYs[row] + TitleRowHeight / 2;
+    for (int column = 0; column < 5; ++column) {  // a triangle pointing at the label
+        SDL_Rect line = makeRect(TitleMarkerX + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
+        SDL_FillRect(canvas.screen, &line, gold);
+    }
+}

@@ -6,3 +6,6 @@
 
 // Draws the title screen with the options in settings over the whole screen.
 void drawTitleScreen(const GameSettings& settings);
+// Marks the option row (0 players, 1 points, 2 rules) chosen with the keys: a small gold
+// arrow left of its label.
+void drawTitleRowMarker(int row);

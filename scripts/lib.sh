@@ -1,8 +1,8 @@
 # Shared by scripts/play and scripts/test: package installation and the build.
 
 # Packages every build needs, and the ones the tests add.
-BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev"
+BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libpng-dev"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libx11-dev desktop-file-utils"
 PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
 # The ARM cross build: compiler for Debian's armel (soft float) and user-mode emulation.
 ARM_PACKAGES="g++-arm-linux-gnueabi qemu-user"

@@ -6,11 +6,12 @@ XDRIVE_XVFB_PID=""
 XDRIVE_GAME_PID=""
 XDRIVE_WINDOW=""
 
-# xdrive_start_xvfb: starts Xvfb on a free display and exports DISPLAY.
+# xdrive_start_xvfb [WIDTHxHEIGHT]: starts Xvfb (640x480 unless told) on a free display
+# and exports DISPLAY.
 xdrive_start_xvfb() {
   local fdfile
   fdfile=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-640x480}x24" -nolisten tcp 3>"$fdfile" 2>/dev/null &
   XDRIVE_XVFB_PID=$!
   local i
   for i in $(seq 1 100); do
@@ -38,10 +39,10 @@ xdrive_start_game() {
 }
 
 xdrive_try_start_game() {
-  # The game plays no sound: the dummy audio driver spares it a sound card. The video
-  # driver is X11 only, so that a refused connection ends the game instead of letting
-  # SDL fall back to drawing in the terminal.
-  (cd "$2" && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} SDL_VIDEODRIVER=x11 exec "$1") &
+  # The video driver is X11 only, so that a refused connection ends the game at once.
+  # The window's scale is 1 (the handheld's pixels) unless MORLAVIA_SCALE is set; set
+  # but empty, the game chooses it for the screen.
+  (cd "$2" && SDL_VIDEODRIVER=x11 MORLAVIA_SCALE=${MORLAVIA_SCALE-1} exec "$1") &
   XDRIVE_GAME_PID=$!
   local i
   for i in $(seq 1 300); do
@@ -79,7 +80,7 @@ xdrive_key() {
   sleep 0.3
 }
 
-# xdrive_shot FILE: a PNG of the game's 320x240 window.
+# xdrive_shot FILE: a PNG of the game's window (320x240 at scale 1).
 xdrive_shot() {
   import -window "$XDRIVE_WINDOW" "$1"
 }

@@ -59,8 +59,12 @@ TEST(HeldScreen, MotionsAndTouchesGoWhileKeysAndCloseWaitInOrder)
     ASSERT_EQ(SDL_PushEvent(&key), 0);
     for (int i = 0; i < 50; ++i)
         pushMotion(i);
-    ASSERT_EQ(SDL_PushEvent(&close), 0);
     holdFrames(3);
-    EXPECT_EQ(queuedTypes(), (std::vector<int>{SDL_KEYDOWN, SDL_QUIT}));
+    EXPECT_EQ(queuedTypes(), (std::vector<int>{SDL_KEYDOWN}));
+    EXPECT_EQ(SDL_PushEvent(&close), 0);
+    for (int i = 0; i < 50; ++i)
+        pushMotion(i);
+    holdFrames(3);  // a close request waiting ends the hold at once
+    EXPECT_EQ(queuedTypes().size(), 52u) << "the key, the close request and the motions behind it";
     emptyQueue();
 }

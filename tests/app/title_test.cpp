@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/match.h"
 #include "app/shell.h"
@@ -166,6 +167,9 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
         {"escape on title", keyDown(SDLK_ESCAPE), Title, 1, Title, 0},
         {"escape in match", keyDown(SDLK_ESCAPE), Playing, 0, Title, 0},
         {"keypad plus", keyDown(SDLK_KP_PLUS), Title, 0, Title, 1},
+        {"plus", keyDown(SDLK_PLUS), Playing, 0, Playing, 1},
+        {"equals, on the plus key", keyDown(SDLK_EQUALS), Title, 0, Title, 1},
+        {"tab", keyDown(SDLK_TAB), Playing, 0, Playing, 1},
         {"other key", keyDown(SDLK_a), Playing, 0, Playing, 0},
         {"right-button release on play", touchRelease(260, 180, SDL_BUTTON_RIGHT), Title, 0, Title, 0},
         {"middle-button release on exit", touchRelease(50, 180, SDL_BUTTON_MIDDLE), Title, 0, Title, 0},
@@ -197,4 +201,42 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     shell.showTallyDetail = 5;
     dispatchEvent(keyDown(SDLK_KP_PLUS));
     EXPECT_EQ(shell.showTallyDetail, 0);
+}
+
+TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
+{
+    struct Case { const char* name; std::vector<SDLKey> keys; const char* options; int row; } cases[] = {
+        // options: players/target/choice/rules/quit/screen; row: the marked row, -1 none
+        {"nothing pressed", {}, "2/31/2/0/0/0", -1},
+        {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0", 0},
+        {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 1},
+        {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0", 0},
+        {"then wraps to the rules", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0", 2},
+        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 0},
+        {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0", 0},
+        {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0", 0},
+        {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0", 0},
+        {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0", 0},
+        {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0", 1},
+        {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0", 1},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0", 2},
+        {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1", 0},
+        {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1", -1},
+        {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0", 0},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        for (SDLKey key : c.keys)
+            dispatchEvent(keyDown(key));
+        EXPECT_EQ(optionsState(), c.options) << c.name;
+        EXPECT_EQ(shell.titleRow, c.row) << c.name;
+    }
+    // In a match the same keys leave the options alone.
+    resetForTest();
+    shell.screenMode = Playing;
+    for (SDLKey key : {SDLK_DOWN, SDLK_RIGHT, SDLK_SPACE, SDLK_LEFT, SDLK_RETURN})
+        dispatchEvent(keyDown(key));
+    EXPECT_EQ(optionsState(), "2/31/2/0/0/1");
+    EXPECT_EQ(shell.titleRow, -1);
 }

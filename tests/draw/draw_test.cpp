@@ -194,30 +194,45 @@ protected:
 
 } // namespace
 
+namespace {
+
+// A side's five counter lines with these values, at the side's places.
+std::vector<ExpectedText> counters(ScoreSide side, std::vector<int> values)
+{
+    const char* names[5] = {"Cartas: ", "Oros: ", "Sietes: ", "Velos: ", "Escobas: "};
+    std::vector<ExpectedText> lines;
+    for (int line = 0; line < 5; ++line) {
+        Point at = counterLinePosition(side, line);
+        lines.push_back({names[line] + std::to_string(values[line]), at.x, at.y});
+    }
+    return lines;
+}
+
+std::vector<ExpectedText> operator+(std::vector<ExpectedText> a, const std::vector<ExpectedText>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
 TEST_F(FrameTest, TwoPlayersShowTwoTotalsAndTheirDetailLines)
 {
     game.settings.playerCount = 2;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+    std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}};
+    expectTexts(totals);
     shell.showTallyDetail = 1;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35},
-                 {"Cartas: 10", 245, 208}, {"Oros: 0", 245, 216}, {"Sietes: 0", 245, 224},
-                 {"Velos: 0", 245, 232}, {"Escobas: 1", 245, 200},
-                 {"Cartas: 11", 5, 1}, {"Oros: 1", 5, 9}, {"Sietes: 0", 5, 17},
-                 {"Velos: 0", 5, 25}, {"Escobas: 1", 5, 33}});
+    expectTexts(totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Top, {11, 1, 0, 0, 1}));
 }
 
 TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
 {
     game.settings.playerCount = 3;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35}});
+    std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35}};
+    expectTexts(totals);
     shell.showTallyDetail = 1;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35},
-                 {"Cartas: 10", 245, 208}, {"Oros: 0", 245, 216}, {"Sietes: 0", 245, 224},
-                 {"Velos: 0", 245, 232}, {"Escobas: 1", 245, 200},
-                 {"Cartas: 11", 295, 1}, {"Oros: 1", 295, 9}, {"Sietes: 0", 295, 17},
-                 {"Velos: 0", 295, 25}, {"Escobas: 1", 295, 33},
-                 {"Cartas: 12", 5, 1}, {"Oros: 2", 5, 9}, {"Sietes: 0", 5, 17},
-                 {"Velos: 0", 5, 25}, {"Escobas: 1", 5, 33}});
+    expectTexts(totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Right, {11, 1, 0, 0, 1}) +
+                counters(ScoreSide::Top, {12, 2, 0, 0, 1}));
 }
 
 TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
@@ -225,13 +240,88 @@ TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
     game.settings.playerCount = 4;
     game.tallies[0].cards = 10;
     game.tallies[2].cards = 7;
-    expectTexts({{"Total: 6", 245, 225}, {"Total: 12", 275, 2}});
+    std::vector<ExpectedText> totals = {{"Total: 6", 245, 225}, {"Total: 12", 275, 2}};
+    expectTexts(totals);
     shell.showTallyDetail = 1;
-    expectTexts({{"Total: 6", 245, 225}, {"Total: 12", 275, 2},
-                 {"Cartas: 17", 245, 208}, {"Oros: 2", 245, 216}, {"Sietes: 0", 245, 224},
-                 {"Velos: 0", 245, 232}, {"Escobas: 2", 245, 200},
-                 {"Cartas: 24", 295, 1}, {"Oros: 4", 295, 9}, {"Sietes: 0", 295, 17},
-                 {"Velos: 0", 295, 25}, {"Escobas: 2", 295, 33}});
+    expectTexts(totals + counters(ScoreSide::Human, {17, 2, 0, 0, 2}) + counters(ScoreSide::Right, {24, 4, 0, 0, 2}));
+}
+
+namespace {
+
+// Every score line of the match screen as drawn, and the box it takes with its shadow.
+struct DrawnLine {
+    ScoreLine line;
+    SDL_Rect box;
+};
+
+std::vector<DrawnLine> drawnScoreLines()
+{
+    ScoreLine lines[MaxCounterLines + 3];
+    int count = counterLines(game, lines);
+    count += totalLines(game, lines + count);
+    std::vector<DrawnLine> drawn;
+    for (int i = 0; i < count; ++i) {
+        int w = 0, h = 0;
+        TTF_SizeText(canvas.font, lines[i].text, &w, &h);
+        drawn.push_back({lines[i], makeRect(lines[i].at.x, lines[i].at.y, w + 1, h + 1)});
+    }
+    return drawn;
+}
+
+// The text's fully inked pixels, rendered on its own, are white on the screen at its place.
+bool shownWhole(const ScoreLine& line)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface* text = TTF_RenderText_Blended(canvas.font, line.text, white);
+    if (!text)
+        return false;
+    int inked = 0, shown = 0;
+    for (int y = 0; y < text->h; ++y)
+        for (int x = 0; x < text->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(static_cast<Uint32*>(text->pixels)[y * text->pitch / 4 + x], text->format, &r, &g, &b, &a);
+            int sx = line.at.x + x, sy = line.at.y + y;
+            if (a != 255)
+                continue;
+            ++inked;
+            shown += (sx < 320 && sy < 240 && pixelAt(sx, sy) == screenColour(255, 255, 255)) ? 1 : 0;
+        }
+    SDL_FreeSurface(text);
+    return inked > 0 && shown == inked;
+}
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+} // namespace
+
+TEST_F(FrameTest, TallyLinesAreWholeApartFromEachOtherAndInsideTheScreen)
+{
+    struct Case { int players; int base; size_t lines; } cases[] = {
+        {2, 0, 12}, {2, 10, 12}, {3, 0, 18}, {3, 10, 18}, {4, 0, 12}, {4, 10, 12},
+    };
+    for (const Case& c : cases) {
+        game.settings.playerCount = c.players;
+        shell.showTallyDetail = 1;
+        for (int p = 0; p < 4; ++p)  // 0, or two digits on every line (summed in pairs too)
+            game.tallies[p] = c.base == 0 ? PlayerTally{0, 0, 0, 0, 0, 0}
+                                          : PlayerTally{c.base + 9 + p, c.base + p, c.base + 1, c.base + 2, c.base + 8, c.base + 9};
+        composeFrame(game);
+        std::vector<DrawnLine> drawn = drawnScoreLines();
+        std::string where = std::to_string(c.players) + " players, counters from " + std::to_string(c.base);
+        EXPECT_EQ(drawn.size(), c.lines) << where;
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            const DrawnLine& d = drawn[i];
+            EXPECT_TRUE(d.box.x >= 0 && d.box.y >= 0 && d.box.x + d.box.w <= 320 && d.box.y + d.box.h <= 240)
+                << where << ": \"" << d.line.text << "\" runs off the screen";
+            EXPECT_TRUE(shownWhole(d.line)) << where << ": \"" << d.line.text << "\" is not shown whole";
+            for (size_t j = i + 1; j < drawn.size(); ++j)
+                EXPECT_FALSE(overlap(d.box, drawn[j].box))
+                    << where << ": \"" << d.line.text << "\" and \"" << drawn[j].line.text << "\" overlap";
+        }
+    }
 }
 
 TEST_F(FrameTest, TheSelectionsSumShowsOnTheHumansTurnOnly)

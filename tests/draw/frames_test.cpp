@@ -89,11 +89,11 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(2, 0);
     expectFrame(compose, "9815f08578017baa", "two players");
     deal(2, 1);
-    expectFrame(compose, "89ac3ede0da94bf6", "two players with the tally lines");
+    expectFrame(compose, "261dfbb7d3cf0fb9", "two players with the tally lines");
     deal(3, 1);
-    expectFrame(compose, "0fd221f140e9bdcd", "three players with the tally lines");
+    expectFrame(compose, "85602e87bfe043a6", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "ce427469f435254a", "four players with the tally lines");
+    expectFrame(compose, "f21594a990aa987b", "four players with the tally lines");
     deal(2, 0);
     expectFrame([] { showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0); }, "3068fc24eade6294",
                 "a held message, on its dark box");

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The real program started without its font or with a picture missing, broken or of the
-# wrong size: one message naming the file on stderr and exit status 1, before any frame
-# is shown.
+# The real program started in a directory that holds bmps/ and data/ (so that it looks
+# no further), without its font or with a picture missing, broken or of the wrong size:
+# one message naming the file on stderr and exit status 1, before any frame is shown.
 # Usage: missing_files.sh GAME_BINARY REPOSITORY
 set -uo pipefail
 game=$1
 repo=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy MORLAVIA_EXP_DIR="$work/exp"
+export SDL_VIDEODRIVER=dummy MORLAVIA_EXP_DIR="$work/exp"
 failures=0
 
 # expect_failure DESCRIPTION FILE: runs the game in $work/run and checks it names FILE.
@@ -24,10 +24,11 @@ expect_failure() {
   fi
 }
 
-mkdir -p "$work/run"
+mkdir -p "$work/run/data"
+cp -r "$repo/resources/bmps" "$work/run/"
 expect_failure "no font" "data/pixelberry.ttf"
 
-cp -r "$repo/resources/data" "$repo/resources/bmps" "$work/run/"
+cp -r "$repo/resources/data" "$work/run/"
 rm "$work/run/bmps/sombra.bmp"
 expect_failure "no selection shade" "bmps/sombra.bmp"
 

@@ -19,6 +19,7 @@ void resetForTest()
     shell.quitRequested = 0;
     shell.screenMode = Title;
     shell.showTallyDetail = 0;
+    shell.titleRow = -1;
     holdStepMs = 0;
     gameView = programView();
 }

@@ -1,5 +1,7 @@
 // Benchmark of one whole frame (clear, draw everything, flip) on SDL's dummy screen:
-// the title screen, and match screens with and without every side's tally lines.
+// the title screen, and match screens with and without every side's tally lines; and,
+// side by side with them, the desktop's whole-factor copy of a finished frame into its
+// window, and SDL's conversion of such a window to a 32-bit X screen.
 //
 //   morlavia-frame-bench [Google Benchmark flags]   times each frame
 //   morlavia-frame-bench --once SCENE FRAMES         composes FRAMES frames of SCENE
@@ -15,7 +17,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/display.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -62,6 +66,54 @@ void BM_MatchFrame(benchmark::State& state)
         composeFrame(game);
 }
 BENCHMARK(BM_MatchFrame)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// A finished match frame on the canvas, for the copies below.
+void composeMatchFrame()
+{
+    shell.screenMode = Playing;
+    game.settings.playerCount = 3;
+    shell.showTallyDetail = 1;
+    game.currentPlayer = 0;
+    std::srand(1);
+    newHand(game, gameRandom);
+    composeFrame(game);
+}
+
+SDL_Surface* windowSurface(int scale, int bits)
+{
+    const SDL_PixelFormat* f = canvas.screen->format;
+    return bits == 16 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 16, f->Rmask, f->Gmask, f->Bmask, 0)
+                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+}
+
+// The scaled copy of one frame into a window of range(0) times the canvas's size, of
+// range(1) bits a pixel (32: the colours converted on the way, as on a 24-bit X screen).
+void BM_ScaledCopy(benchmark::State& state)
+{
+    int scale = static_cast<int>(state.range(0));
+    composeMatchFrame();
+    SDL_Surface* window = windowSurface(scale, static_cast<int>(state.range(1)));
+    std::vector<Uint32> colours;
+    makeColourTable(canvas.screen->format, window, colours);
+    for (auto _ : state)
+        scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours);
+    SDL_FreeSurface(window);
+}
+BENCHMARK(BM_ScaledCopy)->ArgsProduct({{1, 2, 3, 4}, {16, 32}})->Unit(benchmark::kMicrosecond);
+
+// The other way to a 24-bit X screen, side by side: a 16-bit window that SDL converts to
+// 32 bits as a whole at every frame.
+void BM_WindowTo32Bits(benchmark::State& state)
+{
+    int scale = static_cast<int>(state.range(0));
+    SDL_Surface* window = windowSurface(scale, 16);
+    SDL_Surface* screen = windowSurface(scale, 32);
+    for (auto _ : state)
+        SDL_BlitSurface(window, nullptr, screen, nullptr);
+    SDL_FreeSurface(screen);
+    SDL_FreeSurface(window);
+}
+BENCHMARK(BM_WindowTo32Bits)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,0 +1,420 @@
+// The handheld's screen or the desktop's scaled window and full screen: opening them,
+// showing the canvas on them, and mapping pointer positions back onto the canvas.
+#include "app/display.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "draw/canvas.h"
+
+Display display = {false, 1, 0, 0, CanvasWidth, CanvasHeight, false, nullptr, {1, 0, 0}};
+
+namespace {
+
+constexpr int MaxScale = 16;
+
+const char* displayName()
+{
+    const char* name = std::getenv("DISPLAY");
+    return name && *name ? name : "not set";
+}
+
+// Prints the one line of a setting that cannot be used, shuts SDL down and returns false.
+bool failSetting(const std::string& what)
+{
+    SDL_Quit();
+    std::fprintf(stderr, "morlavia: %s\n", what.c_str());
+    return false;
+}
+
+// Prints the one line of a failed start (what failed, SDL's error, the DISPLAY tried),
+// shuts SDL down and returns false.
+bool failStart(const std::string& what)
+{
+    std::string error = SDL_GetError();
+    SDL_Quit();
+    std::fprintf(stderr, "morlavia: %s%s%s (DISPLAY %s)\n", what.c_str(), error.empty() ? "" : ": ",
+                 error.c_str(), displayName());
+    return false;
+}
+
+// SDL falls back to drawing in the terminal (aalib, caca) when it finds no display;
+// that is wanted only when the user asked for it by name.
+bool textArtFallback(std::string& driver)
+{
+    char name[32] = "";
+    SDL_VideoDriverName(name, sizeof name);
+    driver = name;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    bool textArt = driver == "aalib" || driver == "caca";
+    return textArt && !(asked && *asked);
+}
+
+// The screen's colour of every canvas pixel value, when the two differ in format.
+std::vector<Uint32> videoColours;
+
+// True when the canvas can be shown on video: 32-bit pixels, or 16-bit ones of any layout.
+bool showsCanvasPixels(const SDL_Surface* video)
+{
+    return video->format->BytesPerPixel == 4 || video->format->BytesPerPixel == 2;
+}
+
+// Sets the video mode and fits the frame in it, black around. The handheld's screen is
+// 16-bit like the canvas. A desktop keeps its own depth where its pixels are 16 or 32
+// bits (the frame's colours are converted as it is scaled, saving SDL a conversion of
+// the whole window at every frame); at any other depth SDL shows a 16-bit surface itself.
+bool setMode(int width, int height, Uint32 flags)
+{
+    SDL_Surface* video = SDL_SetVideoMode(width, height, display.handheld ? 16 : 0, flags);
+    if (video && !showsCanvasPixels(video))
+        video = SDL_SetVideoMode(width, height, 16, flags);
+    if (!video)
+        return false;
+    display.video = video;
+    display.placement = fitCanvas(video->w, video->h);
+    if (display.handheld)
+        return true;  // the canvas is the screen: the first frame shows it
+    makeColourTable(canvas.screen->format, video, videoColours);
+    SDL_FillRect(video, nullptr, 0);
+    scaleCanvas(canvas.screen, video, display.placement, videoColours);
+    SDL_Flip(video);
+    return true;
+}
+
+// Each canvas row, its pixels repeated scale times (looked up in colours unless the
+// formats are alike), written to scale rows of target: Pixel is the target's pixel type.
+template <typename Pixel>
+void copyRows(SDL_Surface* canvas, SDL_Surface* target, Placement at, const Uint32* colours, int firstCol, int endCol,
+              int firstRow, int endRow)
+{
+    const int s = at.scale;
+    const int inPitch = canvas->pitch / 2, outPitch = target->pitch / static_cast<int>(sizeof(Pixel));
+    const size_t rowBytes = static_cast<size_t>(endCol - firstCol) * s * sizeof(Pixel);
+    for (int row = firstRow; row < endRow; ++row) {
+        const Uint16* in = static_cast<const Uint16*>(canvas->pixels) + row * inPitch;
+        Pixel* out = static_cast<Pixel*>(target->pixels) + (at.top + row * s) * outPitch + at.left + firstCol * s;
+        if (s == 1 && !colours) {
+            std::memcpy(out, in + firstCol, rowBytes);
+            continue;
+        }
+        Pixel* pixel = out;
+        for (int col = firstCol; col < endCol; ++col) {
+            Pixel value = static_cast<Pixel>(colours ? colours[in[col]] : in[col]);
+            for (int k = 0; k < s; ++k)
+                *pixel++ = value;
+        }
+        for (int k = 1; k < s; ++k)
+            std::memcpy(out + k * outPitch, out, rowBytes);
+    }
+}
+
+// The game icon on the desktop window's title bar and task list.
+void setWindowIcon()
+{
+    SDL_Surface* icon = SDL_LoadBMP("bmps/exp.icon.bmp");
+    if (!icon)
+        return;
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+bool openHandheldScreen()
+{
+    display.windowScale = 1;
+    if (!setMode(CanvasWidth, CanvasHeight, 0))
+        return failStart("cannot set the 320x240 video mode");
+    canvas.screen = display.video;  // drawn straight on the screen, as the console always has
+    SDL_ShowCursor(SDL_DISABLE);     // a touch screen: no pointer to show
+    return true;
+}
+
+bool openDesktopWindow()
+{
+    const char* setting = std::getenv("MORLAVIA_SCALE");
+    int scale = windowScaleFor(display.desktopWidth, display.desktopHeight);
+    if (setting && *setting && !readScaleSetting(setting, scale))
+        return failSetting(std::string("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"") + setting + "\"");
+    display.windowScale = scale;
+    display.windowWidth = CanvasWidth * scale;
+    display.windowHeight = CanvasHeight * scale;
+    // The canvas has the handheld screen's 16-bit pixels (5 bits red, 6 green, 5 blue).
+    canvas.screen = SDL_CreateRGBSurface(SDL_SWSURFACE, CanvasWidth, CanvasHeight, 16, 0xF800, 0x07E0, 0x001F, 0);
+    if (!canvas.screen)
+        return failStart("cannot make the 320x240 canvas");
+    setWindowIcon();
+    if (!setMode(display.windowWidth, display.windowHeight, SDL_RESIZABLE))
+        return failStart("cannot open a " + std::to_string(display.windowWidth) + "x" +
+                         std::to_string(display.windowHeight) + " window");
+    SDL_ShowCursor(SDL_ENABLE);
+    return true;
+}
+
+// Opens the window at its remembered size; when not even that works, the run ends
+// (SDL_QUIT) after one line on stderr.
+void openWindowOrQuit()
+{
+    if (setMode(display.windowWidth, display.windowHeight, SDL_RESIZABLE))
+        return;
+    std::fprintf(stderr, "morlavia: cannot open the %dx%d window again: %s (DISPLAY %s)\n", display.windowWidth,
+                 display.windowHeight, SDL_GetError(), displayName());
+    display.video = nullptr;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+int floorDivide(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+} // namespace
+
+bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting, bool consoleCard)
+{
+    if (deviceSetting && std::strcmp(deviceSetting, "handheld") == 0)
+        return true;
+    if (deviceSetting && std::strcmp(deviceSetting, "desktop") == 0)
+        return false;
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return consoleCard;
+    return screenWidth <= CanvasWidth && screenHeight <= CanvasHeight;
+}
+
+int windowScaleFor(int screenWidth, int screenHeight)
+{
+    int scale = 1;
+    // within 90%: 10 * size <= 9 * screen, in whole numbers
+    while (scale < MaxScale && 10 * CanvasWidth * (scale + 1) <= 9 * screenWidth &&
+           10 * CanvasHeight * (scale + 1) <= 9 * screenHeight)
+        ++scale;
+    return scale;
+}
+
+bool readScaleSetting(const char* setting, int& scale)
+{
+    if (!setting || !*setting)
+        return false;
+    char* end = nullptr;
+    long value = std::strtol(setting, &end, 10);
+    if (*end != '\0' || value < 1 || value > MaxScale)
+        return false;
+    scale = static_cast<int>(value);
+    return true;
+}
+
+Placement fitCanvas(int width, int height)
+{
+    int scale = std::max(1, std::min(width / CanvasWidth, height / CanvasHeight));
+    return Placement{scale, (width - CanvasWidth * scale) / 2, (height - CanvasHeight * scale) / 2};
+}
+
+bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
+{
+    return a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
+}
+
+void makeColourTable(const SDL_PixelFormat* from, SDL_Surface* target, std::vector<Uint32>& colours)
+{
+    colours.clear();
+    if (sameFormat(from, target->format))
+        return;
+    // SDL's own conversion, so that the colours are those SDL would show for a 16-bit screen.
+    SDL_Surface* every = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, from->Rmask, from->Gmask, from->Bmask, 0);
+    SDL_Surface* converted = every ? SDL_ConvertSurface(every, target->format, SDL_SWSURFACE) : nullptr;
+    if (every && converted) {
+        for (int value = 0; value < 65536; ++value)
+            static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] = static_cast<Uint16>(value);
+        SDL_BlitSurface(every, nullptr, converted, nullptr);
+        colours.resize(65536);
+        for (int value = 0; value < 65536; ++value) {
+            const Uint8* at = static_cast<const Uint8*>(converted->pixels) + (value / 256) * converted->pitch +
+                              (value % 256) * converted->format->BytesPerPixel;
+            colours[value] = converted->format->BytesPerPixel == 4 ? *reinterpret_cast<const Uint32*>(at)
+                                                                   : *reinterpret_cast<const Uint16*>(at);
+        }
+    }
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(every);
+}
+
+void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at, const std::vector<Uint32>& colours)
+{
+    const int s = at.scale;
+    if (!canvas || !target || s < 1 || canvas->format->BytesPerPixel != 2)
+        return;
+    int bytes = target->format->BytesPerPixel;
+    bool alike = sameFormat(canvas->format, target->format);
+    if (!(alike || ((bytes == 2 || bytes == 4) && colours.size() == 65536)))
+        return;
+    // Only whole canvas pixels that land inside the target are copied.
+    int firstCol = std::max(0, floorDivide(-at.left + s - 1, s));
+    int endCol = std::min(canvas->w, floorDivide(target->w - at.left, s));
+    int firstRow = std::max(0, floorDivide(-at.top + s - 1, s));
+    int endRow = std::min(canvas->h, floorDivide(target->h - at.top, s));
+    if (firstCol >= endCol || firstRow >= endRow)
+        return;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
+        return;
+    const Uint32* table = alike ? nullptr : colours.data();
+    if (bytes == 4)
+        copyRows<Uint32>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
+    else
+        copyRows<Uint16>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+}
+
+void toCanvasPoint(const Placement& placement, int& x, int& y)
+{
+    int s = std::max(1, placement.scale);
+    int cx = floorDivide(x - placement.left, s), cy = floorDivide(y - placement.top, s);
+    if (cx < 0 || cy < 0 || cx >= CanvasWidth || cy >= CanvasHeight) {
+        x = y = OffCanvas;
+        return;
+    }
+    x = cx;
+    y = cy;
+}
+
+// Starts SDL's video under the C locale: the game reads no typed text, and the X input
+// method of a UTF-8 locale would load compose tables that cost two thirds of the start-up.
+// The user's locale is put back at once for everything else (and for the console menu
+// the program hands over to).
+static int initVideoInCLocale()
+{
+    const char* previous = std::getenv("LC_ALL");
+    std::string saved = previous ? previous : "";
+    setenv("LC_ALL", "C", 1);
+    int result = SDL_Init(SDL_INIT_VIDEO);
+    if (previous)
+        setenv("LC_ALL", saved.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    return result;
+}
+
+bool openDisplay()
+{
+    if (initVideoInCLocale() < 0)
+        return failStart("cannot start SDL's video");
+    std::string driver;
+    if (textArtFallback(driver))
+        return failStart("cannot open a window: no graphical display answers, and SDL would draw in the terminal "
+                         "with its \"" + driver + "\" driver");
+    const char* device = std::getenv("MORLAVIA_DEVICE");
+    if (device && *device && std::strcmp(device, "handheld") != 0 && std::strcmp(device, "desktop") != 0)
+        return failSetting(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    display.desktopWidth = info ? info->current_w : 0;
+    display.desktopHeight = info ? info->current_h : 0;
+    display.fullscreen = false;
+    struct stat card;
+    bool consoleCard = stat("/mnt/sd", &card) == 0 && S_ISDIR(card.st_mode);
+    display.handheld = isHandheld(display.desktopWidth, display.desktopHeight, device, consoleCard);
+    return display.handheld ? openHandheldScreen() : openDesktopWindow();
+}
+
+void presentCanvas()
+{
+    if (!display.video || display.video == canvas.screen) {
+        SDL_Flip(canvas.screen);
+        return;
+    }
+    const Placement& at = display.placement;
+    scaleCanvas(canvas.screen, display.video, at, videoColours);
+    SDL_UpdateRect(display.video, at.left, at.top, CanvasWidth * at.scale, CanvasHeight * at.scale);
+}
+
+bool handleDisplayKey(const SDL_keysym& key)
+{
+    if (display.handheld)
+        return false;
+    bool alt = (key.mod & KMOD_ALT) != 0;
+    if (key.sym != SDLK_F11 && !(alt && (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER)))
+        return false;
+    toggleFullscreen();
+    return true;
+}
+
+void toggleFullscreen()
+{
+    if (!display.video || display.handheld)
+        return;
+    if (!display.fullscreen) {
+        int width = display.desktopWidth > 0 ? display.desktopWidth : display.windowWidth;
+        int height = display.desktopHeight > 0 ? display.desktopHeight : display.windowHeight;
+        if (setMode(width, height, SDL_FULLSCREEN)) {
+            display.fullscreen = true;
+            return;
+        }
+    }
+    display.fullscreen = false;
+    openWindowOrQuit();
+}
+
+void resizeWindow(int width, int height)
+{
+    if (!display.video || display.handheld || display.fullscreen)
+        return;
+    display.windowWidth = std::max(width, CanvasWidth);
+    display.windowHeight = std::max(height, CanvasHeight);
+    openWindowOrQuit();
+}
+
+SDL_Event eventOnCanvas(const SDL_Event& event)
+{
+    SDL_Event mapped = event;
+    if (display.handheld)
+        return mapped;  // the touch screen's positions are the canvas's own
+    int x, y;
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        x = event.button.x, y = event.button.y;
+        toCanvasPoint(display.placement, x, y);
+        mapped.button.x = static_cast<Uint16>(x);
+        mapped.button.y = static_cast<Uint16>(y);
+        break;
+    case SDL_MOUSEMOTION:
+        x = event.motion.x, y = event.motion.y;
+        toCanvasPoint(display.placement, x, y);
+        mapped.motion.x = static_cast<Uint16>(x);
+        mapped.motion.y = static_cast<Uint16>(y);
+        break;
+    default:
+        break;
+    }
+    return mapped;
+}
+
+void pointerOnCanvas(int& x, int& y)
+{
+    if (!display.handheld)
+        toCanvasPoint(display.placement, x, y);
+}
+
+void closeDisplay()
+{
+    if (canvas.screen && canvas.screen != display.video)
+        SDL_FreeSurface(canvas.screen);
+    canvas.screen = nullptr;
+    videoColours.clear();
+    display.video = nullptr;
+    display.fullscreen = false;
+    display.placement = Placement{1, 0, 0};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool quitPending()
+{
+    SDL_PumpEvents();
+    SDL_Event quit;
+    return SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
