@@ -1,6 +1,6 @@
 // The one way out of the rules: a table of functions through which the game shows its
-// moves and messages, holds the screen and reports achievements, and the source of its
-// randomness. Every member may be null; a null view costs nothing.
+// moves, messages and hand summaries, holds the screen and reports achievements. Every
+// member may be null; a null view costs nothing.
 #pragma once
 
 #include "game/points.h"
