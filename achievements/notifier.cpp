@@ -138,6 +138,14 @@ void removeHead(uint32_t tick) {
 
 NotifierState& notifierState() {
     static NotifierState state;
+    // Made after the state, so gone before it: frees the kept lines' surfaces at exit.
+    static struct LinesFreedAtExit {
+        ~LinesFreedAtExit() {
+            for (RenderedNotifierLine& line : state.lines)
+                SDL_FreeSurface(line.surface);
+            state.lines.clear();
+        }
+    } linesFreedAtExit;
     return state;
 }
 

@@ -20,7 +20,16 @@ struct RenderedLine {
 };
 
 constexpr size_t RenderedLineCapacity = 96;
-std::vector<RenderedLine> renderedLines;
+
+// The kept lines; their surfaces are freed with them when the program ends.
+struct RenderedLines : std::vector<RenderedLine> {
+    ~RenderedLines()
+    {
+        for (RenderedLine& line : *this)
+            SDL_FreeSurface(line.surface);
+    }
+};
+RenderedLines renderedLines;
 unsigned useCount = 0;
 
 Uint32 packed(SDL_Color c) { return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b; }
