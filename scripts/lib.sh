@@ -39,17 +39,17 @@ build_tree() {
 
 # release_build_args ARCHITECTURE: sets RELEASE_ARGS to the CMake arguments of a Release
 # build packaged for the Debian ARCHITECTURE: /usr as its prefix with the program in
-# /usr/games (Debian's place for games; share/morlavia is found from there), Debian's compiler and
-# linker flags (hardened: stack protector, fortified calls, read-only relocations bound
-# at start), its package tests, and neither tests nor tools: only what the package holds.
+# /usr/games (Debian's place for games; share/morlavia is found from there), its package
+# tests, neither tests nor tools (only what the package holds), and Debian's compiler
+# and linker flags as the Release flags (-O2 -g, hardened: stack protector, fortified
+# calls, read-only relocations bound at start; they leave the toolchain's own flags be).
 release_build_args() {
   local flags=(env DEB_HOST_ARCH="$1" DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
   local cppflags
   cppflags=$("${flags[@]}" CPPFLAGS)
   RELEASE_ARGS=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-    -DMORLAVIA_TESTS=OFF -DMORLAVIA_TOOLS=OFF
-    -DMORLAVIA_PACKAGE_TESTS=ON
-    "-DCMAKE_C_FLAGS=$("${flags[@]}" CFLAGS) $cppflags"
-    "-DCMAKE_CXX_FLAGS=$("${flags[@]}" CXXFLAGS) $cppflags"
-    "-DCMAKE_EXE_LINKER_FLAGS=$("${flags[@]}" LDFLAGS)")
+    -DMORLAVIA_TESTS=OFF -DMORLAVIA_TOOLS=OFF -DMORLAVIA_PACKAGE_TESTS=ON
+    "-DCMAKE_C_FLAGS_RELEASE=$("${flags[@]}" CFLAGS) $cppflags -DNDEBUG"
+    "-DCMAKE_CXX_FLAGS_RELEASE=$("${flags[@]}" CXXFLAGS) $cppflags -DNDEBUG"
+    "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$("${flags[@]}" LDFLAGS)")
 }

@@ -71,17 +71,20 @@ if [ "$arch" = armel ]; then
 fi
 
 # Each shared library the program asks for is brought by a package it depends on.
-declare -A provider=([libc.so.6]=libc6 [libm.so.6]=libc6 [libstdc++.so.6]=libstdc++6 [libgcc_s.so.1]=libgcc-s1
-                     [libSDL-1.2.so.0]=libsdl1.2debian [libSDL_ttf-2.0.so.0]=libsdl-ttf2.0-0)
+declare -A provider=([libc.so.6]=libc6 [libm.so.6]=libc6 [ld-linux.so.3]=libc6 [libstdc++.so.6]=libstdc++6
+                     [libgcc_s.so.1]=libgcc-s1 [libSDL-1.2.so.0]=libsdl1.2debian [libSDL_ttf-2.0.so.0]=libsdl-ttf2.0-0)
 depends=" $(field Depends | sed 's/([^)]*)//g; s/[|,]/ /g') "
 for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
   package=${provider[$library]:-}
-  check "$library comes from a known package (${package:-none})" test -n "$package"
-  check "the package depends on ${package:-?} for $library" grep -q " $package " <<<"$depends"
+  if [ -z "$package" ]; then
+    check "$library comes from a known package" false
+    continue
+  fi
+  check "the package depends on $package for $library" grep -q " $package " <<<"$depends"
 done
 check "it depends on no cross-compiling package" test -z "$(grep -o -- '-[a-z0-9]*-cross' <<<"$depends")"
 
 check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$id.desktop"
-check "the AppStream file is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml"
+check "the AppStream file is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 check "the manual page reads with gzip" gzip -t "$root/usr/share/man/man6/morlavia.6.gz"
 [ $failures = 0 ]
