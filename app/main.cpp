@@ -3,13 +3,21 @@
 // start-up (scripts/measure-program).
 #include <cstdlib>
 
+#include "app/command_line.h"
+#include "app/display.h"
 #include "app/shell.h"
 
-int main(int, char**)
+int main(int argc, char* argv[])
 {
+    CommandLine options = readCommandLine(argc, argv);  // --help, --version, the settings
+    if (options.outcome != CommandLine::Play)
+        return answerCommandLine(options);
+    applySettings(options);
     int status = startUp();
     if (status >= 0)
         return status;
+    if (options.fullscreen)
+        toggleFullscreen();  // as F11 does; nothing on the handheld
     const char* once = std::getenv("MORLAVIA_QUIT_AFTER_FIRST_FRAME");
     bool firstFrameOnly = once && *once == '1';
     do {

@@ -12,10 +12,11 @@ ARM_TRIPLET=arm-linux-gnueabi
 ARM_APT=$PWD/build/arm-apt
 ARM_SYSROOT=$PWD/build/arm-sysroot
 # Headers, pkg-config files and libraries the cross build compiles against (Google
-# Benchmark for measuring under emulation).
-ARM_DEV_PACKAGES="libsdl1.2-dev libsdl-ttf2.0-dev libgtest-dev libbenchmark-dev"
+# Benchmark for measuring under emulation; libpng for the desktop icons, made at build time
+# by an ARM program under emulation).
+ARM_DEV_PACKAGES="libsdl1.2-dev libsdl-ttf2.0-dev libgtest-dev libbenchmark-dev libpng-dev zlib1g-dev"
 # Shared libraries the ARM programs load under emulation; their dependencies are added.
-ARM_RUNTIME_PACKAGES="libc6 libstdc++6 libsdl1.2debian libsdl-ttf2.0-0 libbenchmark1debian libasan8 libubsan1
+ARM_RUNTIME_PACKAGES="libc6 libstdc++6 libsdl1.2debian libsdl-ttf2.0-0 libpng16-16 libbenchmark1debian libasan8 libubsan1
   libatomic1"
 # Run-time packages that only carry data or scripts the programs never open.
 ARM_SKIPPED_PACKAGES="gcc-12-base libasound2-data libx11-data libdrm-common x11-common xkb-data lsb-base
@@ -99,4 +100,37 @@ build_arm_tree() {
   shift
   build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabi.cmake" \
     -DMORLAVIA_ARM_SYSROOT="$ARM_SYSROOT" "$@"
+}
+
+# The packages of the libraries the game itself links (scripts/package --arm), each
+# unpacked whole with dpkg-deb -R into build/arm-packages/PACKAGE: beside the libraries,
+# its DEBIAN/ (symbols and shlibs files) tells dpkg-shlibdeps which package and version
+# each library and symbol needs, as the installed package would on an armel system.
+ARM_LIBRARY_PACKAGES="libc6 libstdc++6 libgcc-s1 libsdl1.2debian libsdl-ttf2.0-0"
+ARM_PACKAGES_DIR=$PWD/build/arm-packages
+
+ensure_arm_library_packages() {
+  local wanted pkg deb
+  wanted="$(echo $ARM_LIBRARY_PACKAGES) | $(cd "$ARM_APT/debs" && ls)"
+  if [ -f "$ARM_PACKAGES_DIR/.packages" ] && [ "$(cat "$ARM_PACKAGES_DIR/.packages")" = "$wanted" ]; then
+    return 0
+  fi
+  rm -rf "$ARM_PACKAGES_DIR"
+  mkdir -p "$ARM_PACKAGES_DIR"
+  for pkg in $ARM_LIBRARY_PACKAGES; do
+    deb=$(ls "$ARM_APT/debs/${pkg}_"*_armel.deb)
+    dpkg-deb -R "$deb" "$ARM_PACKAGES_DIR/$pkg"
+  done
+  echo "$wanted" >"$ARM_PACKAGES_DIR/.packages"
+}
+
+# arm_library_directories: the library directories of those packages, separated by ';'.
+arm_library_directories() {
+  local pkg dir dirs=()
+  for pkg in $ARM_LIBRARY_PACKAGES; do
+    for dir in lib usr/lib; do
+      [ -d "$ARM_PACKAGES_DIR/$pkg/$dir/$ARM_TRIPLET" ] && dirs+=("$ARM_PACKAGES_DIR/$pkg/$dir/$ARM_TRIPLET")
+    done
+  done
+  (IFS=';'; echo "${dirs[*]}")
 }

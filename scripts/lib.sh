@@ -2,7 +2,12 @@
 
 # Packages every build needs, and the ones the tests add.
 BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libpng-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libx11-dev desktop-file-utils"
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libx11-dev desktop-file-utils
+  appstream man-db groff-base"
+# Making a Debian package (dpkg-shlibdeps, dpkg-buildflags; CPack finds programs with file),
+# and checking one (scripts/package --check).
+PACKAGE_PACKAGES="dpkg-dev file"
+PACKAGE_CHECK_PACKAGES="lintian appstream desktop-file-utils binutils xvfb xauth xdotool imagemagick"
 PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
 # The ARM cross build: compiler for Debian's armel (soft float) and user-mode emulation.
 ARM_PACKAGES="g++-arm-linux-gnueabi qemu-user"
@@ -30,4 +35,21 @@ build_tree() {
   shift
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
+}
+
+# release_build_args ARCHITECTURE: sets RELEASE_ARGS to the CMake arguments of a Release
+# build packaged for the Debian ARCHITECTURE: /usr as its prefix with the program in
+# /usr/games (Debian's place for games; share/morlavia is found from there), its package
+# tests, neither tests nor tools (only what the package holds), and Debian's compiler
+# and linker flags as the Release flags (-O2 -g, hardened: stack protector, fortified
+# calls, read-only relocations bound at start; they leave the toolchain's own flags be).
+release_build_args() {
+  local flags=(env DEB_HOST_ARCH="$1" DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
+  local cppflags
+  cppflags=$("${flags[@]}" CPPFLAGS)
+  RELEASE_ARGS=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
+    -DMORLAVIA_TESTS=OFF -DMORLAVIA_TOOLS=OFF -DMORLAVIA_PACKAGE_TESTS=ON
+    "-DCMAKE_C_FLAGS_RELEASE=$("${flags[@]}" CFLAGS) $cppflags -DNDEBUG"
+    "-DCMAKE_CXX_FLAGS_RELEASE=$("${flags[@]}" CXXFLAGS) $cppflags -DNDEBUG"
+    "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$("${flags[@]}" LDFLAGS)")
 }

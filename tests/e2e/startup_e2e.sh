@@ -54,9 +54,9 @@ xdrive_check "cmake --install succeeds" test $? = 0
 xdrive_check "the program is in bin/" test -x "$prefix/bin/morlavia"
 xdrive_check "the pictures and the font are in share/morlavia" \
   test -f "$prefix/share/morlavia/bmps/mjugar.bmp" -a -f "$prefix/share/morlavia/data/pixelberry.ttf"
-xdrive_check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/morlavia.desktop"
+xdrive_check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/org.morlavia.morlavia.desktop"
 xdrive_check "the desktop entry starts morlavia with its icon" \
-  grep -qx 'Exec=morlavia' "$prefix/share/applications/morlavia.desktop"
+  grep -qx 'Exec=morlavia' "$prefix/share/applications/org.morlavia.morlavia.desktop"
 for scale in 2 4 8; do
   size=$((24 * scale))
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/morlavia.png"
