@@ -19,6 +19,12 @@ ExpState freshState() {
     return state;
 }
 
+void closeDirectories(ExpState& state) {
+    closeDirectory(state.baseDirectory);
+    closeDirectory(state.userDirectory);
+    closeDirectory(state.gameDirectory);
+}
+
 } // namespace
 
 std::string baseDirFrom(const char* configured) {
@@ -36,12 +42,22 @@ ExpState& expState() {
 }
 
 void expResetState() {
+    closeDirectories(expState());
     expState() = freshState();
-    forgetStoreReports();
+    forgetReports();
 }
 
 void expSetBaseDir(const std::string& dir) {
+    closeDirectory(expState().baseDirectory);
     expState().baseDir = dir;
+}
+
+void expUseDirectories(const std::string& userDir, const std::string& gameDir) {
+    ExpState& state = expState();
+    state.userDir = userDir;
+    state.gameDir = gameDir;
+    openDirectory(userDir, state.userDirectory);
+    openDirectory(gameDir, state.gameDirectory);
 }
 
 std::string stripBlanks(const std::string& text) {
