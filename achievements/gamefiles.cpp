@@ -20,6 +20,8 @@ FileRead readGameFile(const std::string& name, size_t cap) {
 int readGameLanguageFile(int& untidy) {
     ExpState& state = expState();
     untidy = 0;
+    if (state.gameDirectory.fd < 0)
+        return 0;
     const FileRead read = readGameFile("exp.lang", FirstLineFileCap);
     if (read.status != ReadStatus::Read) {
         readableOrMissing(state.gameDirectory, "exp.lang", read);
@@ -39,6 +41,10 @@ std::string titleFileContent(const std::string& title, const std::string& author
 void writeTitleFile() {
     const ExpState& state = expState();
     const std::string content = titleFileContent(state.title, state.author);
+    if (state.gameDirectory.fd < 0) {
+        storeFile(state.gameDirectory, "exp.title", content); // says why it cannot
+        return;
+    }
     const FileRead read = readGameFile("exp.title", content.size());
     if (read.status == ReadStatus::Read && !read.cut && read.bytes == content)
         return;

@@ -15,6 +15,7 @@
 // profile lose no unlock and no sign-in; a file that cannot be read is never replaced.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+#include "achievements/storing.h"
 
 namespace {
 
@@ -59,37 +60,40 @@ void mergeRecords(const std::vector<ItemRecord>& stored) {
 }
 
 // Merges "exp.dat" as read under the lock and stores the result when it differs. 0 when
-// the file could not be read (or, damaged, not kept aside): then nothing is stored.
-int storeRecords(const FileRead& read) {
+// the file could not be read (or, damaged, not kept aside) or the store failed; an
+// unreadable file is not replaced, and then neither is the summary.
+int storeRecords(const FileRead& read, int& readable) {
     const ExpState& state = expState();
+    readable = 0;
     const CheckedItems checked = read.status == ReadStatus::Read ? checkItems(read.bytes, read.cut) : CheckedItems{};
     if (!readableOrMissing(state.gameDirectory, "exp.dat", read) ||
         (checked.damage != nullptr && !keepDamaged(state.gameDirectory, "exp.dat", checked.damage)))
         return 0;
+    readable = 1;
     mergeRecords(checked.records);
     const std::string bytes = encodeItems(state.items);
     const bool changed = read.status == ReadStatus::Missing ? !state.items.empty() : bytes != read.bytes;
-    if (changed)
-        storeFile(state.gameDirectory, "exp.dat", bytes);
-    return 1;
+    return !changed || storeFile(state.gameDirectory, "exp.dat", bytes);
 }
 
 // Stores the counters: the item counters from the merged records, the sign-in count as
-// the card's plus this run's sign-ins not yet stored.
-void storeSummary(const FileRead& read) {
+// the card's plus this run's sign-ins not yet stored. 1 when stored.
+int storeSummary(const FileRead& read) {
     ExpState& state = expState();
     const char* damage = read.status == ReadStatus::Read ? summaryDamage(read.bytes, read.cut) : nullptr;
     if (!readableOrMissing(state.gameDirectory, "exp.summary", read) ||
         (damage != nullptr && !keepDamaged(state.gameDirectory, "exp.summary", damage)))
-        return;
+        return 0;
     ExpSummary stored = state.summary;
     addToCounter(stored.signInCount, -state.pendingSignIns);
     if (read.status == ReadStatus::Read)
         parseSummary(read.bytes, stored);
     state.summary.signInCount = stored.signInCount;
     addToCounter(state.summary.signInCount, state.pendingSignIns);
-    if (storeFile(state.gameDirectory, "exp.summary", encodeSummary(state.summary)))
-        state.pendingSignIns = 0;
+    if (!storeFile(state.gameDirectory, "exp.summary", encodeSummary(state.summary)))
+        return 0;
+    state.pendingSignIns = 0;
+    return 1;
 }
 
 } // namespace
@@ -179,6 +183,7 @@ ReadStatus syncProgress() {
     int error = 0;
     if (state.gameDir.empty())
         return ReadStatus::Missing; // no sign-in formed a game directory: nowhere to store
+    state.progressWaiting = 1;
     if (!lockDirectory(game, error)) {
         const std::string key = game.fd < 0 ? game.path : pathIn(game, "exp.dat");
         reportFailure(key, "cannot store " + pathIn(game, "exp.dat") + ": " + lockProblem(error));
@@ -186,8 +191,13 @@ ReadStatus syncProgress() {
         return ReadStatus::Failed;
     }
     const FileRead items = readRegularFile(game, "exp.dat", ItemFileCap, Links::NotFollowed);
-    if (storeRecords(items))
-        storeSummary(readRegularFile(game, "exp.summary", SummaryFileCap, Links::NotFollowed));
+    int readable = 0;
+    const int recordsStored = storeRecords(items, readable);
+    if (readable) {
+        const int summaryStored =
+            storeSummary(readRegularFile(game, "exp.summary", SummaryFileCap, Links::NotFollowed));
+        state.progressWaiting = !(recordsStored && summaryStored);
+    }
     unlockDirectory(game);
     touchEmptyFile(state.userDirectory, "update");
     return items.status;
@@ -237,4 +247,15 @@ int expPoints(int number) {
 int expIsUnlocked(int number) {
     const ItemRecord* item = findItem(number);
     return item == nullptr ? 0 : item->unlocked;
+}
+
+int expStorePending() {
+    ExpState& state = expState();
+    if (!state.signedIn || !state.progressWaiting)
+        return 1;
+    syncProgress();
+    if (!state.progressWaiting)
+        return 1;
+    std::fprintf(stderr, "morlavia: the achievements of this run are not all stored in %s\n", state.gameDir.c_str());
+    return 0;
 }

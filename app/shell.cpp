@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "achievements/storing.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/display.h"
@@ -175,6 +176,7 @@ void waitForNextPass()
 
 int shutDown()
 {
+    expStorePending();  // what a full card or another copy kept waiting, stored now
     releaseImages();
     releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {

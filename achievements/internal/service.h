@@ -95,6 +95,9 @@ struct ExpState {
     // Sign-ins counted in `summary` but not yet stored: every store adds them to the count
     // it finds on the card, so that two copies of the game lose none.
     int32_t pendingSignIns = 0;
+    // 1 while memory holds records or counters that the last store could not put on
+    // the card; expStorePending tries again.
+    int32_t progressWaiting = 0;
 };
 
 // The one state record of the program.

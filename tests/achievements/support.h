@@ -5,6 +5,7 @@
 #include "achievements/internal/files.h"
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
+#include "achievements/storing.h"
 #include "storage/faults.h"
 
 #include <gtest/gtest.h>
