@@ -43,22 +43,6 @@ const unsigned char* unsignedBytes(const std::string& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-// Every record the card holds, in its order, then those only memory holds; an unlock on
-// either side counts.
-void mergeRecords(const std::vector<ItemRecord>& stored) {
-    ExpState& state = expState();
-    std::vector<ItemRecord> merged = stored;
-    for (const ItemRecord& item : state.items) {
-        ItemRecord* same = findIn(merged, item.number);
-        if (same == nullptr)
-            merged.push_back(item);
-        else if (item.unlocked != 0 && same->unlocked == 0)
-            same->unlocked = item.unlocked;
-    }
-    state.items = merged;
-    countRecords(state.items, state.summary);
-}
-
 // Merges "exp.dat" as read under the lock and stores the result when it differs. 0 when
 // the file could not be read (or, damaged, not kept aside) or the store failed; an
 // unreadable file is not replaced, and then neither is the summary.
@@ -175,6 +159,20 @@ void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary) {
             addToCounter(summary.unlockedPoints, item.points);
         }
     }
+}
+
+void mergeRecords(const std::vector<ItemRecord>& stored) {
+    ExpState& state = expState();
+    std::vector<ItemRecord> merged = stored;
+    for (const ItemRecord& item : state.items) {
+        ItemRecord* same = findIn(merged, item.number);
+        if (same == nullptr)
+            merged.push_back(item);
+        else if (item.unlocked != 0 && same->unlocked == 0)
+            same->unlocked = item.unlocked;
+    }
+    state.items = merged;
+    countRecords(state.items, state.summary);
 }
 
 ReadStatus syncProgress() {

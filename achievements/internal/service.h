@@ -160,6 +160,9 @@ CheckedItems checkItems(const std::string& bytes, bool cut);
 std::string encodeItems(const std::vector<ItemRecord>& items);
 // Sets the item and unlocked counts and points from the records; the sign-in count stays.
 void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary);
+// Takes into `items` every record `stored` holds (first, in its order, with its points),
+// then those only memory holds; an unlock on either side counts. Sets the item counters.
+void mergeRecords(const std::vector<ItemRecord>& stored);
 // Brings memory and the card together under the game directory's lock: reads "exp.dat"
 // and "exp.summary" again, takes every record and unlock either side has (the card's
 // record first), adds this run's sign-ins not yet stored to the card's count, and stores
