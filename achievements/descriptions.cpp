@@ -158,7 +158,8 @@ void writeDescriptions(const std::string& langName) {
         return;
     }
     if (!lockDirectory(state.gameDirectory, error)) {
-        reportFailure(state.gameDirectory.fd < 0 ? state.gameDir : path, "cannot store " + path + ": " + lockProblem(error));
+        const std::string& key = state.gameDirectory.fd < 0 ? state.gameDir : path;
+        reportFailure(key, "cannot store " + path + ": " + lockProblem(error));
         return;
     }
     mergeAndStore(langName);

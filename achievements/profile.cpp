@@ -101,7 +101,8 @@ int readActiveUser() {
 // never through a link.
 int openUserDirectory() {
     ExpState& state = expState();
-    const std::string name = state.userDir.substr(state.baseDir.size(), state.userDir.size() - state.baseDir.size() - 1);
+    const size_t nameBytes = state.userDir.size() - state.baseDir.size() - 1;
+    const std::string name = state.userDir.substr(state.baseDir.size(), nameBytes);
     if (openDirectoryAt(state.baseDirectory, name, state.userDirectory))
         return 1;
     const int error = state.userDirectory.error;

@@ -26,7 +26,8 @@ int openGameDirectory() {
     if (game.error == ENOENT) {
         if (!makeDirectoryAt(state.userDirectory, name)) {
             game.error = errno;
-            reportProfileProblem(state.gameDir, std::string("cannot make the game directory: ") + std::strerror(game.error));
+            reportProfileProblem(state.gameDir,
+                                 std::string("cannot make the game directory: ") + std::strerror(game.error));
             return 1;
         }
         if (openDirectoryAt(state.userDirectory, name, game)) {

@@ -211,7 +211,8 @@ int touchEmptyFile(const Directory& dir, const std::string& name) {
         reportFailure(reportKey(dir, path), "cannot store " + path + ": " + std::strerror(error != 0 ? error : errno));
         return 0;
     }
-    const int fd = openat(dir.fd, name.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = openat(dir.fd, name.c_str(), flags, 0666);
     if (fd < 0) {
         reportFailure(path, "cannot store " + path + ": " + std::strerror(errno));
         return 0;
@@ -243,11 +244,9 @@ int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& 
         if (entryKind(dir, target) != EntryKind::Missing)
             continue;
         keptAs = target;
-        if (!storageStepAllowed("link", pathIn(dir, target))) {
-            error = errno;
-            return 0;
-        }
-        if (linkat(dir.fd, name.c_str(), dir.fd, target.c_str(), 0) == 0) {
+        const bool linked = storageStepAllowed("link", pathIn(dir, target)) &&
+                            linkat(dir.fd, name.c_str(), dir.fd, target.c_str(), 0) == 0;
+        if (linked) {
             if (dir.fd != AT_FDCWD)
                 fsync(dir.fd);
             return 1;

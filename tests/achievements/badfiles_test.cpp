@@ -168,7 +168,8 @@ TEST_F(BadFiles, DirectoriesWhereFilesBelongAreNeitherReadNorReplaced) {
     const std::string errors = testing::internal::GetCapturedStderr();
     for (const char* name : {"exp.summary", "exp.dat", "exp.desc.default", "exp.lang"})
         EXPECT_TRUE(std::filesystem::is_directory(base + name)) << name;
-    EXPECT_EQ(listDir(base), (std::vector<std::string>{"exp.dat", "exp.desc.default", "exp.lang", "exp.summary", "update"}));
+    EXPECT_EQ(listDir(base),
+              (std::vector<std::string>{"exp.dat", "exp.desc.default", "exp.lang", "exp.summary", "update"}));
     for (const char* name : {"exp.dat: not a regular file but a directory", "exp.desc.default: not a regular file",
                              "exp.lang: not a regular file"})
         EXPECT_NE(errors.find(name), std::string::npos) << errors;

@@ -1,7 +1,8 @@
 // Fuzzes the reading of "exp.dat": one record per whole 16 bytes, written back the same;
 // only good records are kept (numbers 1..50, each once, locked or unlocked: the first
-// such record of a number) and anything else says the file is damaged; merging what the card holds with what memory holds keeps
-// every record and every unlock of both, and the counters agree with the records.
+// such record of a number) and anything else says the file is damaged; merging what the
+// card holds with what memory holds keeps every record and every unlock of both, and the
+// counters agree with the records.
 #include "fuzz_support.h"
 
 #include <cstring>
