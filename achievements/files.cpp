@@ -36,7 +36,7 @@ int readableOrMissing(const Directory& dir, const std::string& name, const FileR
         return 1;
     const std::string path = pathIn(dir, name);
     reportFailure(path, "cannot read " + path + ": " + readProblem(read) +
-                            "; it is left as it is, and what it would hold is kept until it can be read");
+                            "; it is left as it is, and this run's changes to it wait until it can be read");
     return 0;
 }
 
@@ -44,7 +44,10 @@ int keepDamaged(const Directory& dir, const std::string& name, const char* damag
     const std::string path = pathIn(dir, name);
     std::string keptAs;
     int error = 0;
-    if (!keepDamagedCopy(dir, name, keptAs, error)) {
+    const int kept = keepDamagedCopy(dir, name, keptAs, error);
+    if (kept == 2)
+        return 1; // said when it was kept
+    if (kept == 0) {
         reportFailure(path, path + " is damaged (" + damage + ") and cannot be kept aside (" +
                                 std::strerror(error) + "); it is left as it is");
         return 0;

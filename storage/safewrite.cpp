@@ -239,10 +239,18 @@ int touchEmptyFile(const Directory& dir, const std::string& name) {
 int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& keptAs, int& error) {
     if (!directoryUsable(dir, error))
         return 0;
+    struct stat damaged;
+    const bool known = fstatat(dir.fd, name.c_str(), &damaged, AT_SYMLINK_NOFOLLOW) == 0;
     for (int copy = 1; copy <= DamagedCopies; ++copy) {
         const std::string target = damagedName(name, copy);
-        if (entryKind(dir, target) != EntryKind::Missing)
+        struct stat kept;
+        if (fstatat(dir.fd, target.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (known && kept.st_ino == damaged.st_ino && kept.st_dev == damaged.st_dev) {
+                keptAs = target; // a store that failed since left it where it was kept
+                return 2;
+            }
             continue;
+        }
         keptAs = target;
         const bool linked = storageStepAllowed("link", pathIn(dir, target)) &&
                             linkat(dir.fd, name.c_str(), dir.fd, target.c_str(), 0) == 0;

@@ -151,6 +151,10 @@ TEST_F(Storage, DamagedFilesAreKeptUnderFreeNamesWithOrWithoutHardLinks)
             storageSetStepHook(noHardLinks); // as on a FAT card: a copy instead
         ASSERT_EQ(keepDamagedCopy(dir, "data", keptAs, error), 1) << expected;
         EXPECT_EQ(keptAs, expected);
+        if (std::string(expected) == "data.damaged") { // kept already: not kept twice
+            EXPECT_EQ(keepDamagedCopy(dir, "data", keptAs, error), 2);
+            EXPECT_EQ(keptAs, expected);
+        }
         ASSERT_EQ(storeFile(dir, "data", "good"), 1);
         EXPECT_EQ(readFile(root + expected), std::string("bad ") + expected);
     }
