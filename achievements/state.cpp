@@ -1,8 +1,10 @@
 // The service's state record, the base directory, the name keys of a game directory,
-// and the queries about the profile.
+// the queries about the profile, and the game's saves directory.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+#include "achievements/saves.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -91,4 +93,14 @@ const char* expUserName() {
 const char* expSavesDir() {
     const ExpState& state = expState();
     return state.savesDir.empty() ? nullptr : state.savesDir.c_str();
+}
+
+int expOpenSavesDirectory(Directory& saves) {
+    const ExpState& state = expState();
+    if (!state.signedIn) {
+        closeDirectory(saves);
+        saves.error = ENOENT;
+        return 0;
+    }
+    return openDirectoryAt(state.gameDirectory, "saves", saves);
 }

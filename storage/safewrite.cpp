@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int LockWaitSteps = 500;          // 10 ms each: five seconds
-constexpr size_t DamagedCopyCap = 16 << 20; // where a copy must stand in for a hard link
+constexpr size_t DamagedCopyCap = 1 << 20; // where a copy must stand in for a hard link
 constexpr int DamagedCopies = 9;
 
 unsigned long temporaryCounter = 0;
@@ -208,7 +208,8 @@ int touchEmptyFile(const Directory& dir, const std::string& name) {
     const std::string path = pathIn(dir, name);
     int error = 0;
     if (!directoryUsable(dir, error) || !storageStepAllowed("create", path)) {
-        reportFailure(reportKey(dir, path), "cannot store " + path + ": " + std::strerror(error != 0 ? error : errno));
+        const int failure = error != 0 ? error : errno;
+        reportFailure(reportKey(dir, path), "cannot store " + path + ": " + std::strerror(failure));
         return 0;
     }
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;

@@ -24,7 +24,7 @@ int touchEmptyFile(const Directory& dir, const std::string& name);
 
 // Keeps the file `name` as it is under the first free name of "NAME.damaged",
 // "NAME.damaged.2" ... "NAME.damaged.9" (a second name of the same file where the file
-// system has hard links, otherwise a copy of up to 16 MiB), so that it can be replaced
+// system has hard links, otherwise a copy of up to 1 MiB), so that it can be replaced
 // without losing it. 1 with `keptAs` set; 2 when it is kept already (a second name of
 // it exists); 0 with `error` set when it could not be kept.
 int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& keptAs, int& error);

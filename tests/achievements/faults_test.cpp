@@ -3,6 +3,8 @@
 // nothing outside the profile is written, and every failure is said on stderr.
 #include "support.h"
 
+#include "achievements/saves.h"
+
 #include <cerrno>
 #include <functional>
 #include <cstring>
@@ -216,6 +218,24 @@ TEST_F(SwappedForLinks, DirectoriesSwappedBetweenStoresAreNeverEntered) {
         fs::remove(c.dir);
         fs::rename(c.dir + ".moved", c.dir);
     }
+}
+
+TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen) {
+    Directory saves;
+    EXPECT_EQ(expOpenSavesDirectory(saves), 0); // no sign-in yet
+    ASSERT_EQ(run({}), 1);
+    fs::rename(base + "ann", base + "ann.moved");
+    fs::create_directory_symlink(outside, base + "ann");
+    ASSERT_EQ(expOpenSavesDirectory(saves), 1);
+    EXPECT_EQ(storeFile(saves, "options", "players=3"), 1);
+    EXPECT_EQ(readFile(base + "ann.moved/annlee_cardgame/saves/options"), "players=3");
+    EXPECT_FALSE(fs::exists(outside + "annlee_cardgame/saves"));
+    closeDirectory(saves);
+
+    fs::remove_all(base + "ann.moved/annlee_cardgame/saves");
+    fs::create_directory_symlink(outside, base + "ann.moved/annlee_cardgame/saves");
+    EXPECT_EQ(expOpenSavesDirectory(saves), 0); // a link where saves belongs is not entered
+    EXPECT_TRUE(saves.error == ELOOP || saves.error == ENOTDIR) << saves.error;
 }
 
 struct RefusalCase {
