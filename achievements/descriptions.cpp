@@ -4,8 +4,12 @@
 // records, no header. Bytes 0-3 the number (little-endian 32-bit), 4-24 the title
 // (at most 20 bytes, zero-filled), 25-125 the description (at most 100 bytes,
 // zero-filled), 126-127 reserved (written as zeros, ignored). Both text fields are stored
-// complemented: each byte b as 255 - b. A trailing partial record is ignored. A language
-// name holding a "/" names no file.
+// complemented: each byte b as 255 - b. A language name holding a "/" names no file.
+// A file the service did not write (a partial record, more than 50 records, a number
+// outside 1..50 or twice) is damaged: its good records are taken, and it is kept aside
+// before it is replaced. Every store reads the file again under the game directory's
+// lock and adds what it holds, so two copies of the game lose no text; a file that
+// cannot be read is never replaced.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
@@ -32,17 +36,54 @@ bool isLanguageFileName(const std::string& langName) {
     return langName.find('/') == std::string::npos;
 }
 
-const DescriptionRecord* findDescription(int number) {
-    for (const DescriptionRecord& record : expState().descriptions)
+const DescriptionRecord* findIn(const std::vector<DescriptionRecord>& records, int number) {
+    for (const DescriptionRecord& record : records)
         if (record.number == number)
             return &record;
     return nullptr;
 }
 
+const DescriptionRecord* findDescription(int number) {
+    return findIn(expState().descriptions, number);
+}
+
+std::string descriptionName(const std::string& langName) {
+    return "exp.desc." + (langName.empty() ? std::string("default") : langName);
+}
+
+// Reads the language's file: the records worth keeping, or why it cannot be read.
+FileRead readDescriptionFile(const std::string& langName, CheckedDescriptions& checked) {
+    const FileRead read = readRegularFile(expState().gameDirectory, descriptionName(langName), DescriptionFileCap,
+                                          Links::NotFollowed);
+    if (read.status == ReadStatus::Read)
+        checked = checkDescriptions(read.bytes, read.cut);
+    return read;
+}
+
+// Merges the file as read under the lock with the list and stores the result when it
+// differs; a file that cannot be read, or damaged and not kept aside, is left alone.
+void mergeAndStore(const std::string& langName) {
+    ExpState& state = expState();
+    const std::string name = descriptionName(langName);
+    CheckedDescriptions checked;
+    const FileRead read = readDescriptionFile(langName, checked);
+    if (!readableOrMissing(state.gameDirectory, name, read) ||
+        (checked.damage != nullptr && !keepDamaged(state.gameDirectory, name, checked.damage)))
+        return;
+    std::vector<DescriptionRecord> merged = checked.records;
+    for (const DescriptionRecord& record : state.descriptions)
+        if (findIn(merged, record.number) == nullptr)
+            merged.push_back(record);
+    state.descriptions = merged;
+    const std::string bytes = encodeDescriptions(merged);
+    if (read.status == ReadStatus::Missing || bytes != read.bytes)
+        storeFile(state.gameDirectory, name, bytes);
+}
+
 } // namespace
 
 std::string descriptionPath(const std::string& langName) {
-    return expState().gameDir + "exp.desc." + (langName.empty() ? std::string("default") : langName);
+    return expState().gameDir + descriptionName(langName);
 }
 
 std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes) {
@@ -68,26 +109,61 @@ std::string encodeDescriptions(const std::vector<DescriptionRecord>& records) {
     return bytes;
 }
 
-// A file larger than 50 records is not one the service wrote: it counts as damaged and
-// is not read (0, an empty list), so the next description stored replaces it.
+CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut) {
+    CheckedDescriptions checked;
+    if (cut)
+        checked.damage = "it holds more than 50 records";
+    else if (bytes.size() % DescriptionRecordBytes != 0)
+        checked.damage = "it ends inside a record";
+    for (const DescriptionRecord& record : parseDescriptions(bytes)) {
+        const char* problem = nullptr;
+        if (static_cast<uint32_t>(record.number) - 1 > MaxItemNumber - 1)
+            problem = "a record's number is not 1 to 50";
+        else if (findIn(checked.records, record.number) != nullptr)
+            problem = "two records have one number";
+        if (problem == nullptr)
+            checked.records.push_back(record);
+        else if (checked.damage == nullptr)
+            checked.damage = problem;
+    }
+    return checked;
+}
+
+// 1 when the file was read (its good records taken, even from a damaged file); before
+// sign-in has opened the game directory nothing is read.
 int loadDescriptions() {
     ExpState& state = expState();
     state.descriptions.clear();
-    std::string bytes;
-    int cut = 0;
-    if (!isLanguageFileName(state.loadedLanguage) ||
-        !readCapped(descriptionPath(state.loadedLanguage), DescriptionFileCap, bytes, cut) || cut)
+    if (!isLanguageFileName(state.loadedLanguage) || state.gameDirectory.fd < 0)
         return 0;
-    state.descriptions = parseDescriptions(bytes);
+    CheckedDescriptions checked;
+    const FileRead read = readDescriptionFile(state.loadedLanguage, checked);
+    if (read.status != ReadStatus::Read) {
+        readableOrMissing(state.gameDirectory, descriptionName(state.loadedLanguage), read);
+        return 0;
+    }
+    state.descriptions = checked.records;
     return 1;
 }
 
+// Before a sign-in formed the game directory there is nowhere to store the list.
 void writeDescriptions(const std::string& langName) {
+    ExpState& state = expState();
+    const std::string path = descriptionPath(langName);
+    int error = 0;
+    if (state.gameDir.empty())
+        return;
     if (!isLanguageFileName(langName)) {
-        reportStoreFailure(descriptionPath(langName), "a language name cannot hold a \"/\"");
+        reportFailure(path, "cannot store " + path + ": a language name cannot hold a \"/\"");
         return;
     }
-    storeFile(descriptionPath(langName), encodeDescriptions(expState().descriptions));
+    if (!lockDirectory(state.gameDirectory, error)) {
+        const std::string& key = state.gameDirectory.fd < 0 ? state.gameDir : path;
+        reportFailure(key, "cannot store " + path + ": " + lockProblem(error));
+        return;
+    }
+    mergeAndStore(langName);
+    unlockDirectory(state.gameDirectory);
 }
 
 int expSetLanguage(const char* name) {

@@ -11,16 +11,24 @@
 
 namespace {
 
+FileRead readGameFile(const std::string& name, size_t cap) {
+    return readRegularFile(expState().gameDirectory, name, cap, Links::NotFollowed);
+}
+
 // Reads "exp.lang" into gameLanguage; `untidy` is set when the file holds more than that.
+// A file that exists but cannot be read is said once and never replaced in this run.
 int readGameLanguageFile(int& untidy) {
     ExpState& state = expState();
-    std::string bytes;
-    int cut = 0;
     untidy = 0;
-    if (!readCapped(state.gameDir + "exp.lang", FirstLineFileCap, bytes, cut))
+    if (state.gameDirectory.fd < 0)
         return 0;
-    state.gameLanguage = firstLine(bytes, MaxLineBytes);
-    untidy = cut || bytes != state.gameLanguage;
+    const FileRead read = readGameFile("exp.lang", FirstLineFileCap);
+    if (read.status != ReadStatus::Read) {
+        readableOrMissing(state.gameDirectory, "exp.lang", read);
+        return 0;
+    }
+    state.gameLanguage = firstLine(read.bytes, MaxLineBytes);
+    untidy = read.cut || read.bytes != state.gameLanguage;
     return 1;
 }
 
@@ -32,13 +40,16 @@ std::string titleFileContent(const std::string& title, const std::string& author
 
 void writeTitleFile() {
     const ExpState& state = expState();
-    const std::string path = state.gameDir + "exp.title";
     const std::string content = titleFileContent(state.title, state.author);
-    std::string bytes;
-    int cut = 0;
-    if (readCapped(path, content.size(), bytes, cut) && !cut && bytes == content)
+    if (state.gameDirectory.fd < 0) {
+        storeFile(state.gameDirectory, "exp.title", content); // says why it cannot
         return;
-    storeFile(path, content);
+    }
+    const FileRead read = readGameFile("exp.title", content.size());
+    if (read.status == ReadStatus::Read && !read.cut && read.bytes == content)
+        return;
+    if (readableOrMissing(state.gameDirectory, "exp.title", read))
+        storeFile(state.gameDirectory, "exp.title", content);
 }
 
 int readGameLanguage() {
@@ -52,7 +63,16 @@ void readAndTidyGameLanguage() {
         writeGameLanguage();
 }
 
+// Only a file that was read or does not exist is replaced. Before a sign-in formed the
+// game directory there is nowhere to store it.
 void writeGameLanguage() {
     const ExpState& state = expState();
-    storeFile(state.gameDir + "exp.lang", state.gameLanguage);
+    if (state.gameDir.empty())
+        return;
+    if (state.gameDirectory.fd < 0) {
+        storeFile(state.gameDirectory, "exp.lang", state.gameLanguage); // says why it cannot
+        return;
+    }
+    if (readableOrMissing(state.gameDirectory, "exp.lang", readGameFile("exp.lang", FirstLineFileCap)))
+        storeFile(state.gameDirectory, "exp.lang", state.gameLanguage);
 }

@@ -3,7 +3,8 @@
 // "001" ... "050" for the achievements and "exp.icon" for the game. The game's bitmaps
 // are its own files (links to them are followed) but must be regular files of at most
 // 64 KiB (a 24-pixel-wide icon of 32-bit pixels is then up to 680 pixels tall); a larger
-// one is refused rather than copied in part.
+// one, or one that is no regular file or cannot be read, is refused with one line rather
+// than copied in part. The copies are only ever written, never read.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
@@ -14,20 +15,34 @@ constexpr int IconSide = 24;
 constexpr size_t BmpWidthOffset = 18;
 constexpr size_t BmpHeightOffset = 22;
 
-// Copies the whole of `source` over `destination`; 1 only when every byte arrived.
-int copyFile(const char* source, const std::string& destination) {
-    std::string bytes;
-    int cut = 0;
-    if (!readCapped(source, IconFileCap, bytes, cut, Links::Followed) || cut)
-        return 0;
-    return storeFile(destination, bytes);
+// Reads the game's bitmap; a missing one is refused quietly (the result says it), any
+// other failure with one line.
+int readIconSource(const char* bmpPath, std::string& bytes) {
+    const FileRead read = readRegularFile(workingDirectory(), bmpPath, IconFileCap, Links::Followed);
+    if (read.status == ReadStatus::Read && !read.cut) {
+        bytes = read.bytes;
+        return 1;
+    }
+    if (read.status != ReadStatus::Missing) {
+        const std::string why = read.status == ReadStatus::Read ? "it is larger than 64 KiB" : readProblem(read);
+        reportFailure(bmpPath, std::string("cannot use the icon ") + bmpPath + ": " + why);
+    }
+    return 0;
 }
 
-int hasIconSize(const char* bmpPath) {
+// Copies a bitmap whose width or height is 24 under `name`; 1 only when every byte arrived.
+int copyIcon(const char* bmpPath, const std::string& name) {
+    std::string bytes;
+    if (!readIconSource(bmpPath, bytes))
+        return 0;
     int width = 0;
     int height = 0;
-    readBmpSize(bmpPath, width, height);
-    return width == IconSide || height == IconSide;
+    parseBmpSize(bytes, width, height);
+    if (width != IconSide && height != IconSide)
+        return 0;
+    if (expState().gameDir.empty())
+        return 0; // no sign-in formed a game directory: nowhere to copy it
+    return storeFile(expState().gameDirectory, name, bytes);
 }
 
 std::string iconName(int number) {
@@ -47,22 +62,19 @@ void parseBmpSize(const std::string& bytes, int& width, int& height) {
 }
 
 void readBmpSize(const char* path, int& width, int& height) {
-    std::string bytes;
-    int cut = 0;
-    if (readCapped(path, BmpHeaderBytes, bytes, cut, Links::Followed))
-        parseBmpSize(bytes, width, height);
+    const FileRead read = readRegularFile(workingDirectory(), path, BmpHeaderBytes, Links::Followed);
+    if (read.status == ReadStatus::Read)
+        parseBmpSize(read.bytes, width, height);
 }
 
 int expSetIcon(int number, const char* bmpPath) {
     if (static_cast<unsigned>(number) - 1 > MaxItemNumber - 1 || bmpPath == nullptr)
         return 0;
-    if (!hasIconSize(bmpPath))
-        return 0;
-    return copyFile(bmpPath, expState().gameDir + iconName(number));
+    return copyIcon(bmpPath, iconName(number));
 }
 
 int expSetGameIcon(const char* bmpPath) {
-    if (bmpPath == nullptr || !hasIconSize(bmpPath))
+    if (bmpPath == nullptr)
         return 0;
-    return copyFile(bmpPath, expState().gameDir + "exp.icon");
+    return copyIcon(bmpPath, "exp.icon");
 }

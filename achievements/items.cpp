@@ -1,15 +1,21 @@
 // Declared achievements and the running counters, in memory and in the game directory.
 //
 // "exp.dat": every ItemRecord in list order, 16 bytes each (number, points, tag,
-// unlocked; little-endian 32-bit), nothing else. A trailing partial record is ignored; a
-// file of more than 50 records (800 bytes) is not one the service wrote, counts as
-// damaged and is not read, so the next store replaces it.
+// unlocked; little-endian 32-bit), nothing else. A file the service did not write
+// (a partial record, more than 50 records, a number outside 1..50 or twice, an unlocked
+// flag other than 0 or 1) is damaged: its good records are taken, and it is kept aside
+// before it is replaced.
 // "exp.summary": the five ExpSummary counters, 20 bytes. A shorter file sets only the
-// counters it holds whole; extra bytes are ignored. Sign-in sets the four item counters
-// from the records, which are the truth, so a store cut off between the two files mends.
+// counters it holds whole and, like a longer one, is damaged. The four item counters are
+// set from the records, which are the truth, so a store cut off between the files mends.
 // "update" in the user directory: empty, re-created after every summary write.
+//
+// Every store reads both files again under the game directory's lock and stores the
+// union of what memory and the card hold, so two copies of the game running on one
+// profile lose no unlock and no sign-in; a file that cannot be read is never replaced.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+#include "achievements/storing.h"
 
 namespace {
 
@@ -22,15 +28,56 @@ int32_t* summaryCounter(ExpSummary& summary, int index) {
     return counters[index];
 }
 
-ItemRecord* findItem(int number) {
-    for (ItemRecord& item : expState().items)
+ItemRecord* findIn(std::vector<ItemRecord>& items, int number) {
+    for (ItemRecord& item : items)
         if (item.number == number)
             return &item;
     return nullptr;
 }
 
+ItemRecord* findItem(int number) {
+    return findIn(expState().items, number);
+}
+
 const unsigned char* unsignedBytes(const std::string& bytes) {
     return reinterpret_cast<const unsigned char*>(bytes.data());
+}
+
+// Merges "exp.dat" as read under the lock and stores the result when it differs. 0 when
+// the file could not be read (or, damaged, not kept aside) or the store failed; an
+// unreadable file is not replaced, and then neither is the summary.
+int storeRecords(const FileRead& read, int& readable) {
+    const ExpState& state = expState();
+    readable = 0;
+    const CheckedItems checked = read.status == ReadStatus::Read ? checkItems(read.bytes, read.cut) : CheckedItems{};
+    if (!readableOrMissing(state.gameDirectory, "exp.dat", read) ||
+        (checked.damage != nullptr && !keepDamaged(state.gameDirectory, "exp.dat", checked.damage)))
+        return 0;
+    readable = 1;
+    mergeRecords(checked.records);
+    const std::string bytes = encodeItems(state.items);
+    const bool changed = read.status == ReadStatus::Missing ? !state.items.empty() : bytes != read.bytes;
+    return !changed || storeFile(state.gameDirectory, "exp.dat", bytes);
+}
+
+// Stores the counters: the item counters from the merged records, the sign-in count as
+// the card's plus this run's sign-ins not yet stored. 1 when stored.
+int storeSummary(const FileRead& read) {
+    ExpState& state = expState();
+    const char* damage = read.status == ReadStatus::Read ? summaryDamage(read.bytes, read.cut) : nullptr;
+    if (!readableOrMissing(state.gameDirectory, "exp.summary", read) ||
+        (damage != nullptr && !keepDamaged(state.gameDirectory, "exp.summary", damage)))
+        return 0;
+    ExpSummary stored = state.summary;
+    addToCounter(stored.signInCount, -state.pendingSignIns);
+    if (read.status == ReadStatus::Read)
+        parseSummary(read.bytes, stored);
+    state.summary.signInCount = stored.signInCount;
+    addToCounter(state.summary.signInCount, state.pendingSignIns);
+    if (!storeFile(state.gameDirectory, "exp.summary", encodeSummary(state.summary)))
+        return 0;
+    state.pendingSignIns = 0;
+    return 1;
 }
 
 } // namespace
@@ -42,6 +89,12 @@ void addToCounter(int32_t& counter, int32_t amount) {
 void parseSummary(const std::string& bytes, ExpSummary& summary) {
     for (int index = 0; index < SummaryBytes / 4 && 4 * (static_cast<size_t>(index) + 1) <= bytes.size(); ++index)
         *summaryCounter(summary, index) = getInt32(unsignedBytes(bytes) + 4 * index);
+}
+
+const char* summaryDamage(const std::string& bytes, bool cut) {
+    if (cut)
+        return "it is longer than 20 bytes";
+    return bytes.size() < SummaryBytes ? "it is shorter than 20 bytes" : nullptr;
 }
 
 std::string encodeSummary(const ExpSummary& summary) {
@@ -59,6 +112,28 @@ std::vector<ItemRecord> parseItems(const std::string& bytes) {
         items.push_back(ItemRecord{getInt32(record), getInt32(record + 4), getInt32(record + 8), getInt32(record + 12)});
     }
     return items;
+}
+
+CheckedItems checkItems(const std::string& bytes, bool cut) {
+    CheckedItems checked;
+    if (cut)
+        checked.damage = "it holds more than 50 records";
+    else if (bytes.size() % ItemRecordBytes != 0)
+        checked.damage = "it ends inside a record";
+    for (const ItemRecord& record : parseItems(bytes)) {
+        const char* problem = nullptr;
+        if (static_cast<uint32_t>(record.number) - 1 > MaxItemNumber - 1)
+            problem = "a record's number is not 1 to 50";
+        else if (findIn(checked.records, record.number) != nullptr)
+            problem = "two records have one number";
+        else if (record.unlocked != 0 && record.unlocked != 1)
+            problem = "a record is neither locked nor unlocked";
+        if (problem == nullptr)
+            checked.records.push_back(record);
+        else if (checked.damage == nullptr)
+            checked.damage = problem;
+    }
+    return checked;
 }
 
 std::string encodeItems(const std::vector<ItemRecord>& items) {
@@ -86,36 +161,44 @@ void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary) {
     }
 }
 
-int readSummary() {
+void mergeRecords(const std::vector<ItemRecord>& stored) {
     ExpState& state = expState();
-    std::string bytes;
-    int cut = 0;
-    if (!readCapped(state.gameDir + "exp.summary", SummaryFileCap, bytes, cut))
-        return 0;
-    parseSummary(bytes, state.summary);
-    return 1;
+    std::vector<ItemRecord> merged = stored;
+    for (const ItemRecord& item : state.items) {
+        ItemRecord* same = findIn(merged, item.number);
+        if (same == nullptr)
+            merged.push_back(item);
+        else if (item.unlocked != 0 && same->unlocked == 0)
+            same->unlocked = item.unlocked;
+    }
+    state.items = merged;
+    countRecords(state.items, state.summary);
 }
 
-void writeSummary() {
-    const ExpState& state = expState();
-    storeFile(state.gameDir + "exp.summary", encodeSummary(state.summary));
-    touchEmptyFile(state.userDir + "update");
-}
-
-int readItems() {
+ReadStatus syncProgress() {
     ExpState& state = expState();
-    std::string bytes;
-    int cut = 0;
-    if (!readCapped(state.gameDir + "exp.dat", ItemFileCap, bytes, cut) || cut)
-        return 0;
-    const std::vector<ItemRecord> records = parseItems(bytes);
-    state.items.insert(state.items.end(), records.begin(), records.end());
-    return 1;
-}
-
-void writeItems() {
-    const ExpState& state = expState();
-    storeFile(state.gameDir + "exp.dat", encodeItems(state.items));
+    const Directory& game = state.gameDirectory;
+    int error = 0;
+    if (state.gameDir.empty())
+        return ReadStatus::Missing; // no sign-in formed a game directory: nowhere to store
+    state.progressWaiting = 1;
+    if (!lockDirectory(game, error)) {
+        const std::string key = game.fd < 0 ? game.path : pathIn(game, "exp.dat");
+        reportFailure(key, "cannot store " + pathIn(game, "exp.dat") + ": " + lockProblem(error));
+        touchEmptyFile(state.userDirectory, "update");
+        return ReadStatus::Failed;
+    }
+    const FileRead items = readRegularFile(game, "exp.dat", ItemFileCap, Links::NotFollowed);
+    int readable = 0;
+    const int recordsStored = storeRecords(items, readable);
+    if (readable) {
+        const int summaryStored =
+            storeSummary(readRegularFile(game, "exp.summary", SummaryFileCap, Links::NotFollowed));
+        state.progressWaiting = !(recordsStored && summaryStored);
+    }
+    unlockDirectory(game);
+    touchEmptyFile(state.userDirectory, "update");
+    return items.status;
 }
 
 int addItem(unsigned int number, int points, int tag) {
@@ -146,8 +229,7 @@ int markUnlocked(int number) {
 int expRegisterItem(unsigned int number, int points, int tag) {
     if (!addItem(number, points, tag))
         return 0;
-    writeItems();
-    writeSummary();
+    syncProgress();
     return 1;
 }
 
@@ -163,4 +245,15 @@ int expPoints(int number) {
 int expIsUnlocked(int number) {
     const ItemRecord* item = findItem(number);
     return item == nullptr ? 0 : item->unlocked;
+}
+
+int expStorePending() {
+    ExpState& state = expState();
+    if (!state.signedIn || !state.progressWaiting)
+        return 1;
+    syncProgress();
+    if (!state.progressWaiting)
+        return 1;
+    std::fprintf(stderr, "morlavia: the achievements of this run are not all stored in %s\n", state.gameDir.c_str());
+    return 0;
 }

@@ -1,8 +1,10 @@
 // The profile files, read at sign-in and never written: "activeexp" names the active
 // user's directory, that directory's "exp.cfg" holds the user's language and name.
 //
-// "activeexp": only the first line counts (up to the first line feed, at most 1023 bytes,
-// nothing trimmed, so a carriage return stays in the name). It must name one directory
+// Both are read through the base and user directories held open since sign-in began, as
+// regular files only, never through a link.
+// "activeexp": only the first line counts (up to the first line feed, at most 1023
+// bytes, nothing trimmed, so a carriage return stays in the name). It must name one directory
 // directly inside the base directory: not empty, ".", "..", nor holding a "/".
 // "exp.cfg": lines "key=value". The separator is the first "=" from the line's second
 // byte on; the key is compared exactly; trailing bytes 0x20 and below leave the value.
@@ -10,6 +12,9 @@
 // and so does the end of the first 16 KiB (a line cut there is not applied).
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -59,29 +64,55 @@ const char* userDirectoryNameProblem(const std::string& name) {
     return nullptr;
 }
 
-// When "activeexp" cannot be read, no user is active: 0, and sign-in stops there. A name
-// that leaves the base directory, or a user directory that is a link or a file, is
-// refused with one line on stderr.
+int openBaseDirectory() {
+    ExpState& state = expState();
+    if (state.baseDirectory.fd >= 0)
+        return 1;
+    if (openDirectory(state.baseDir, state.baseDirectory))
+        return 1;
+    if (state.baseDirectory.error != ENOENT) // no card, no profile: nothing to say
+        reportProfileProblem(state.baseDir, std::strerror(state.baseDirectory.error));
+    return 0;
+}
+
+// When "activeexp" does not exist, no user is active: 0, and sign-in stops there. When it
+// exists but cannot be read, or its name leaves the base directory, one line says so.
 int readActiveUser() {
     ExpState& state = expState();
-    const std::string path = state.baseDir + "activeexp";
-    std::string bytes;
-    int cut = 0;
-    if (!readCapped(path, FirstLineFileCap, bytes, cut))
+    if (!openBaseDirectory())
         return 0;
-    const std::string name = firstLine(bytes, MaxLineBytes);
+    const std::string path = state.baseDir + "activeexp";
+    const FileRead read = readRegularFile(state.baseDirectory, "activeexp", FirstLineFileCap, Links::NotFollowed);
+    if (read.status != ReadStatus::Read) {
+        if (read.status != ReadStatus::Missing)
+            reportProfileProblem(path, "cannot be read: " + readProblem(read) + "; no profile is used");
+        return 0;
+    }
+    const std::string name = firstLine(read.bytes, MaxLineBytes);
     if (const char* problem = userDirectoryNameProblem(name)) {
         reportProfileProblem(path, problem);
         return 0;
     }
-    const std::string userDir = state.baseDir + name + "/";
-    const PathKind kind = pathKind(userDir);
-    if (kind == PathKind::Link || kind == PathKind::Other) {
-        reportProfileProblem(userDir, "the user directory is a link or a file, not a directory");
-        return 0;
-    }
-    state.userDir = userDir;
+    state.userDir = state.baseDir + name + "/";
     return 1;
+}
+
+// The user directory named by "activeexp", opened directly inside the base directory,
+// never through a link.
+int openUserDirectory() {
+    ExpState& state = expState();
+    const size_t nameBytes = state.userDir.size() - state.baseDir.size() - 1;
+    const std::string name = state.userDir.substr(state.baseDir.size(), nameBytes);
+    if (openDirectoryAt(state.baseDirectory, name, state.userDirectory))
+        return 1;
+    const int error = state.userDirectory.error;
+    if (error == ENOENT)
+        reportProfileProblem(state.userDir, "the user directory named in activeexp does not exist; no profile is used");
+    else if (error == ELOOP || error == ENOTDIR)
+        reportProfileProblem(state.userDir, "the user directory is a link or a file, not a directory");
+    else
+        reportProfileProblem(state.userDir, std::string("cannot open the user directory: ") + std::strerror(error));
+    return 0;
 }
 
 UserSettings parseUserConfig(const std::string& bytes, int cut) {
@@ -104,13 +135,17 @@ UserSettings parseUserConfig(const std::string& bytes, int cut) {
     return settings;
 }
 
+// Any "exp.cfg" that cannot be read, missing or not, ends the sign-in with one line.
 int readUserConfig() {
     ExpState& state = expState();
-    std::string bytes;
-    int cut = 0;
-    if (!readCapped(state.userDir + "exp.cfg", ConfigFileCap, bytes, cut))
+    const FileRead read = readRegularFile(state.userDirectory, "exp.cfg", ConfigFileCap, Links::NotFollowed);
+    if (read.status != ReadStatus::Read) {
+        const std::string why = read.status == ReadStatus::Missing ? "the user directory has no exp.cfg"
+                                                                    : "cannot be read: " + readProblem(read);
+        reportProfileProblem(state.userDir + "exp.cfg", why + "; no profile is used");
         return 0;
-    const UserSettings settings = parseUserConfig(bytes, cut);
+    }
+    const UserSettings settings = parseUserConfig(read.bytes, read.cut);
     if (settings.hasLanguage)
         expSetLanguage(settings.language.c_str());
     if (settings.hasName)

@@ -1,42 +1,56 @@
-// Sign-in: binds the service to the active user and one game, creates the game's
-// directory on its first run, clears what a killed run left half done, counts the sign-in
-// and loads what earlier runs stored.
+// Sign-in: binds the service to the active user and one game, opens the base, user and
+// game directories for the run (making the game's on its first run), clears what a killed
+// run left half done, counts the sign-in and loads what earlier runs stored.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 // The game directory must be a real directory directly inside the user's: a key holding
 // a "/", or a link or file where the directory belongs, stops the sign-in with one line on
-// stderr. A missing directory is made (with its "saves"); when that fails the stores that
-// follow fail and say so.
-int prepareGameDirectory() {
-    const ExpState& state = expState();
+// stderr. A missing directory is made (with its "saves"). When it cannot be made or
+// opened, one line says why; sign-in goes on, and every store says that it failed.
+int openGameDirectory() {
+    ExpState& state = expState();
     const std::string name = state.authorKey + "_" + state.titleKey;
     if (name.find('/') != std::string::npos || name.size() > MaxDirectoryNameBytes) {
         reportProfileProblem(state.userDir + name, "the game's name makes no single directory name");
         return 0;
     }
-    if (pathKind(state.gameDir) == PathKind::Missing && makeDirectory(state.gameDir))
-        makeDirectory(state.savesDir);
-    const PathKind kind = pathKind(state.gameDir);
-    if (kind == PathKind::Link || kind == PathKind::Other) {
+    Directory& game = state.gameDirectory;
+    if (openDirectoryAt(state.userDirectory, name, game))
+        return 1;
+    if (game.error == ENOENT) {
+        if (!makeDirectoryAt(state.userDirectory, name)) {
+            game.error = errno;
+            reportProfileProblem(state.gameDir,
+                                 std::string("cannot make the game directory: ") + std::strerror(game.error));
+            return 1;
+        }
+        if (openDirectoryAt(state.userDirectory, name, game)) {
+            makeDirectoryAt(game, "saves");
+            return 1;
+        }
+    }
+    if (game.error == ELOOP || game.error == ENOTDIR) {
         reportProfileProblem(state.gameDir, "the game directory is a link or a file, not a directory");
         return 0;
     }
+    reportProfileProblem(state.gameDir, std::string("cannot open the game directory: ") + std::strerror(game.error));
     return 1;
 }
 
-// Reads the summary and the records; the records are the truth for the item counters.
-// 1 when "exp.dat" was read.
-int readCountersAndRecords() {
+// Counts this sign-in and brings the records and counters together with the card's.
+// 1 when "exp.dat" exists, read or not (an unreadable one is not taken for none).
+int countSignInAndLoad() {
     ExpState& state = expState();
-    readSummary();
-    const int hasRecords = readItems();
-    countRecords(state.items, state.summary);
     addToCounter(state.summary.signInCount, 1);
-    writeSummary();
-    return hasRecords;
+    state.pendingSignIns += 1;
+    const ReadStatus records = syncProgress();
+    return state.gameDirectory.fd >= 0 && records != ReadStatus::Missing;
 }
 
 } // namespace
@@ -54,16 +68,16 @@ int expSignIn(const char* author, const char* title) {
     state.titleKey = makeKey(title);
     if (state.titleKey.empty())
         return 0;
-    if (!readActiveUser() || !readUserConfig())
+    if (!readActiveUser() || !openUserDirectory() || !readUserConfig())
         return 0;
     state.gameDir = state.userDir + state.authorKey + "_" + state.titleKey + "/";
     state.savesDir = state.gameDir + "saves/";
-    if (!prepareGameDirectory())
+    if (!openGameDirectory())
         return 0;
-    removeLeftoverTemporaries(state.gameDir);
+    removeLeftoverTemporaries(state.gameDirectory);
     writeTitleFile();
     readAndTidyGameLanguage();
-    const int hasRecords = readCountersAndRecords();
+    const int hasRecords = countSignInAndLoad();
     state.signedIn = 1;
     if (!hasRecords)
         return 1;

@@ -1,8 +1,10 @@
 // The service's state record, the base directory, the name keys of a game directory,
-// and the queries about the profile.
+// the queries about the profile, and the game's saves directory.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+#include "achievements/saves.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace {
@@ -17,6 +19,12 @@ ExpState freshState() {
     ExpState state;
     state.baseDir = startupBaseDir();
     return state;
+}
+
+void closeDirectories(ExpState& state) {
+    closeDirectory(state.baseDirectory);
+    closeDirectory(state.userDirectory);
+    closeDirectory(state.gameDirectory);
 }
 
 } // namespace
@@ -36,12 +44,22 @@ ExpState& expState() {
 }
 
 void expResetState() {
+    closeDirectories(expState());
     expState() = freshState();
-    forgetStoreReports();
+    forgetReports();
 }
 
 void expSetBaseDir(const std::string& dir) {
+    closeDirectory(expState().baseDirectory);
     expState().baseDir = dir;
+}
+
+void expUseDirectories(const std::string& userDir, const std::string& gameDir) {
+    ExpState& state = expState();
+    state.userDir = userDir;
+    state.gameDir = gameDir;
+    openDirectory(userDir, state.userDirectory);
+    openDirectory(gameDir, state.gameDirectory);
 }
 
 std::string stripBlanks(const std::string& text) {
@@ -75,4 +93,14 @@ const char* expUserName() {
 const char* expSavesDir() {
     const ExpState& state = expState();
     return state.savesDir.empty() ? nullptr : state.savesDir.c_str();
+}
+
+int expOpenSavesDirectory(Directory& saves) {
+    const ExpState& state = expState();
+    if (!state.signedIn) {
+        closeDirectory(saves);
+        saves.error = ENOENT;
+        return 0;
+    }
+    return openDirectoryAt(state.gameDirectory, "saves", saves);
 }

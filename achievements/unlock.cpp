@@ -25,10 +25,9 @@ void expUnlock(int number) {
     loadUserLanguage();
     if (!markUnlocked(number))
         return;
-    const int points = expPoints(number);
     // A store that fails is reported and the unlock stays in memory for the next store.
-    writeItems();
-    writeSummary();
+    syncProgress();
+    const int points = expPoints(number);
     if (state.notifier == nullptr || !expHasDescription(number))
         return;
     state.notifier(number, points, expTitle(number), expDescription(number));

@@ -1,14 +1,18 @@
 // The achievements list: every record read back through the service's public calls each
 // time the list is drawn, so it shows what is stored; the icons are the game's own
-// pictures, the same files the service copied at start-up.
+// pictures, the same files the service copied at start-up, read once per run as regular
+// files only: one that is missing or damaged is said once and drawn as an empty frame.
 #include "app/achievements_screen.h"
 
 #include <cstdio>
 
 #include "achievements/achievements.h"
 #include "app/session.h"
+#include "draw/picturefile.h"
 
 namespace {
+
+constexpr int ListIconSide = 24;
 
 SDL_Surface* icons[ListedAchievements];
 bool iconsLoaded = false;
@@ -17,9 +21,12 @@ SDL_Surface* loadIcon(int number)
 {
     char path[32];
     std::snprintf(path, sizeof path, number < 10 ? "bmps/exp0%i.bmp" : "bmps/exp%i.bmp", number);
-    SDL_Surface* decoded = SDL_LoadBMP(path);
-    if (!decoded)
+    std::string problem;
+    SDL_Surface* decoded = loadIconBmp(path, ListIconSide, problem);
+    if (!decoded) {
+        std::fprintf(stderr, "morlavia: cannot show the icon %s: %s\n", path, problem.c_str());
         return nullptr;
+    }
     SDL_Surface* converted = SDL_DisplayFormat(decoded);
     SDL_FreeSurface(decoded);
     return converted;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "draw/canvas.h"
+#include "draw/picturefile.h"
 
 Display display = {false, 1, 0, 0, CanvasWidth, CanvasHeight, false, nullptr, {1, 0, 0}};
 
@@ -114,10 +115,32 @@ void copyRows(SDL_Surface* canvas, SDL_Surface* target, Placement at, const Uint
     }
 }
 
-// The game icon on the desktop window's title bar and task list.
+// An empty frame where an icon could not be read: a grey edge, transparent inside.
+SDL_Surface* emptyFrameIcon(int side)
+{
+    SDL_Surface* icon = SDL_CreateRGBSurface(SDL_SWSURFACE, side, side, 16, 0xF800, 0x07E0, 0x001F, 0);
+    if (!icon)
+        return nullptr;
+    Uint32 clear = SDL_MapRGB(icon->format, 255, 0, 255);
+    SDL_FillRect(icon, nullptr, SDL_MapRGB(icon->format, 128, 128, 128));
+    SDL_Rect inside = {1, 1, static_cast<Uint16>(side - 2), static_cast<Uint16>(side - 2)};
+    SDL_FillRect(icon, &inside, clear);
+    SDL_SetColorKey(icon, SDL_SRCCOLORKEY, clear);
+    return icon;
+}
+
+// The game icon on the desktop window's title bar and task list; one that cannot be read
+// is said once and shown as an empty frame.
 void setWindowIcon()
 {
-    SDL_Surface* icon = SDL_LoadBMP("bmps/exp.icon.bmp");
+    const char path[] = "bmps/exp.icon.bmp";
+    constexpr int WindowIconSide = 64;
+    std::string problem;
+    SDL_Surface* icon = loadIconBmp(path, WindowIconSide, problem);
+    if (!icon) {
+        std::fprintf(stderr, "morlavia: cannot use the window icon %s: %s\n", path, problem.c_str());
+        icon = emptyFrameIcon(24);
+    }
     if (!icon)
         return;
     SDL_WM_SetIcon(icon, nullptr);

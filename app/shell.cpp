@@ -10,6 +10,7 @@
 #include <ctime>
 #include <string>
 
+#include "achievements/storing.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/display.h"
@@ -19,12 +20,33 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "storage/files.h"
 
 namespace {
 
 const char FontPath[] = "data/pixelberry.ttf";
 const char MenuDirectory[] = "/usr/gp2x";
 const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
+
+// The font's bytes, read once as a regular file (never a pipe, never more than 8 MiB);
+// SDL_ttf reads its glyphs from them for the whole run.
+constexpr size_t FontFileCap = 8 << 20;
+std::string fontBytes;
+
+// Opens the game's font at `size` points; nullptr with `problem` set when it cannot.
+TTF_Font* openFontFile(const char* path, int size, std::string& problem)
+{
+    FileRead read = readRegularFile(workingDirectory(), path, FontFileCap, Links::Followed);
+    if (read.status != ReadStatus::Read || read.cut) {
+        problem = read.status == ReadStatus::Read ? "it is larger than 8 MiB" : readProblem(read);
+        return nullptr;
+    }
+    fontBytes.swap(read.bytes);
+    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size())), 1, size);
+    if (!font)
+        problem = TTF_GetError();
+    return font;
+}
 
 // MORLAVIA_SEED, when set, replaces the time as the seed of the C library's rand: the
 // end-to-end tests replay one match at two window scales.
@@ -98,9 +120,10 @@ int startUp()
     std::srand(randomSeed());
     SDL_WM_SetCaption("Morlavia", "Morlavia");
     TTF_Init();
-    canvas.font = TTF_OpenFont(FontPath, 8);
+    std::string fontProblem;
+    canvas.font = openFontFile(FontPath, 8, fontProblem);
     if (!canvas.font) {
-        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, TTF_GetError());
+        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, fontProblem.c_str());
         return 1;
     }
     registerAchievements();
@@ -175,6 +198,7 @@ void waitForNextPass()
 
 int shutDown()
 {
+    expStorePending();  // what a full card or another copy kept waiting, stored now
     releaseImages();
     releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {

@@ -33,10 +33,25 @@ void writeRightAligned(const char* text, int right, int y, Colour c)
     write(text, right - textWidth(text), y, c);
 }
 
+// Where an icon could not be read: its place, framed in grey.
+void drawEmptyFrame(int x, int y)
+{
+    constexpr int Side = 24;
+    Uint32 grey = SDL_MapRGB(canvas.screen->format, Dim.r, Dim.g, Dim.b);
+    SDL_Rect edges[] = {{static_cast<Sint16>(x), static_cast<Sint16>(y), Side, 1},
+                        {static_cast<Sint16>(x), static_cast<Sint16>(y + Side - 1), Side, 1},
+                        {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, Side},
+                        {static_cast<Sint16>(x + Side - 1), static_cast<Sint16>(y), 1, Side}};
+    for (SDL_Rect& edge : edges)
+        SDL_FillRect(canvas.screen, &edge, grey);
+}
+
 void drawIcon(const AchievementLine& line, int x, int y)
 {
-    if (!line.icon)
+    if (!line.icon) {
+        drawEmptyFrame(x, y);
         return;
+    }
     if (!line.unlocked)
         SDL_SetAlpha(line.icon, SDL_SRCALPHA, DimmedIconAlpha);
     blitPicture(line.icon, x, y);

@@ -1,5 +1,6 @@
-// Loading and releasing the game's pictures: every BMP under bmps/, converted once to
-// the canvas's pixel format so that drawing a frame only copies pixels.
+// Loading and releasing the game's pictures: every BMP under bmps/, read as a regular file
+// only and converted once to the canvas's pixel format so that drawing a frame only
+// copies pixels.
 #include "draw/images.h"
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include "draw/bmpheader.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
+#include "draw/picturefile.h"
 
 ImageSet images;
 
@@ -68,7 +70,7 @@ int listImageFiles(ImageFile files[ImageCount])
 }
 
 // Why a picture was refused, for the one line that names it.
-char refusal[96];
+char refusal[160];
 
 bool fits(const ImageFile& file, int w, int h)
 {
@@ -82,13 +84,11 @@ bool refuse(const char* format, int a = 0, int b = 0, int c = 0, int d = 0)
 }
 
 // The size the file's header declares, checked before SDL sees the file.
-bool headerFits(SDL_RWops* stream, const ImageFile& file)
+bool headerFits(const std::string& bytes, const ImageFile& file)
 {
-    unsigned char header[BmpHeaderBytes];
-    if (SDL_RWread(stream, header, 1, sizeof header) != static_cast<int>(sizeof header) ||
-        SDL_RWseek(stream, 0, RW_SEEK_SET) != 0)
+    if (bytes.size() < BmpHeaderBytes)
         return refuse("it is too short to be a BMP picture");
-    BmpSize declared = bmpHeaderSize(header, sizeof header);
+    BmpSize declared = bmpHeaderSize(reinterpret_cast<const unsigned char*>(bytes.data()), BmpHeaderBytes);
     if (!declared.valid)
         return refuse("its header declares no picture of a sensible size");
     if (!fits(file, declared.width, declared.height))
@@ -102,14 +102,16 @@ bool headerFits(SDL_RWops* stream, const ImageFile& file)
 SDL_Surface* loadConverted(const ImageFile& file)
 {
     refusal[0] = '\0';
-    SDL_RWops* stream = canvas.screen ? SDL_RWFromFile(file.path, "rb") : nullptr;
-    if (!stream)
+    std::string bytes, problem;
+    if (!canvas.screen)
         return nullptr;
-    if (!headerFits(stream, file)) {
-        SDL_RWclose(stream);
+    if (!readPictureFile(file.path, bytes, problem)) {
+        std::snprintf(refusal, sizeof refusal, "%s", problem.c_str());
         return nullptr;
     }
-    SDL_Surface* decoded = SDL_LoadBMP_RW(stream, 1);
+    if (!headerFits(bytes, file))
+        return nullptr;
+    SDL_Surface* decoded = decodeBmp(bytes);
     if (!decoded)
         return nullptr;
     SDL_Surface* converted = nullptr;

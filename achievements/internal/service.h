@@ -1,7 +1,9 @@
 // The achievement service's state record and its file readers and writers. Only the
 // service and its tests include this header; a game uses achievements/achievements.h.
 //
-// Files below the base directory ("/mnt/sd/exp/" unless MORLAVIA_EXP_DIR names another):
+// Every file is reached through the directories held open since sign-in (the base, the
+// user's and the game's), never again by its path, and no link is followed inside the
+// base. Files below the base directory ("/mnt/sd/exp/" unless MORLAVIA_EXP_DIR names another):
 //   activeexp                      first line names the active user's directory
 //   <user>/exp.cfg                 the user's "lang" and "name" settings
 //   <user>/update                  empty marker, re-created whenever a summary is written
@@ -14,6 +16,7 @@
 #pragma once
 
 #include "achievements/achievements.h"
+#include "storage/files.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -84,6 +87,17 @@ struct ExpState {
     std::string gameDir;
     std::string userDir;
     std::string baseDir;
+    // Held open from sign-in to the end of the run; the strings above name them in
+    // messages and for expSavesDir.
+    Directory baseDirectory;
+    Directory userDirectory;
+    Directory gameDirectory;
+    // Sign-ins counted in `summary` but not yet stored: every store adds them to the count
+    // it finds on the card, so that two copies of the game lose none.
+    int32_t pendingSignIns = 0;
+    // 1 while memory holds records or counters that the last store could not put on
+    // the card; expStorePending tries again.
+    int32_t progressWaiting = 0;
 };
 
 // The one state record of the program.
@@ -100,9 +114,12 @@ std::string makeKey(const char* text);
 
 // Profile (sign-in only): userDir from "activeexp"; user name and language from "exp.cfg".
 // A name in "activeexp" must be one directory directly inside the base directory:
-// userDirectoryNameProblem says why a name is not (null when it is).
+// userDirectoryNameProblem says why a name is not (null when it is). Every refusal but a
+// missing "activeexp" (no profile on this machine) says one line on stderr.
 const char* userDirectoryNameProblem(const std::string& name);
+int openBaseDirectory();
 int readActiveUser();
+int openUserDirectory();
 int readUserConfig();
 
 // The settings of an "exp.cfg" held in memory; `cut` tells that the file went on past
@@ -115,7 +132,8 @@ struct UserSettings {
 };
 UserSettings parseUserConfig(const std::string& bytes, int cut);
 
-// "exp.title" (rewritten whenever it is not what this game writes) and "exp.lang".
+// "exp.title" (rewritten whenever it is not what this game writes) and "exp.lang". A file
+// that exists but cannot be read is left as it is.
 std::string titleFileContent(const std::string& title, const std::string& author);
 void writeTitleFile();
 int readGameLanguage();
@@ -128,15 +146,29 @@ void readAndTidyGameLanguage();
 // bits, whatever value a file gave them.
 void addToCounter(int32_t& counter, int32_t amount);
 void parseSummary(const std::string& bytes, ExpSummary& summary); // whole counters only
+// Why a summary file is damaged (not 20 bytes), or null.
+const char* summaryDamage(const std::string& bytes, bool cut);
 std::string encodeSummary(const ExpSummary& summary);
 std::vector<ItemRecord> parseItems(const std::string& bytes);     // whole records only
+// The records of an "exp.dat" worth keeping (numbers 1..50, each once, locked or
+// unlocked) and why the file is damaged when it held anything else (null when not).
+struct CheckedItems {
+    std::vector<ItemRecord> records;
+    const char* damage = nullptr;
+};
+CheckedItems checkItems(const std::string& bytes, bool cut);
 std::string encodeItems(const std::vector<ItemRecord>& items);
 // Sets the item and unlocked counts and points from the records; the sign-in count stays.
 void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary);
-int readSummary();
-void writeSummary();
-int readItems();
-void writeItems();
+// Takes into `items` every record `stored` holds (first, in its order, with its points),
+// then those only memory holds; an unlock on either side counts. Sets the item counters.
+void mergeRecords(const std::vector<ItemRecord>& stored);
+// Brings memory and the card together under the game directory's lock: reads "exp.dat"
+// and "exp.summary" again, takes every record and unlock either side has (the card's
+// record first), adds this run's sign-ins not yet stored to the card's count, and stores
+// what changed, then re-creates "update". A file that cannot be read is left as it is and
+// what memory holds waits for a later store. Returns how "exp.dat" was read.
+ReadStatus syncProgress();
 // Registration and unlocking in memory only; 1 when the list changed.
 int addItem(unsigned number, int points, int tag);
 int markUnlocked(int number);
@@ -144,6 +176,13 @@ int markUnlocked(int number);
 // Description files: on disk the texts are complemented, in memory they are plain.
 std::string descriptionPath(const std::string& langName);
 std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes);
+// The records of a description file worth keeping (numbers 1..50, each once) and why
+// the file is damaged when it held anything else (null when not).
+struct CheckedDescriptions {
+    std::vector<DescriptionRecord> records;
+    const char* damage = nullptr;
+};
+CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut);
 std::string encodeDescriptions(const std::vector<DescriptionRecord>& records);
 int loadDescriptions();
 void writeDescriptions(const std::string& langName);
@@ -154,6 +193,8 @@ int expSetLanguage(const char* name);
 void parseBmpSize(const std::string& bytes, int& width, int& height);
 void readBmpSize(const char* path, int& width, int& height);
 
-// Test hooks: back to the start-up state, and another base directory.
+// Test hooks: back to the start-up state (the directories closed), another base
+// directory, and user and game directories opened by their paths as sign-in would.
 void expResetState();
 void expSetBaseDir(const std::string& dir);
+void expUseDirectories(const std::string& userDir, const std::string& gameDir);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -36,8 +37,7 @@ class BadFiles : public ExpTest {
 protected:
     void SetUp() override {
         ExpTest::SetUp();
-        expState().userDir = base;
-        expState().gameDir = base;
+        expUseDirectories(base, base);
     }
 };
 
@@ -86,50 +86,48 @@ TEST_F(BadFiles, GameLanguageStaysBounded) {
 TEST_F(BadFiles, SummaryTakesOnlyWholeCounters) {
     for (size_t size : {0, 3, 19, 20, 21, 5000}) {
         const std::string content = garbage(size, static_cast<unsigned>(size));
-        writeFile(base + "exp.summary", content);
-        expState().summary = ExpSummary{-1, -1, -1, -1, -1};
-        ASSERT_EQ(readSummary(), 1);
-        const ExpSummary& s = expState().summary;
+        ExpSummary s{-1, -1, -1, -1, -1};
+        parseSummary(content.substr(0, 20), s);
         const int32_t counters[5] = {s.unlockedCount, s.itemCount, s.unlockedPoints, s.itemPoints, s.signInCount};
         for (size_t i = 0; i < 5; ++i) {
             const int32_t expected =
                 4 * (i + 1) <= size ? getInt32(reinterpret_cast<const unsigned char*>(content.data()) + 4 * i) : -1;
             EXPECT_EQ(counters[i], expected) << "size " << size << " counter " << i;
         }
+        EXPECT_EQ(summaryDamage(content.substr(0, 20), size > 20) == nullptr, size == 20) << size;
     }
 }
 
-TEST_F(BadFiles, ItemFileGivesOneRecordPerWholeSixteenBytes) {
-    for (size_t size : {801, 16000}) { // more than 50 records: damaged, not read
-        writeFile(base + "exp.dat", garbage(size, 7));
-        expState().items.clear();
-        EXPECT_EQ(readItems(), 0) << size;
-        EXPECT_TRUE(expState().items.empty()) << size;
+TEST_F(BadFiles, ItemFileKeepsOnlyGoodRecordsAndSaysWhenDamaged) {
+    for (size_t size : {0, 15, 17, 40, 800, 801, 16000}) {
+        const std::string bytes = garbage(size, 7);
+        const CheckedItems checked = checkItems(bytes.substr(0, 800), size > 800);
+        EXPECT_LE(checked.records.size(), size / 16) << size;
+        std::set<int32_t> numbers;
+        for (const ItemRecord& record : checked.records) {
+            EXPECT_TRUE(record.number >= 1 && record.number <= 50) << size;
+            EXPECT_TRUE(record.unlocked == 0 || record.unlocked == 1) << size;
+            EXPECT_TRUE(numbers.insert(record.number).second) << size;
+        }
+        EXPECT_EQ(checked.damage == nullptr, size == 0) << size;
     }
-    for (size_t size : {0, 15, 17, 40, 800}) {
-        writeFile(base + "exp.dat", garbage(size, 7));
-        expState().items.clear();
-        ASSERT_EQ(readItems(), 1);
-        EXPECT_EQ(expState().items.size(), size / 16) << size;
-    }
-    expState().signedIn = 1; // garbage records can still be looked up and unlocked
-    expState().items[0].number = 9;
-    expState().items[0].unlocked = 0;
-    expUnlock(9);
-    EXPECT_EQ(expIsUnlocked(9), 1);
+    // Good records survive among bad ones, the first of two with one number wins.
+    const Bytes mixed = le32({3, 30, 0, 1, 0, 5, 0, 0, 60, 5, 0, 0, 4, 40, 0, 2, 3, 99, 0, 0, 9, 90, 1, 0});
+    const CheckedItems checked = checkItems(std::string(mixed.begin(), mixed.end()), false);
+    ASSERT_EQ(checked.records.size(), 2u);
+    EXPECT_EQ(checked.records[0].points, 30);
+    EXPECT_EQ(checked.records[1].number, 9);
+    EXPECT_NE(checked.damage, nullptr);
+    EXPECT_EQ(checkItems(std::string(mixed.begin(), mixed.begin() + 16), false).damage, nullptr);
 }
 
 TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize) {
-    for (size_t size : {6401, 64000}) { // more than 50 records: damaged, not read
+    for (size_t size : {0, 127, 129, 1000, 6400, 6401, 64000}) {
         writeFile(base + "exp.desc.default", garbage(size, 11));
-        EXPECT_EQ(loadDescriptions(), 0) << size;
-        EXPECT_TRUE(expState().descriptions.empty()) << size;
-    }
-    for (size_t size : {0, 127, 129, 1000, 6400}) {
-        writeFile(base + "exp.desc.default", garbage(size, 11));
-        ASSERT_EQ(loadDescriptions(), 1);
-        ASSERT_EQ(expState().descriptions.size(), size / 128) << size;
+        ASSERT_EQ(loadDescriptions(), 1) << size; // damaged or not, its good records count
+        EXPECT_LE(expState().descriptions.size(), std::min<size_t>(size, 6400) / 128) << size;
         for (const DescriptionRecord& record : expState().descriptions) {
+            EXPECT_TRUE(record.number >= 1 && record.number <= 50) << size;
             EXPECT_LE(std::strlen(record.itemTitle), 21u);
             EXPECT_LE(std::strlen(record.itemText), 101u);
         }
@@ -141,6 +139,7 @@ TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize) {
     ASSERT_EQ(loadDescriptions(), 1);
     EXPECT_EQ(std::string(expTitle(4)), std::string(21, '\xFF'));
     EXPECT_EQ(std::string(expDescription(4)), std::string(101, '\xFF'));
+    EXPECT_EQ(checkDescriptions(std::string(record.begin(), record.end()), false).damage, nullptr);
 }
 
 TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely) {
@@ -154,25 +153,27 @@ TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely) {
     }
 }
 
-TEST_F(BadFiles, DirectoriesWhereFilesBelongAreSkipped) {
+TEST_F(BadFiles, DirectoriesWhereFilesBelongAreNeitherReadNorReplaced) {
     for (const char* name : {"exp.summary", "exp.dat", "exp.desc.default", "exp.lang"})
         std::filesystem::create_directory(base + name);
-    EXPECT_EQ(readItems(), 0); // not a regular file: as if missing
-    EXPECT_TRUE(expState().items.empty());
+    testing::internal::CaptureStderr();
     EXPECT_EQ(loadDescriptions(), 0);
     EXPECT_TRUE(expState().descriptions.empty());
-    readSummary();
-    readGameLanguage();
+    EXPECT_EQ(readGameLanguage(), 0);
     EXPECT_EQ(expState().gameLanguage, "");
 
     expState().items.push_back(ItemRecord{1, 2, 3, 0});
-    writeItems();
-    writeSummary();
+    EXPECT_EQ(syncProgress(), ReadStatus::NotRegular);
     writeDescriptions("");
-    EXPECT_TRUE(std::filesystem::is_directory(base + "exp.dat"));
-    EXPECT_TRUE(std::filesystem::is_directory(base + "exp.summary"));
-    EXPECT_FALSE(exists(base + ".exp.dat.tmp"));
-    EXPECT_FALSE(exists(base + ".exp.summary.tmp"));
+    const std::string errors = testing::internal::GetCapturedStderr();
+    for (const char* name : {"exp.summary", "exp.dat", "exp.desc.default", "exp.lang"})
+        EXPECT_TRUE(std::filesystem::is_directory(base + name)) << name;
+    EXPECT_EQ(listDir(base),
+              (std::vector<std::string>{"exp.dat", "exp.desc.default", "exp.lang", "exp.summary", "update"}));
+    for (const char* name : {"exp.dat: not a regular file but a directory", "exp.desc.default: not a regular file",
+                             "exp.lang: not a regular file"})
+        EXPECT_NE(errors.find(name), std::string::npos) << errors;
+    EXPECT_EQ(expState().items.size(), 1u); // still in memory, for a later store
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Crash points: two runs of the game's use of the service (sign-in, declarations, icons,
-// unlocks) are stopped, or see one step fail, at every step that changes the card in
-// turn. After each, every file is the version before or after the call that was cut
+// unlocks), with another copy of the game storing an unlock and a sign-in between them,
+// are stopped, or see one step fail, at every step that changes the card (taking the
+// lock included) in turn. After each, every file is the version before or after the call that was cut
 // short; the next run's sign-in leaves no temporary file and a summary that agrees with
 // the records, and the game's declarations complete every file again.
 #include "support.h"
@@ -55,7 +56,7 @@ int cutAtOneStep(const char* step, const std::string&) {
     cutStep = step;
     if (stopAtCut)
         _exit(0); // as a kill would: nothing after this step runs
-    return 1;
+    return EIO;
 }
 
 class CrashPoints : public ExpTest {
@@ -87,6 +88,7 @@ protected:
             expSetBaseDir(base);
             signIn();
         });
+        run.push_back([this] { anotherCopyUnlocksThree(); });
         run.insert(run.end(), declarations.begin(), declarations.end());
         run.push_back([] { expUnlock(1); });
         run.push_back([] { expUnlock(3); });
@@ -97,6 +99,21 @@ protected:
         if (profiles != root)
             fs::remove_all(profiles);
         ExpTest::TearDown();
+    }
+
+    // Another copy of the game on the same profile signs in and unlocks achievement 3,
+    // storing both files whole; the stores that follow must keep what it stored.
+    void anotherCopyUnlocksThree() {
+        Bytes records = readBytes(gameDir() + "exp.dat");
+        for (size_t at = 0; at + 16 <= records.size(); at += 16)
+            if (getInt32(records.data() + at) == 3)
+                records[at + 12] = 1;
+        const Bytes summary = readBytes(gameDir() + "exp.summary");
+        Bytes counters = countersOf(records);
+        const Bytes signIns = le32({summary.size() == 20 ? getInt32(summary.data() + 16) + 1 : 1});
+        counters.insert(counters.end(), signIns.begin(), signIns.end());
+        writeBytes(gameDir() + "exp.dat", records);
+        writeBytes(gameDir() + "exp.summary", counters);
     }
 
     // A fresh profile of its own for one crash point.
@@ -135,7 +152,7 @@ protected:
         freshProfile("reference");
         stepsTaken = 0;
         stepToCut = -1;
-        expSetStepHook(cutAtOneStep);
+        storageSetStepHook(cutAtOneStep);
         versions.push_back(files());
         stepsAfter.push_back(0);
         for (const auto& call : run) {
@@ -143,7 +160,7 @@ protected:
             versions.push_back(files());
             stepsAfter.push_back(stepsTaken);
         }
-        expSetStepHook(nullptr);
+        storageSetStepHook(nullptr);
     }
 
     // The call during which step `step` runs.
@@ -179,7 +196,7 @@ protected:
 
     // The next run of the game: sign-in and its declarations. 1 when anything is amiss.
     int driftAfterNextRun(const std::string& when) {
-        expSetStepHook(nullptr);
+        storageSetStepHook(nullptr);
         expResetState();
         expSetBaseDir(base);
         testing::internal::CaptureStderr();
@@ -215,6 +232,9 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
     runWhole();
     const long steps = stepsAfter.back();
     ASSERT_GT(steps, 100);
+    // Whole, the two runs and the other copy leave all four unlocked and three sign-ins.
+    const Bytes together = le32({4, 4, 100, 100, 3});
+    EXPECT_EQ(versions.back()["game/exp.summary"], std::string(together.begin(), together.end()));
     int torn = 0;
     int drift = 0;
 
@@ -228,7 +248,7 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
             stepsTaken = 0;
             stepToCut = step;
             stopAtCut = true;
-            expSetStepHook(cutAtOneStep);
+            storageSetStepHook(cutAtOneStep);
             for (const auto& call : run)
                 call();
             _exit(3); // never reached the step
@@ -247,13 +267,13 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
         stepsTaken = 0;
         stepToCut = step;
         stopAtCut = false;
-        expSetStepHook(cutAtOneStep);
+        storageSetStepHook(cutAtOneStep);
         const size_t cut = callOfStep(step);
         testing::internal::CaptureStderr();
         for (size_t call = 0; call < cut; ++call)
             run[call]();
         const std::string errors = testing::internal::GetCapturedStderr();
-        expSetStepHook(nullptr);
+        storageSetStepHook(nullptr);
         torn += tornFiles(cut, when + " (" + cutStep + ")");
         EXPECT_TRUE(temporaries().empty()) << when;
         if (cutStep != "sync directory" && cutStep != "mkdir") {

@@ -115,7 +115,7 @@ TEST_F(Descriptions, PartialTrailingRecordIsIgnored) {
 }
 
 TEST_F(Descriptions, UnwritableFileLeavesThePlainListInMemory) {
-    expState().gameDir = base + "missing/";
+    expUseDirectories(base + "ann/", base + "missing/");
     ASSERT_EQ(expDescribe(1, "Plain", "text", "Spanish"), 1);
     EXPECT_STREQ(expTitle(1), "Plain");
     EXPECT_STREQ(expDescription(1), "text");
@@ -132,7 +132,7 @@ class GameFiles : public ExpTest {
 protected:
     void SetUp() override {
         ExpTest::SetUp();
-        expState().gameDir = base;
+        expUseDirectories(base, base);
     }
 };
 

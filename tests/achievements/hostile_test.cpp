@@ -81,22 +81,22 @@ protected:
 
 struct PlantedCase {
     const char* what;
-    const char* name;    // planted in the game directory after a first run ("" for none)
+    const char* name;     // planted in the game directory after a first run
     const char* pointsAt; // below outside/
-    int result;          // of the next sign-in
-    const char* error;   // a word the one stderr line must hold, "" for none
+    int result;           // of the next sign-in
+    bool linkStays;       // a file the service reads: left as it is, with one line naming it
 };
 
 TEST_F(Hostile, LinksAtWrittenNamesAreNeverFollowed) {
     const PlantedCase cases[] = {
-        {"link as the marker", "../update", "target", 2, "update"},
-        {"link as the old temporary name", ".exp.dat.tmp", "target", 2, ""},
-        {"link as the records", "exp.dat", "target", 1, ""},
-        {"link as the summary", "exp.summary", "target", 2, ""},
-        {"link as a description file", "exp.desc.Spanish", "target", 2, ""},
-        {"link as an icon", "001", "target", 2, ""},
-        {"dangling link as exp.lang", "exp.lang", "new-lang", 2, ""},
-        {"dangling link as exp.title", "exp.title", "new-title", 2, ""},
+        {"link as the marker", "../update", "target", 2, true},
+        {"link as the old temporary name", ".exp.dat.tmp", "target", 2, false},
+        {"link as the records", "exp.dat", "target", 2, true},
+        {"link as the summary", "exp.summary", "target", 2, true},
+        {"link as a description file", "exp.desc.Spanish", "target", 2, true},
+        {"link as an icon", "001", "target", 2, false}, // only ever written: replaced
+        {"dangling link as exp.lang", "exp.lang", "new-lang", 2, true},
+        {"dangling link as exp.title", "exp.title", "new-title", 2, true},
     };
     makeProfile();
     std::string errors;
@@ -110,17 +110,25 @@ TEST_F(Hostile, LinksAtWrittenNamesAreNeverFollowed) {
 
         EXPECT_EQ(nextRun(errors), c.result) << c.what;
         EXPECT_EQ(snapshot(outside), before) << c.what;
-        if (c.error[0] != '\0') {
-            EXPECT_NE(errors.find(c.error), std::string::npos) << c.what << ": " << errors;
-            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.what << ": " << errors;
+        EXPECT_EQ(fs::is_symlink(planted), c.linkStays) << c.what;
+        if (c.linkStays) {
+            const std::string named = "/" + fs::path(c.name).filename().string() + ": ";
+            EXPECT_NE(errors.find(named), std::string::npos) << c.what << ": " << errors;
+            EXPECT_EQ(lineCount(errors), 1) << c.what << ": " << errors;
         } else {
             EXPECT_EQ(errors, "") << c.what;
-            EXPECT_FALSE(fs::is_symlink(planted)) << c.what; // replaced by a file of the profile, or removed
         }
-        EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1, 2, 20, 0, 0})) << c.what;
-        EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish") << c.what;
-        if (fs::is_symlink(planted))
+        if (std::string(c.name) != "exp.dat") {
+            EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1, 2, 20, 0, 0})) << c.what;
+        }
+        if (std::string(c.name) != "exp.lang") {
+            EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish") << c.what;
+        }
+        if (fs::is_symlink(planted)) {
             fs::remove(planted);
+            EXPECT_NE(nextRun(errors), 0) << c.what; // the next run, without the link, stores again
+            EXPECT_EQ(errors, "") << c.what;
+        }
     }
 }
 
@@ -193,37 +201,45 @@ TEST_F(Hostile, FilesThatNeverEndAreNotRead) {
     ASSERT_EQ(playSession(errors), 1);
     const Bytes records = readBytes(gameDir() + "exp.dat");
 
-    // A link to /dev/zero as the records and the descriptions: not followed.
+    // A link to /dev/zero as the records and the descriptions: not followed, not replaced.
     for (const char* name : {"exp.dat", "exp.desc.Spanish"}) {
         fs::remove(gameDir() + name);
         fs::create_symlink("/dev/zero", gameDir() + name);
     }
-    EXPECT_EQ(nextRun(errors), 1);
-    EXPECT_EQ(errors, "");
-    EXPECT_EQ(expState().items.size(), 2u); // only this run's registrations
-    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1, 2, 20, 0, 0}));
+    EXPECT_EQ(nextRun(errors), 2);
+    EXPECT_EQ(lineCount(errors), 2) << errors;
+    EXPECT_EQ(expState().items.size(), 2u); // only this run's registrations, held in memory
+    EXPECT_TRUE(fs::is_symlink(gameDir() + "exp.dat"));
+    EXPECT_TRUE(fs::is_symlink(gameDir() + "exp.desc.Spanish"));
 
-    // A pipe nobody writes to as the records: no hang.
+    // A pipe nobody writes to as the records: no hang, left as it is.
     fs::remove(gameDir() + "exp.dat");
+    fs::remove(gameDir() + "exp.desc.Spanish");
     ASSERT_EQ(mkfifo((gameDir() + "exp.dat").c_str(), 0600), 0);
-    EXPECT_EQ(nextRun(errors), 1);
-    EXPECT_TRUE(fs::is_regular_file(gameDir() + "exp.dat"));
+    EXPECT_EQ(nextRun(errors), 2);
+    EXPECT_TRUE(fs::is_fifo(gameDir() + "exp.dat"));
+    EXPECT_NE(errors.find(gameDir() + "exp.dat: not a regular file but a pipe (FIFO)"), std::string::npos) << errors;
 
-    // Record files larger than their format allows count as damaged and are replaced; of
-    // a huge configuration only the start is read.
+    // Record files larger than their format allows are damaged: kept aside and replaced;
+    // of a huge configuration only the start is read.
+    fs::remove(gameDir() + "exp.dat");
     writeFile(gameDir() + "exp.dat", std::string(10 << 20, '\0'));
     writeFile(gameDir() + "exp.desc.Spanish", std::string(10 << 20, '\xFF'));
     writeFile(base + "ann/exp.cfg", "lang=Spanish\nname=Ann\n" + std::string(10 << 20, '\n') + "name=Late\n");
-    EXPECT_EQ(nextRun(errors), 1);
+    EXPECT_EQ(nextRun(errors), 2);
     EXPECT_STREQ(expUserName(), "Ann");
     EXPECT_EQ(expState().items.size(), 2u);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), records);
     EXPECT_EQ(fs::file_size(gameDir() + "exp.desc.Spanish"), 2u * 128);
+    EXPECT_EQ(fs::file_size(gameDir() + "exp.dat.damaged"), 10u << 20);
+    EXPECT_EQ(fs::file_size(gameDir() + "exp.desc.Spanish.damaged"), 10u << 20);
+    EXPECT_EQ(lineCount(errors), 2) << errors;
 
-    // A link to /dev/zero as the user's configuration: no profile.
+    // A link to /dev/zero as the user's configuration: no profile, and one line says so.
     fs::remove(base + "ann/exp.cfg");
     fs::create_symlink("/dev/zero", base + "ann/exp.cfg");
     EXPECT_EQ(nextRun(errors), 0);
+    EXPECT_EQ(lineCount(errors), 1) << errors;
 }
 
 } // namespace

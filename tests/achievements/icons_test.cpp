@@ -19,8 +19,8 @@ class Icons : public ExpTest {
 protected:
     void SetUp() override {
         ExpTest::SetUp();
-        expState().gameDir = base + "game/";
-        std::filesystem::create_directory(expState().gameDir);
+        std::filesystem::create_directory(base + "game/");
+        expUseDirectories(base, base + "game/");
         source = base + "icon.bmp";
         writeBytes(source, bitmap(24, 24));
     }
@@ -88,14 +88,14 @@ TEST_F(Icons, CopyThatCannotBeWrittenWholeReturnsZero) {
     const std::string other = base + "other.bmp";
     writeBytes(other, bitmap(24, 24, 5));
 
-    expFailWritesAfter(100);
+    storageFailWritesAfter(100);
     EXPECT_EQ(expSetIcon(5, other.c_str()), 0);
     EXPECT_EQ(expSetGameIcon(other.c_str()), 0);
-    expFailWritesAfter(-1);
+    storageFailWritesAfter(-1);
     EXPECT_EQ(readBytes(dest("005")), old);
     EXPECT_EQ(listDir(base + "game"), std::vector<std::string>{"005"});
 
-    expState().gameDir = base + "missing/";
+    expUseDirectories(base, base + "missing/");
     EXPECT_EQ(expSetIcon(5, source.c_str()), 0);
     EXPECT_EQ(expSetGameIcon(source.c_str()), 0);
 }

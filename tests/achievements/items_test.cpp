@@ -87,54 +87,68 @@ TEST_F(Items, EveryRegistrationRecreatesAnEmptyUpdateMarker) {
 }
 
 TEST_F(Items, QueriesFindTheFirstRecordAndZeroForUnknownNumbers) {
-    writeBytes(gameDir() + "exp.dat", [] {
-        Bytes bytes = le32({5, 50, 0, 1, 5, 99, 0, 0});
-        bytes.resize(40, 0xAB); // a trailing partial record
-        return bytes;
-    }());
-    expState().items.clear();
-    ASSERT_EQ(readItems(), 1);
-    EXPECT_EQ(expState().items.size(), 2u);
+    Bytes damaged = le32({5, 50, 0, 1, 5, 99, 0, 0});
+    damaged.resize(40, 0xAB); // a trailing partial record
+    writeBytes(gameDir() + "exp.dat", damaged);
+    expResetState();
+    expSetBaseDir(base);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(signIn(), 2);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(expState().items.size(), 1u);
     EXPECT_EQ(expPoints(5), 50);
     EXPECT_EQ(expIsUnlocked(5), 1);
     EXPECT_EQ(expIsRegistered(6), 0);
     EXPECT_EQ(expPoints(6), 0);
     EXPECT_EQ(expIsUnlocked(6), 0);
+    // Damaged: kept aside whole, with one line, and replaced by its good record.
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat.damaged"), damaged);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({5, 50, 0, 1}));
+    EXPECT_EQ(lineCount(errors), 1) << errors;
+    EXPECT_NE(errors.find("exp.dat is damaged (it ends inside a record); kept as exp.dat.damaged"), std::string::npos)
+        << errors;
 }
 
-TEST_F(Items, ReadingItemsAppendsToTheList) {
+TEST_F(Items, StoresTakeWhatAnotherCopyStoredMeanwhile) {
     ASSERT_EQ(expRegisterItem(1, 10, 0), 1);
-    ASSERT_EQ(readItems(), 1);
-    EXPECT_EQ(expState().items.size(), 2u);
+    // Another copy of the game, on the same profile, signed in twice and unlocked 7.
+    writeBytes(gameDir() + "exp.dat", le32({1, 10, 0, 0, 7, 70, 0, 1}));
+    writeBytes(gameDir() + "exp.summary", le32({1, 2, 70, 80, 3}));
+    ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 7, 70, 0, 1, 2, 20, 0, 0}));
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({1, 3, 70, 100, 3}));
+    EXPECT_EQ(expIsUnlocked(7), 1); // memory has it too now
 }
 
-TEST_F(Items, ShortSummarySetsOnlyItsWholeCounters) {
-    expState().summary = ExpSummary{7, 7, 7, 7, 7};
+TEST_F(Items, ShortOrLongSummarySetsOnlyItsWholeCountersAndIsDamaged) {
+    ExpSummary s{7, 7, 7, 7, 7};
     Bytes bytes = le32({1, 2, 3});
     bytes.resize(10);
-    writeBytes(gameDir() + "exp.summary", bytes);
-    ASSERT_EQ(readSummary(), 1);
-    const ExpSummary& s = expState().summary;
+    parseSummary(std::string(bytes.begin(), bytes.end()), s);
     EXPECT_EQ(std::vector<int32_t>({s.unlockedCount, s.itemCount, s.unlockedPoints, s.itemPoints, s.signInCount}),
               std::vector<int32_t>({1, 2, 7, 7, 7}));
+    EXPECT_STREQ(summaryDamage(std::string(10, 'x'), false), "it is shorter than 20 bytes");
+    EXPECT_STREQ(summaryDamage(std::string(20, 'x'), true), "it is longer than 20 bytes");
+    EXPECT_EQ(summaryDamage(std::string(20, 'x'), false), nullptr);
 
+    // A summary of 24 bytes: the first 20 count, and it is kept aside before replaced.
     writeBytes(gameDir() + "exp.summary", le32({1, 2, 3, 4, 5, 6}));
-    ASSERT_EQ(readSummary(), 1);
-    EXPECT_EQ(std::vector<int32_t>({s.unlockedCount, s.itemCount, s.unlockedPoints, s.itemPoints, s.signInCount}),
-              std::vector<int32_t>({1, 2, 3, 4, 5}));
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(expRegisterItem(1, 10, 0), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 1, 0, 10, 5}));
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary.damaged"), le32({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(lineCount(errors), 1) << errors;
 }
 
-TEST_F(Items, MissingFilesLeaveMemoryUnchanged) {
+TEST_F(Items, SummaryRemovedDuringTheRunIsStoredFromMemory) {
     std::filesystem::remove(gameDir() + "exp.summary");
-    expState().summary.itemCount = 4;
-    EXPECT_EQ(readSummary(), 0);
-    EXPECT_EQ(readItems(), 0);
-    EXPECT_EQ(expState().summary.itemCount, 4);
-    EXPECT_TRUE(expState().items.empty());
+    ASSERT_EQ(expRegisterItem(4, 40, 0), 1);
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 1, 0, 40, 1}));
 }
 
 TEST_F(Items, UnwritableGameDirectoryKeepsTheRegistrationInMemory) {
-    expState().gameDir = base + "missing/";
+    expUseDirectories(userDir, base + "missing/");
     std::filesystem::remove(userDir + "update");
     EXPECT_EQ(expRegisterItem(1, 10, 0), 1);
     EXPECT_EQ(expIsRegistered(1), 1);

@@ -55,8 +55,7 @@ protected:
     }
 
     void resetFields() {
-        expState().userDir = base;
-        expState().gameDir = base;
+        expUseDirectories(base, base);
         expState().language = "unset";
         expState().loadedLanguage = "unset";
         expState().userName = "unset";
@@ -99,7 +98,9 @@ TEST_F(UserConfig, LinesAreSplitTrimmedAndAppliedInOrder) {
 }
 
 TEST_F(UserConfig, LanguageLineLoadsThatLanguagesDescriptions) {
-    writeBytes(base + "exp.desc.English", Bytes(128, 0xFF));
+    Bytes record = le32({1});
+    record.resize(128, 0xFF);
+    writeBytes(base + "exp.desc.English", record);
     writeFile(base + "exp.cfg", "lang=English\n");
     ASSERT_EQ(readUserConfig(), 1);
     EXPECT_EQ(expState().loadedLanguage, "English");

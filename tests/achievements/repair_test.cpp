@@ -72,7 +72,7 @@ TEST_F(Repair, SignInMakesTheSummaryAgreeWithTheRecords) {
         {"one registration behind", eleven, false, le32({3, 10, 141, 470, 6}), le32({3, 11, 141, 500, 7})},
         {"one unlock behind", eleven, false, le32({2, 11, 94, 500, 6}), le32({3, 11, 141, 500, 7})},
         {"ahead of the records", le32({1, 10, 0, 1}), false, le32({5, 9, 99, 999, 2}), le32({1, 1, 10, 10, 3})},
-        {"no summary", le32({1, 10, 0, 0, 2, 20, 0, 7}), false, {}, le32({1, 2, 20, 30, 1})},
+        {"no summary", le32({1, 10, 0, 0, 2, 20, 0, 1}), false, {}, le32({1, 2, 20, 30, 1})},
         {"short summary", le32({1, 10, 0, 0}), false, le32({0, 0}), le32({0, 1, 0, 10, 1})},
         {"empty record file", {}, false, le32({4, 4, 40, 40, 1}), le32({0, 0, 0, 0, 2})},
         {"no records at all", {}, true, le32({4, 4, 40, 40, 1}), le32({0, 0, 0, 0, 2})},
@@ -121,10 +121,10 @@ TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore) {
     expState().notifier = countBanner;
 
     testing::internal::CaptureStderr();
-    expFailWritesAfter(0); // a full card
+    storageFailWritesAfter(0); // a full card
     expUnlock(1);
     expUnlock(2);
-    expFailWritesAfter(-1);
+    storageFailWritesAfter(-1);
     const std::string errors = testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(banners, 2); // the player did earn them

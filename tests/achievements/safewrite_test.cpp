@@ -33,9 +33,9 @@ TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
     for (const TornCase& c : cases) {
         const std::vector<std::string> before = listDir(gameDir());
         const Bytes old = readBytes(gameDir() + c.file);
-        expFailWritesAfter(c.budget);
+        storageFailWritesAfter(c.budget);
         c.change();
-        expFailWritesAfter(-1);
+        storageFailWritesAfter(-1);
         EXPECT_EQ(readBytes(gameDir() + c.file), old) << c.file;
         EXPECT_EQ(listDir(gameDir()), before) << c.file;
     }
@@ -43,9 +43,9 @@ TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
-    expFailWritesAfter(0);
+    storageFailWritesAfter(0);
     ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
-    expFailWritesAfter(-1);
+    storageFailWritesAfter(-1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
     ASSERT_EQ(expRegisterItem(3, 30, 0), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 0}));
@@ -61,10 +61,10 @@ int recordCreation(const char* step, const std::string& path) {
 
 TEST_F(SafeWrites, EachStoreWritesAFreshHiddenTemporaryBesideTheFile) {
     createdFiles.clear();
-    expSetStepHook(recordCreation);
+    storageSetStepHook(recordCreation);
     expRegisterItem(2, 20, 0);
     expRegisterItem(3, 30, 0);
-    expSetStepHook(nullptr);
+    storageSetStepHook(nullptr);
     std::vector<std::string> forItems;
     for (const std::string& path : createdFiles)
         if (path.rfind(gameDir() + ".exp.dat.tmp.", 0) == 0)

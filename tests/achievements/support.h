@@ -5,6 +5,8 @@
 #include "achievements/internal/files.h"
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
+#include "achievements/storing.h"
+#include "storage/faults.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,19 @@ inline std::vector<std::string> listDir(const std::string& dir) {
     return names;
 }
 
+// Writes never fail, reads never fail, and the clock is the real one.
+inline void resetStorageHooks() {
+    storageFailWritesAfter(-1);
+    storageSetStepHook(nullptr);
+    storageSetReadHook(nullptr);
+    storageSetClock(nullptr);
+}
+
+// The number of lines in what a test captured from stderr.
+inline long lineCount(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
 // A fresh temporary base directory for every test, with the service and the overlay back
 // in their start-up state; writes never fail unless a test asks for it.
 class ExpTest : public ::testing::Test {
@@ -73,12 +88,12 @@ protected:
         base = root + "/";
         expResetState();
         notifierReset();
-        expFailWritesAfter(-1);
+        resetStorageHooks();
         expSetBaseDir(base);
     }
 
     void TearDown() override {
-        expFailWritesAfter(-1);
+        resetStorageHooks();
         notifierReset();
         expResetState();
         std::filesystem::remove_all(root);

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -172,4 +175,55 @@ TEST_F(AchievementsListTest, OpenedByTheLogrosButtonOrTheLKeyAndLeftByAnyTouchOr
     shell.screenMode = Playing;
     dispatchEvent(keyDown(SDLK_l));
     EXPECT_EQ(shell.screenMode, Playing) << "L opens the list from the title screen only";
+}
+
+TEST_F(AchievementsListTest, IconsThatCannotBeReadAreSaidOnceAndDrawnAsEmptyFrames)
+{
+    // The game's icons, in a copy of bmps/ where 5 is a pipe nobody writes to, 6 is cut
+    // short, 7 is missing and 8 is larger than an icon.
+    char pattern[] = "/tmp/morlavia-icons-XXXXXX";
+    const std::string work = std::string(mkdtemp(pattern)) + "/";
+    mkdir((work + "bmps").c_str(), 0777);
+    for (int number = 1; number <= ListedAchievements; ++number) {
+        char name[32];
+        std::snprintf(name, sizeof name, number < 10 ? "bmps/exp0%i.bmp" : "bmps/exp%i.bmp", number);
+        if (number != 5 && number != 7)
+            writeFile(work + name, number == 6 ? readFile(name).substr(0, 20) : readFile(name));
+    }
+    ASSERT_EQ(mkfifo((work + "bmps/exp05.bmp").c_str(), 0600), 0);
+    std::string large = readFile("bmps/mtitulo.bmp");
+    writeFile(work + "bmps/exp08.bmp", large);
+    ASSERT_EQ(chdir(work.c_str()), 0);
+
+    signInWithUnlocked({5, 6});
+    releaseAchievementIcons();
+    testing::internal::CaptureStderr();
+    alarm(60);  // a pipe waited on would stop the test here
+    openAchievementsList();
+    alarm(0);
+    composeFrame(game);
+    shell.screenMode = Title;
+    openAchievementsList();  // once more in the same run: nothing said again
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(chdir(MORLAVIA_RESOURCES_DIR), 0);
+    std::system(("rm -rf '" + work + "'").c_str());
+
+    for (const char* line : {"cannot show the icon bmps/exp05.bmp: not a regular file but a pipe (FIFO)\n",
+                             "cannot show the icon bmps/exp06.bmp: it is too short to be a BMP picture\n",
+                             "cannot show the icon bmps/exp07.bmp: No such file or directory\n",
+                             "cannot show the icon bmps/exp08.bmp: it is larger than an icon\n"})
+        EXPECT_NE(errors.find(std::string("morlavia: ") + line), std::string::npos) << line << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 4) << errors;
+
+    // Rows 4 to 7 (achievements 5 to 8) show an empty grey frame where the icon goes.
+    AchievementsPage page = readAchievementsPage();
+    Uint32 grey = screenColour(128, 128, 128);
+    for (int row = 4; row <= 7; ++row) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        EXPECT_EQ(page.lines[row].icon, nullptr);
+        int x = AchievementIconX[row % 2], y = AchievementRowsTop + row * AchievementRowHeight - 2;
+        EXPECT_EQ(pixelAt(x, y), grey);
+        EXPECT_EQ(pixelAt(x + 23, y + 23), grey);
+    }
+    EXPECT_NE(page.lines[3].icon, nullptr);
 }

@@ -33,8 +33,15 @@ unlocked() {
 
 xdrive_start_xvfb
 xdrive_start_game "$game" "$repo/resources"
-xdrive_shot "$work/login.png"
-xdrive_check "the login banner shows at the bottom of the first frames" banner_shown "$work/login.png"
+# The greeting lasts 2.65 s from the first frame, which comes once sign-in has stored
+# its files: look until it shows (on a busy machine the first frame comes late).
+login=false
+for i in $(seq 1 40); do
+  xdrive_shot "$work/login.png"
+  if banner_shown "$work/login.png"; then login=true; break; fi
+  sleep 0.25
+done
+xdrive_check "the login banner shows at the bottom of the first frames" $login
 xdrive_check "no achievement is unlocked at the start" test "$(od -An -v -tu4 -w16 "$dat" | awk '$4 == 1' | wc -l)" = 0
 
 xdrive_touch 260 180  # play: two players, the human against one computer player

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The code's layering: app -> draw -> game and app -> achievements, nothing the other way;
-# the rules in game/ include no SDL; and no include cycle between the files of one folder
-# (a .cpp and its .h count as one module).
+# storage/ (keeping files safely) is the bottom layer beside game/: the service, the view
+# and the shell may use it, it uses nothing of ours, and the rules never touch files
+# through it. The rules in game/ and storage/ include no SDL; and no include cycle between
+# the files of one folder (a .cpp and its .h count as one module).
 # Usage: check_layers.sh REPOSITORY
 set -euo pipefail
 cd "$1"
@@ -13,13 +15,14 @@ trap 'rm -f "$errors"' EXIT
 allowed() {
   case $1 in
     game) echo "game" ;;
-    draw) echo "draw game" ;;
-    app) echo "app draw game achievements" ;;
-    achievements) echo "achievements" ;;
+    storage) echo "storage" ;;
+    draw) echo "draw game storage" ;;
+    app) echo "app draw game achievements storage" ;;
+    achievements) echo "achievements storage" ;;
   esac
 }
 
-for folder in game draw app achievements; do
+for folder in game storage draw app achievements; do
   while IFS=: read -r file _ target; do
     target_folder=${target%%/*}
     if ! [[ " $(allowed "$folder") " == *" $target_folder "* ]]; then
@@ -29,13 +32,15 @@ for folder in game draw app achievements; do
   done < <(grep -rHoE '^#include "[a-z]+/[^"]+"' "$folder" | sed 's/#include "\(.*\)"/\1/; s/:/::/')
 done
 
-if grep -rnE '^#include\s*<SDL' game; then
-  echo "the rules include SDL"
-  failures=$((failures + 1))
-fi
+for folder in game storage; do
+  if grep -rnE '^#include\s*<SDL' "$folder"; then
+    echo "$folder/ includes SDL"
+    failures=$((failures + 1))
+  fi
+done
 
 # Module-level include edges inside each folder, checked for cycles by tsort.
-for folder in game draw app; do
+for folder in game storage draw app; do
   edges=$(grep -rHoE "^#include \"$folder/[^\"]+\"" "$folder" |
           sed -E "s|^$folder/([^.]+)\.[a-z]+:#include \"$folder/([^.]+)\.h\"|\1 \2|" |
           awk '$1 != $2')

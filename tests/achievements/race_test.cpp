@@ -1,0 +1,94 @@
+// Two copies of the game on one profile at once: two processes start the game again and
+// again; in each start both are signed in before either plays, then each earns its own
+// achievements, their stores racing each other. Every unlock and every sign-in of both
+// must be on the card at the end.
+#include "support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int Starts = 4;          // of each copy
+constexpr int UnlocksPerStart = 3; // of each copy
+constexpr int Achievements = 2 * Starts * UnlocksPerStart;
+
+// Waits until the other copy reached the same point.
+void meetTheOtherCopy(int toOther, int fromOther) {
+    char mark = 0;
+    if (write(toOther, "m", 1) != 1 || read(fromOther, &mark, 1) != 1)
+        _exit(2);
+}
+
+// One copy: each start signs in and declares every achievement, waits for the other copy
+// to have signed in too, then earns its own achievements one store at a time. Exits 0
+// when every call went through.
+[[noreturn]] void playCopy(const std::string& base, int copy, int toOther, int fromOther) {
+    for (int start = 0; start < Starts; ++start) {
+        expResetState();
+        expSetBaseDir(base);
+        if (expSignIn("Ann Lee", "Card Game") == 0)
+            _exit(3);
+        for (unsigned number = 1; number <= Achievements; ++number)
+            expRegisterItem(number, 10, 0);
+        meetTheOtherCopy(toOther, fromOther);
+        for (int i = 0; i < UnlocksPerStart; ++i)
+            expUnlock(1 + (copy * Starts + start) * UnlocksPerStart + i);
+        if (!expStorePending())
+            _exit(4);
+        meetTheOtherCopy(toOther, fromOther);
+    }
+    _exit(0);
+}
+
+class TwoCopies : public ExpTest {
+protected:
+    void SetUp() override {
+        ExpTest::SetUp();
+        char pattern[] = "/dev/shm/morlavia-race-XXXXXX"; // in memory when it can be
+        profiles = mkdtemp(pattern) != nullptr ? std::string(pattern) : root;
+        base = profiles + "/";
+        makeProfile();
+    }
+
+    void TearDown() override {
+        if (profiles != root)
+            std::filesystem::remove_all(profiles);
+        ExpTest::TearDown();
+    }
+
+    std::string profiles;
+};
+
+TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
+    int toSecond[2];
+    int toFirst[2];
+    ASSERT_EQ(pipe(toSecond), 0);
+    ASSERT_EQ(pipe(toFirst), 0);
+    pid_t copies[2];
+    for (int copy = 0; copy < 2; ++copy) {
+        copies[copy] = fork();
+        ASSERT_GE(copies[copy], 0);
+        if (copies[copy] == 0)
+            playCopy(base, copy, copy == 0 ? toSecond[1] : toFirst[1], copy == 0 ? toFirst[0] : toSecond[0]);
+    }
+    for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]})
+        close(fd);
+    for (pid_t copy : copies) {
+        int status = 0;
+        ASSERT_EQ(waitpid(copy, &status, 0), copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+
+    const Bytes records = readBytes(gameDir() + "exp.dat");
+    ASSERT_EQ(records.size(), 16u * Achievements);
+    std::vector<int> locked;
+    for (size_t at = 0; at < records.size(); at += 16)
+        if (getInt32(records.data() + at + 12) != 1)
+            locked.push_back(getInt32(records.data() + at));
+    EXPECT_TRUE(locked.empty()) << locked.size() << " unlocks lost, the first of them " << locked.front();
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"),
+              le32({Achievements, Achievements, 10 * Achievements, 10 * Achievements, 2 * Starts}));
+}
+
+} // namespace
