@@ -23,7 +23,7 @@ void followStop(TurnStop stop)
 void beginMatch()
 {
     shell.screenMode = Playing;
-    startMatch(game, gameRandom);
+    startMatch(game, gameView, gameRandom);
     followStop(runTurns(game, gameView, gameRandom));
 }
 

@@ -70,15 +70,6 @@ void dealTable(GameState& state)
 
 } // namespace
 
-void startMatch(GameState& state, const RandomSource& random)
-{
-    state.humanMatchSweeps = 0;
-    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
-    newHand(state, random);
-    for (int player = 0; player < state.settings.playerCount; ++player)
-        state.tallies[player].total = 0;
-}
-
 void newHand(GameState& state, const RandomSource& random)
 {
     state.handStart = 1;

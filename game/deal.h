@@ -6,8 +6,6 @@
 #include "game/state.h"
 #include "game/view.h"
 
-// Starts a match with the current settings: a random opener, totals at 0, the first hand.
-void startMatch(GameState& state, const RandomSource& random);
 // Starts a hand: clears table, hands and per-hand counters, shuffles, and deals three
 // cards to every player from currentPlayer on, then four to the table.
 void newHand(GameState& state, const RandomSource& random);

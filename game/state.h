@@ -69,7 +69,7 @@ struct GameState {
     int currentPlayer;     // whose turn it is
     int lastCapturer;      // who captured last with a played card; gets the table at hand end
     int lastLaidSlot;      // table slot of the last card laid without capturing, or NoSlot
-    int handStart;         // 1 until the dealer-sweep test of the new hand has been made
+    int handStart;         // 1 while a hand is being dealt, until its dealer's sweep is tested
     int humanDealTakes;    // cards the human took since the last deal (achievement 11)
     int humanMatchSweeps;  // the human's sweeps over the match (achievement 7)
     int humanReady;        // 0 only while a human move is being resolved

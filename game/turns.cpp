@@ -1,7 +1,7 @@
-// The turn driver. Once per hand it tests the dealer sweep (the four table cards of a
-// fresh deal worth fifteen go to the dealer); whenever the current player's hand is
-// empty the deal is over: deal again, or end the hand, score it and maybe the match.
-// Computer turns follow one another until the human is to play.
+// The turn driver: a match started, and whenever the current player's hand is empty the
+// deal is over: deal again, or end the hand, score it and maybe the match, or deal the
+// next hand, whose dealer's sweep (the four table cards worth fifteen go to the dealer)
+// is part of its deal. Computer turns follow one another until the human is to play.
 #include "game/turns.h"
 
 #include "game/computer.h"
@@ -17,7 +17,8 @@ constexpr int HandEndSteps = 150;
 constexpr int WinnerSteps = 150;
 constexpr int DealtTableSlots = 4;
 
-void takeDealerSweep(GameState& state, const GameView& view)
+// The dealer takes the four cards just dealt to the table, shown marked first.
+void takeDealtTable(GameState& state, const GameView& view)
 {
     SlotMask dealt = 0;
     for (int slot = 0; slot < DealtTableSlots; ++slot)
@@ -27,15 +28,6 @@ void takeDealerSweep(GameState& state, const GameView& view)
         }
     viewShowMessage(view, state, Message::DealerSweep, "Escoba de mano.", MessageSteps);
     takeCards(state, view, dealerOf(state, state.currentPlayer), dealt, -1, Taking::DealerSweep);
-}
-
-void testDealerSweep(GameState& state, const GameView& view)
-{
-    if (state.handStart != 1)
-        return;
-    if (tableSum(state) == CaptureSum)
-        takeDealerSweep(state, view);
-    state.handStart = 0;
 }
 
 // The winner as the player sees the table: the human, or a seat (or the rival pair).
@@ -73,18 +65,35 @@ TurnStop endHand(GameState& state, const GameView& view, const RandomSource& ran
         announceWinner(state, view, winner);
         return TurnStop::MatchOver;
     }
+    // The finished hand's opener deals the next one, which the following player opens.
     newHand(state, random);
     advanceTurn(state);
+    takeDealerSweep(state, view);
     return TurnStop::HandDealt;
 }
 
 } // namespace
 
+void startMatch(GameState& state, const GameView& view, const RandomSource& random)
+{
+    state.humanMatchSweeps = 0;
+    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
+    newHand(state, random);
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        state.tallies[player].total = 0;
+    takeDealerSweep(state, view);
+}
+
+void takeDealerSweep(GameState& state, const GameView& view)
+{
+    if (tableSum(state) == CaptureSum)
+        takeDealtTable(state, view);
+    state.handStart = 0;
+}
+
 TurnStop advanceToMove(GameState& state, const GameView& view, const RandomSource& random)
 {
-    int held = handCardCount(state, state.currentPlayer);
-    testDealerSweep(state, view);
-    if (held == 0) {
+    if (handCardCount(state, state.currentPlayer) == 0) {
         if (state.deck.nextCard >= DeckSize)
             return endHand(state, view, random);
         checkCleanDeal(state, view);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/deal.h"
+#include "game/turns.h"
 #include "tests/support/rules_support.h"
 
 using DealTest = RulesTest;
@@ -56,7 +57,7 @@ TEST_F(DealTest, NewHandShufflesAllFortyCardsAndClearsPerHandCounters)
     }
     EXPECT_EQ(game.lastLaidSlot, NoSlot);
     EXPECT_EQ(game.humanDealTakes, 0);
-    EXPECT_EQ(game.handStart, 1);
+    EXPECT_EQ(game.handStart, 1) << "until the deal's dealer's sweep is tested";
 }
 
 // The shuffle draws two numbers per exchange and takes each modulo 40, ten thousand times.
@@ -117,13 +118,13 @@ TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
     struct Fixed {
         static int next(void*) { return 5; }
     };
-    startMatch(game, RandomSource{Fixed::next, nullptr});
+    startMatch(game, NullView, RandomSource{Fixed::next, nullptr});
     EXPECT_EQ(game.currentPlayer, 5 % 3);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     for (int player = 0; player < 3; ++player) {
         EXPECT_EQ(game.tallies[player].total, 0);
         EXPECT_EQ(handCardCount(game, player), 3);
     }
-    EXPECT_EQ(tableCardCount(game), 4);
-    EXPECT_EQ(game.handStart, 1);
+    EXPECT_EQ(tableCardCount(game), 4) << "1 + 2 + 3 + 10: no dealer's sweep";
+    EXPECT_EQ(game.handStart, 0) << "the dealer's sweep was tested with the deal";
 }

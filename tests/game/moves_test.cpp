@@ -114,7 +114,7 @@ void playRandomMatch(int players, int rules, unsigned seed, Policy policy, Rando
     state.settings.playerCount = players;
     state.settings.rules = rules;
     state.settings.targetScore = 21;
-    startMatch(state, random);
+    startMatch(state, NullView, random);
     for (;;) {
         TurnStop stop = advanceToMove(state, NullView, random);
         if (stop == TurnStop::MatchOver)

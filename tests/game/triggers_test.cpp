@@ -88,22 +88,20 @@ TEST_F(TriggersTest, TheLastTableCardsCanCompleteTheSevens)
 
 TEST_F(TriggersTest, TheDealerSweepReportsPrecozForTheHumanOnly)
 {
-    game.handStart = 1;
     game.currentPlayer = 1;  // the human dealt
     game.tallies[0].sevens = 3;
     setTable(game, {card(Cups, 1), card(Swords, 7), card(Clubs, 5), card(Cups, 2)});
     setHand(game, 0, {card(Coins, 2)});
     setHand(game, 1, {card(Swords, 2)});
-    run();
+    takeDealerSweep(game, view);
     EXPECT_EQ(seen.firstReports(), "8 5");
 
     restart();
-    game.handStart = 1;
     game.currentPlayer = 0;  // player 1 dealt
     setTable(game, {card(Cups, 1), card(Swords, 7), card(Clubs, 5), card(Cups, 2)});
     setHand(game, 0, {card(Coins, 2)});
     setHand(game, 1, {card(Swords, 2)});
-    run();
+    takeDealerSweep(game, view);
     EXPECT_EQ(game.tallies[1].sweeps, 1);
     EXPECT_EQ(seen.firstReports(), "") << "not the human's sweep; and not player 1's sweep by play either";
 }
@@ -180,7 +178,7 @@ TEST_F(TriggersTest, UnaManitaCountsTheHumansSweepsOverOneMatch)
 
     restart();  // a new match starts the count again
     game.humanMatchSweeps = 4;
-    startMatch(game, random);
+    startMatch(game, NullView, random);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     game.humanDealTakes = 1;
     game.currentPlayer = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/moves.h"
 #include "game/turns.h"
 #include "tests/support/rules_support.h"
 
@@ -13,7 +14,6 @@ protected:
     void SetUp() override
     {
         game.settings.playerCount = 2;
-        game.handStart = 0;
         for (int pos = 0; pos < DeckSize; ++pos)  // the deck in order: coins 1-10, cups 1-10, ...
             game.deck.cards[pos] = card(pos / 10, pos % 10 + 1);
     }
@@ -22,37 +22,100 @@ protected:
 
 } // namespace
 
-TEST_F(TurnsTest, FourTableCardsWorthFifteenAreTheDealersSweep)
+namespace {
+
+// The numbers that deal every player three plain cards and these four to the table.
+std::vector<int> dealingTable(int players, std::initializer_list<Card> table)
 {
-    game.handStart = 1;
-    game.currentPlayer = 1;  // player 1 opens, so the human dealt
-    game.lastCapturer = 1;
-    setTable(game, {card(Cups, 1), card(Swords, 3), card(Clubs, 5), card(Cups, 6)});
-    setHand(game, 0, {card(Coins, 2), card(Coins, 3), card(Coins, 4)});
-    setHand(game, 1, {card(Swords, 2), card(Swords, 4), card(Swords, 10)});
-    EXPECT_EQ(run(), TurnStop::HumanToPlay);
-    EXPECT_EQ(seen.joinedMessages(), "[Escoba de mano.]");
-    EXPECT_EQ(seen.events[0], "message Escoba de mano. 100");
-    EXPECT_EQ(seen.reports.front(), 8) << "the human dealt: Precoz";
-    EXPECT_EQ(game.tallies[0].cards, 4);
-    EXPECT_EQ(game.tallies[0].sweeps, 1);
-    EXPECT_EQ(game.lastCapturer, 1) << "the dealer sweep is no capture";
-    EXPECT_EQ(game.handStart, 0);
-    EXPECT_EQ(game.currentPlayer, 0);
-    EXPECT_EQ(handCardCount(game, 1), 2) << "the opener played after the sweep";
+    const Card plain[] = {card(Swords, 10), card(Swords, 9), card(Swords, 8), card(Swords, 2),
+                          card(Swords, 4),  card(Swords, 6), card(Clubs, 10), card(Clubs, 9),
+                          card(Clubs, 8),   card(Clubs, 2),  card(Clubs, 4),  card(Clubs, 6)};
+    std::vector<Card> first(plain, plain + 3 * players);
+    first.insert(first.end(), table);
+    return shuffleBringingFirst(first);
 }
 
-TEST_F(TurnsTest, FourTableCardsWorthSixteenAreNoSweepButTheTestIsMade)
+} // namespace
+
+// The dealer's sweep is part of the deal: the four table cards of a fresh deal worth
+// fifteen go to the dealer, the player before the opener, before anyone plays; at the
+// start of a match and when a hand ends and the next one is dealt.
+TEST_F(TurnsTest, FourDealtTableCardsWorthFifteenGoToTheDealerAtTheDeal)
 {
-    game.handStart = 1;
-    game.currentPlayer = 0;
-    setTable(game, {card(Cups, 1), card(Swords, 3), card(Clubs, 5), card(Cups, 7)});
-    setHand(game, 0, {card(Coins, 2)});
-    setHand(game, 1, {card(Swords, 2)});
-    EXPECT_EQ(run(), TurnStop::HumanToPlay);
+    for (int players = 2; players <= 4; ++players)
+        for (int opener = 0; opener < players; ++opener)
+            for (bool firstHand : {true, false}) {
+                SCOPED_TRACE(std::to_string(players) + " players, opener " + std::to_string(opener) +
+                             (firstHand ? ", first hand" : ", a later hand"));
+                int dealer = (opener + players - 1) % players;
+                game = startingGameState();
+                seen = Recorder{};
+                SetUp();
+                game.settings.playerCount = players;
+                game.lastCapturer = opener;
+                ScriptedRandom script;
+                std::vector<int> shuffle =
+                    dealingTable(players, {card(Cups, 1), card(Cups, 3), card(Cups, 5), card(Cups, 6)});
+                if (firstHand) {
+                    script.numbers.push_back(opener);  // the opener, drawn at random
+                    script.numbers.insert(script.numbers.end(), shuffle.begin(), shuffle.end());
+                    startMatch(game, view, script.source());
+                } else {
+                    // The last deal of a hand played out; the finished hand's opener deals.
+                    script.numbers = shuffle;
+                    game.currentPlayer = dealer;
+                    game.deck.nextCard = DeckSize;
+                    game.humanDealTakes = 1;
+                    EXPECT_EQ(runTurns(game, view, script.source()), TurnStop::HandDealt);
+                }
+                EXPECT_EQ(game.currentPlayer, opener);
+                EXPECT_EQ(std::count(seen.messages.begin(), seen.messages.end(), "Escoba de mano."), 1);
+                EXPECT_EQ(tableCardCount(game), 0) << "taken before the opener plays";
+                for (int player = 0; player < players; ++player) {
+                    EXPECT_EQ(handCardCount(game, player), 3) << "nobody played yet";
+                    EXPECT_EQ(game.tallies[player].cards, player == dealer ? 4 : 0);
+                    EXPECT_EQ(game.tallies[player].sweeps, player == dealer ? 1 : 0);
+                }
+                EXPECT_EQ(game.lastCapturer, opener) << "the dealer's sweep is no capture";
+                bool precoz = std::count(seen.reports.begin(), seen.reports.end(), 8) > 0;
+                EXPECT_EQ(precoz, dealer == 0) << "Precoz for the human's own dealer's sweep only";
+            }
+}
+
+TEST_F(TurnsTest, FourDealtTableCardsWorthSixteenStayOnTheTable)
+{
+    ScriptedRandom script;
+    script.numbers.push_back(1);
+    std::vector<int> shuffle = dealingTable(2, {card(Cups, 1), card(Cups, 3), card(Cups, 5), card(Cups, 7)});
+    script.numbers.insert(script.numbers.end(), shuffle.begin(), shuffle.end());
+    startMatch(game, view, script.source());
     EXPECT_TRUE(seen.messages.empty());
     EXPECT_EQ(tableCardCount(game), 4);
-    EXPECT_EQ(game.handStart, 0);
+    EXPECT_EQ(game.tallies[0].cards + game.tallies[1].cards, 0);
+}
+
+// What the opener's first capture leaves is the table of an ordinary turn, even when it is
+// worth fifteen: the next player may capture from it, but it is no dealer's sweep.
+TEST_F(TurnsTest, AnOpenersCaptureLeavingFifteenIsAnOrdinaryCapture)
+{
+    // The human opens the next hand: player 1 opened the finished one and deals.
+    game.currentPlayer = 1;
+    game.deck.nextCard = DeckSize;
+    game.humanDealTakes = 1;
+    ScriptedRandom script;
+    script.numbers = shuffleBringingFirst({card(Swords, 1), card(Swords, 2), card(Swords, 3),  // player 1
+                                           card(Coins, 5), card(Coins, 1), card(Coins, 2),     // the human
+                                           card(Cups, 5), card(Swords, 5), card(Clubs, 5), card(Cups, 10)});
+    ASSERT_EQ(runTurns(game, view, script.source()), TurnStop::HandDealt);
+    ASSERT_EQ(game.currentPlayer, 0);
+    ASSERT_EQ(tableSum(game), 25);
+    applyMove(game, view, Move{0, 1u << 3});  // the five of coins takes the king of cups
+    ASSERT_EQ(tableSum(game), 15);
+    EXPECT_EQ(runTurns(game, view, random), TurnStop::HumanToPlay);
+    EXPECT_EQ(std::count(seen.messages.begin(), seen.messages.end(), "Escoba de mano."), 0);
+    EXPECT_EQ(game.tallies[0].cards, 2) << "the human's capture, and nothing more";
+    EXPECT_EQ(game.tallies[0].sweeps + game.tallies[1].sweeps, 0);
+    EXPECT_EQ(handCardCount(game, 1), 2) << "player 1 played its turn on the fifteen left";
 }
 
 TEST_F(TurnsTest, EmptyHandsAreDealtAgainFromTheOpenerAndOnlyTheLastDealIsAnnounced)
@@ -110,10 +173,8 @@ TEST_F(TurnsTest, TheEndOfAHandScoresItAndDealsTheNextFromTheFollowingPlayer)
     EXPECT_EQ(seen.frames.front().tallies[1].cards, 20) << "the hand's counters are still there";
     EXPECT_EQ(game.humanMatchSweeps, 1);
     EXPECT_EQ(game.deck.nextCard, 10) << "a new hand was dealt";
-    EXPECT_EQ(game.handStart, 1);
     EXPECT_EQ(game.currentPlayer, 0) << "the next player opens";
     EXPECT_EQ(game.tallies[0].cards, 0);
-    EXPECT_EQ(game.handStart, 1) << "the dealer-sweep test waits for the next call";
 }
 
 // The hand that ends the match shows its summary without the new-hand line (no hand

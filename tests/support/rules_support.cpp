@@ -101,6 +101,12 @@ void recordHandEnd(void* context, const GameState& state, const HandPoints& poin
     r.frames.push_back(state);
 }
 
+int nextScripted(void* context)
+{
+    ScriptedRandom& script = *static_cast<ScriptedRandom*>(context);
+    return script.next < script.numbers.size() ? script.numbers[script.next++] : 0;
+}
+
 int nextFromEngine(void* context)
 {
     return static_cast<int>(static_cast<std::mt19937*>(context)->operator()() >> 1);
@@ -137,4 +143,28 @@ std::string Recorder::firstReports() const
 RandomSource SeededRandom::source()
 {
     return RandomSource{nextFromEngine, &engine};
+}
+
+RandomSource ScriptedRandom::source()
+{
+    return RandomSource{nextScripted, this};
+}
+
+std::vector<int> shuffleBringingFirst(const std::vector<Card>& first)
+{
+    constexpr int Exchanges = 10000;
+    int deck[DeckSize];  // the card index at each position, from the deck in suit and rank order
+    for (int pos = 0; pos < DeckSize; ++pos)
+        deck[pos] = pos;
+    std::vector<int> numbers;
+    int pos = 0;
+    for (const Card& c : first) {
+        int from = static_cast<int>(std::find(deck, deck + DeckSize, cardIndex(c)) - deck);
+        numbers.push_back(pos);
+        numbers.push_back(from);
+        std::swap(deck[pos], deck[from]);
+        pos += 1;
+    }
+    numbers.resize(2 * Exchanges, 0);
+    return numbers;
 }

@@ -41,6 +41,17 @@ struct SeededRandom {
     RandomSource source();
 };
 
+// A random source that gives these numbers in order, then 0 for ever.
+struct ScriptedRandom {
+    std::vector<int> numbers;
+    size_t next = 0;
+    RandomSource source();
+};
+// The numbers that make a hand's shuffle put these cards first in the deck, in this order:
+// its exchanges bring them into place one by one, and the rest exchange a position with
+// itself. The cards after them are left in the order the exchanges leave them.
+std::vector<int> shuffleBringingFirst(const std::vector<Card>& first);
+
 #include <gtest/gtest.h>
 
 // A fixture with one game in its start-up state, a recording view and seeded randomness.

@@ -149,9 +149,24 @@ void noteMessage(const char* text)
 
 void recordShowState(void*, const GameState& state) { viewShowState(run.forward, state); }
 void recordHold(void*, int steps) { viewHold(run.forward, steps); }
+// The dealer's sweep, shown with the four dealt table cards marked: who took them.
+void noteDealerSweep(const GameState& state)
+{
+    if (!run.options.transcript)
+        return;
+    std::string taken;
+    for (const Card& c : state.table.slots)
+        if (isOccupied(c) && c.selected)
+            taken += " " + cardName(c.suit, c.rank);
+    std::fprintf(run.options.transcript, "  P%d takes%s (dealer's sweep)\n", dealerOf(state, state.currentPlayer),
+                 taken.c_str());
+}
+
 void recordShowMessage(void*, const GameState& state, Message kind, const char* text, int steps)
 {
     noteMessage(text);
+    if (kind == Message::DealerSweep)
+        noteDealerSweep(state);
     viewShowMessage(run.forward, state, kind, text, steps);
 }
 void recordWriteOver(void*, Message kind, const char* text)
@@ -287,7 +302,7 @@ GameState playCoreMatch()
     GameState state = startingGameState();
     state.settings.playerCount = run.options.players;
     state.settings.rules = run.options.rules;
-    startMatch(state, seededRand);
+    startMatch(state, RecordingView, seededRand);
     TurnStop stop = runTurns(state, RecordingView, seededRand);
     while (stop != TurnStop::MatchOver) {
         if (state.currentPlayer == 0 && handCardCount(state, 0) > 0)
