@@ -41,13 +41,15 @@ void checkLastKingHeld(const GameState& state, const GameView& view)
         viewReport(view, LastKingKept);
 }
 
-// 1, 2 or 3 by the number of players, then 4 when every opponent (the other pair, with
-// four players) ended with 5 points or less.
+// 1, 2 or 3 by the number of players, then 4 when every other side (every opponent, or
+// the other pair) ended with 5 points or less.
 void reportMatchWin(const GameState& state, const GameView& view)
 {
-    int players = state.settings.playerCount;
-    viewReport(view, players - 1);
-    bool crushed = state.tallies[1].total <= 5 && (players != 3 || state.tallies[2].total <= 5);
+    viewReport(view, state.settings.playerCount - 1);
+    bool crushed = true;
+    for (int side = 0; side < sideCount(state.settings); ++side)
+        if (side != sideOf(state.settings, 0) && state.tallies[side].total > 5)
+            crushed = false;
     if (crushed)
         viewReport(view, WinCrushing);
 }
