@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "achievements/achievements.h"
-#include "app/session.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ void loadIcons()
 
 } // namespace
 
-void openAchievementsList()
+void openAchievementsList(ShellState& shell)
 {
     loadIcons();
     shell.screenMode = AchievementsList;

@@ -7,16 +7,17 @@
 
 int main(int, char**)
 {
-    int status = startUp();
+    Session session;  // the run's one session, handed to every part of the shell
+    int status = startUp(session);
     if (status >= 0)
         return status;
     const char* once = std::getenv("MORLAVIA_QUIT_AFTER_FIRST_FRAME");
     bool firstFrameOnly = once && *once == '1';
     do {
-        runPass();
+        runPass(session);
         if (firstFrameOnly)
             break;
-        waitForNextPass();
-    } while (shell.quitRequested == 0);
-    return shutDown();
+        waitForNextPass(session);
+    } while (session.shell.quitRequested == 0);
+    return shutDown(session);
 }

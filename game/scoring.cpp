@@ -79,9 +79,15 @@ void scoreSweeps(const GameState& state, HandPoints& points)
 
 } // namespace
 
-void awardLastCards(GameState& state, const GameView& view)
+void awardLastCards(GameState& state, const EventSink& sink)
 {
-    takeCards(state, view, state.lastCapturer, tableCardSlots(state), -1, Taking::LastCards);
+    GameEvent event;
+    event.kind = EventKind::LastCards;
+    event.player = state.lastCapturer;
+    Earned earned{};
+    takeCards(state, state.lastCapturer, tableCardSlots(state), -1, Taking::LastCards, event, earned);
+    reportEvent(sink, state, event);
+    reportEarned(sink, state, earned);
 }
 
 HandPoints scoreHandPoints(const GameState& state)
@@ -96,14 +102,14 @@ HandPoints scoreHandPoints(const GameState& state)
     return points;
 }
 
-HandPoints scoreHand(GameState& state, const GameView& view)
+HandPoints scoreHand(GameState& state, Earned& earned)
 {
     HandPoints points = scoreHandPoints(state);
     // A side's points go to its tally: a pair's to tally 0 or 1.
     for (int side = 0; side < points.sides; ++side)
         state.tallies[side].total += sidePointsTotal(points.side[side]);
     state.humanMatchSweeps += state.tallies[0].sweeps;
-    checkMatchSweeps(state, view);
+    checkMatchSweeps(state, earned);
     return points;
 }
 

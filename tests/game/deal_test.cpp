@@ -78,7 +78,7 @@ TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
     EXPECT_EQ(sameCard(game.deck.cards[0], card(Coins, 1)), aceStaysFirst);
 }
 
-TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
+TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneIsTheLastDeal)
 {
     struct Case { int players; int deals; } cases[] = {{2, 6}, {3, 4}, {4, 3}};
     for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
                     emptySlot(slot);
             int before = state.deck.nextCard;
             state.humanDealTakes = 2;
-            refillHands(state, recorder.view());
+            refillHands(state, recorder.sink());
             SCOPED_TRACE(std::to_string(c.players) + " players, deal " + std::to_string(deal));
             EXPECT_EQ(state.deck.nextCard, before + 3 * c.players);
             EXPECT_EQ(state.humanDealTakes, 0);
@@ -101,11 +101,10 @@ TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
                 int player = (1 + n) % c.players;
                 EXPECT_TRUE(sameCard(state.hands[player].slots[0], state.deck.cards[before + 3 * n]));
             }
-            bool last = deal == c.deals;
-            EXPECT_EQ(recorder.messages.size(), last ? 1u : 0u);
+            ASSERT_EQ(recorder.count(EventKind::CardsDealt), deal - 1);
+            EXPECT_EQ(recorder.events.back().lastDeal, deal == c.deals) << "only the deal that empties the deck";
         }
         EXPECT_EQ(state.deck.nextCard, 40);
-        EXPECT_EQ(recorder.events, std::vector<std::string>{"message Ultimas cartas. 100"});
     }
 }
 
@@ -118,7 +117,7 @@ TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
     struct Fixed {
         static int next(void*) { return 5; }
     };
-    startMatch(game, NullView, RandomSource{Fixed::next, nullptr});
+    startMatch(game, NoEvents, RandomSource{Fixed::next, nullptr});
     EXPECT_EQ(game.currentPlayer, 5 % 3);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     for (int player = 0; player < 3; ++player) {
