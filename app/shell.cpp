@@ -95,11 +95,26 @@ void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
 
 } // namespace
 
+int keepEventsTheGameReads(const SDL_Event* event)
+{
+    switch (event->type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_KEYUP:
+        return 0;
+    case SDL_ACTIVEEVENT:
+        return (event->active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0 ? 1 : 0;
+    default:
+        return 1;
+    }
+}
+
 int startUp(Session& session)
 {
     // The game plays no sound: the audio device is never opened.
     if (!enterResourceDirectory() || !openDisplay())
         return 1;
+    SDL_SetEventFilter(keepEventsTheGameReads);
     std::atexit(SDL_Quit);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);

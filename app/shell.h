@@ -9,6 +9,12 @@
 // window, the font, the achievements and the pictures. Returns -1 when all went well,
 // otherwise the exit status the program must end with (after one line on stderr).
 int startUp(Session& session);
+// What the game never reads stays out of SDL's event queue from the start: the pointer's
+// motions (the game samples the pointer itself), the pointer crossing the window's edge,
+// button presses (a touch acts on its release) and key releases. A burst of them then
+// cannot fill the queue between two passes and push out a close request or a key.
+// The event filter the program installs at start-up: 1 keeps the event.
+int keepEventsTheGameReads(const SDL_Event* event);
 // Handles one input event according to the screen that is showing. A touch made while a
 // held screen shows is dropped; keys and the close request act at once.
 void dispatchEvent(Session& session, const SDL_Event& event);

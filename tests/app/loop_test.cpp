@@ -190,3 +190,28 @@ TEST_F(LoopTest, TheHumansSweepShowsAfterWhatItEarned)
     EXPECT_TRUE(session.presenter.showing);
 }
 
+// What the game never reads stays out of SDL's queue altogether (the filter installed at
+// start-up), so that a burst of it between two passes cannot fill the queue either.
+TEST(EventFilter, KeepsWhatTheGameReadsOnly)
+{
+    struct Case { Uint8 type; Uint8 activeState; int kept; } cases[] = {
+        {SDL_MOUSEMOTION, 0, 0},
+        {SDL_MOUSEBUTTONDOWN, 0, 0},
+        {SDL_MOUSEBUTTONUP, 0, 1},
+        {SDL_KEYDOWN, 0, 1},
+        {SDL_KEYUP, 0, 0},
+        {SDL_ACTIVEEVENT, SDL_APPMOUSEFOCUS, 0},  // the pointer crossing the window's edge
+        {SDL_ACTIVEEVENT, SDL_APPACTIVE, 1},      // the window shown again
+        {SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, 1},
+        {SDL_QUIT, 0, 1},
+        {SDL_VIDEOEXPOSE, 0, 1},
+        {SDL_JOYBUTTONDOWN, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = c.type;
+        if (c.type == SDL_ACTIVEEVENT)
+            event.active.state = c.activeState;
+        EXPECT_EQ(keepEventsTheGameReads(&event), c.kept) << "event type " << int(c.type);
+    }
+}
