@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The code's layering: app -> draw -> game and app -> achievements, nothing the other way;
-# the rules in game/ include no SDL; and no include cycle between the files of one folder
-# (a .cpp and its .h count as one module).
+# the rules in game/ include no SDL and hold no text for a player (no string at all: the
+# program chooses every text from the rules' events); and no include cycle between the
+# files of one folder (a .cpp and its .h count as one module).
 # Usage: check_layers.sh REPOSITORY
 set -euo pipefail
 cd "$1"
@@ -31,6 +32,15 @@ done
 
 if grep -rnE '^#include\s*<SDL' game; then
   echo "the rules include SDL"
+  failures=$((failures + 1))
+fi
+
+# Any string literal in the rules, comments and includes aside.
+texts=$(grep -rnE '"' game --include='*.h' --include='*.cpp' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*#include' |
+        sed -E 's|^([^:]+:[0-9]+:)(.*)$|\1 \2|; s|//.*$||' | grep '"' || true)
+if [ -n "$texts" ]; then
+  echo "the rules hold text (the program's presentation chooses every text):"
+  printf '%s\n' "$texts"
   failures=$((failures + 1))
 fi
 
