@@ -1,7 +1,7 @@
 // The record of a match, kept beside its state: the settings, and for every hand the deck
 // as dealt and every event after it (the dealer's sweep, each deal, every move and steal,
-// the last cards, the hand's points), in order. Whatever happened can be told, counted or
-// played again from it.
+// the last cards, the hand's points), in order. Whatever happened can be told or counted
+// from it (the self-play transcripts are written from it).
 #pragma once
 
 #include <vector>
