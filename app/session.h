@@ -4,6 +4,7 @@
 // tools make their own.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 
 #include "app/holds.h"
@@ -71,6 +72,7 @@ struct Session {
     bool matchOver = false;          // decided: the title returns once its last screen has shown
     Presenter presenter;
     ShownFrame shown = {};
+    uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
 };
 

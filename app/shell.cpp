@@ -186,13 +186,13 @@ void runPass(Session& session)
     refreshFrame(session);
 }
 
-void waitForNextPass(const Session& session)
+void waitForNextPass(Session& session)
 {
     // The passes keep to ticks 1/60 s apart; one that ran late starts the count afresh.
     // A held screen whose time is up sooner wakes the loop then, so that it lasts its
     // time to the millisecond.
     constexpr Uint64 PassMicroseconds = 1000000 / PassesPerSecond;
-    static Uint64 nextPass = 0;
+    Uint64& nextPass = session.nextPassMicroseconds;
     Uint64 now = Uint64(SDL_GetTicks()) * 1000;
     nextPass += PassMicroseconds;
     if (nextPass + PassMicroseconds < now || nextPass > now + 2 * PassMicroseconds)

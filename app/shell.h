@@ -25,7 +25,7 @@ void runPass(Session& session);
 // The main loop runs at most this many passes a second; a pass that finishes early sleeps
 // until the next one is due, or until a held screen's time is up if that comes first.
 constexpr int PassesPerSecond = 60;
-void waitForNextPass(const Session& session);
+void waitForNextPass(Session& session);
 // Leaves the game: hands over the achievements still waiting to be shown, frees the
 // pictures and replaces the process with the console menu.
 int shutDown(Session& session);
