@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "achievements/achievements.h"
-#include "app/session.h"
 #include "draw/picturefile.h"
 
 namespace {
@@ -43,7 +42,7 @@ void loadIcons()
 
 } // namespace
 
-void openAchievementsList()
+void openAchievementsList(ShellState& shell)
 {
     loadIcons();
     shell.screenMode = AchievementsList;

@@ -434,10 +434,3 @@ void closeDisplay()
     display.placement = Placement{1, 0, 0};
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-
-bool quitPending()
-{
-    SDL_PumpEvents();
-    SDL_Event quit;
-    return SDL_PeepEvents(&quit, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
-}

@@ -78,6 +78,3 @@ void resizeWindow(int width, int height);
 SDL_Event eventOnCanvas(const SDL_Event& event);
 // A pointer position sampled from SDL, turned into canvas pixels.
 void pointerOnCanvas(int& x, int& y);
-// True when a quit request (the window's close button, a signal) waits in the event
-// queue. Fetches new events from the system but takes none out of the queue.
-bool quitPending();

@@ -13,7 +13,8 @@ int main(int argc, char* argv[])
     if (options.outcome != CommandLine::Play)
         return answerCommandLine(options);
     applySettings(options);
-    int status = startUp();
+    Session session;  // the run's one session, handed to every part of the shell
+    int status = startUp(session);
     if (status >= 0)
         return status;
     if (options.fullscreen)
@@ -21,10 +22,10 @@ int main(int argc, char* argv[])
     const char* once = std::getenv("MORLAVIA_QUIT_AFTER_FIRST_FRAME");
     bool firstFrameOnly = once && *once == '1';
     do {
-        runPass();
+        runPass(session);
         if (firstFrameOnly)
             break;
-        waitForNextPass();
-    } while (shell.quitRequested == 0);
-    return shutDown();
+        waitForNextPass(session);
+    } while (session.shell.quitRequested == 0);
+    return shutDown(session);
 }

@@ -1,15 +1,26 @@
-// A match in the shell: starting it, the human's touches on the match screen, and the
-// rules driven on until the human is to play.
+// A match in the shell: starting it, the human's touches on the match screen, the rules
+// driven on when nothing waits to be shown, and leaving it.
 #pragma once
 
-// Starts a match with the current options and plays up to the human's first move.
-void beginMatch();
+#include <cstdint>
+
+#include "app/session.h"
+
+// Starts a match with the current options and plays up to the human's first move; what
+// the computer players did meanwhile waits to be shown.
+void beginMatch(Session& session);
 // Acts on a touch released at (pointerX, pointerY) on the human's turn: toggles the
 // touched table card, then plays the touched hand card.
-void handleMatchTouch();
-// Plays the computer turns, deals and hand ends up to the human's next move; back to
-// the title screen when the match is over.
-void continueMatch();
+void handleMatchTouch(Session& session);
+// Plays the computer turns, deals and hand ends up to the human's next move.
+void continueMatch(Session& session);
+// One pass's part of a match: the held screens due by now, and once none is left the
+// rules driven on, whose events are shown in their turn; back to the title screen once
+// a decided match has shown its last screen.
+void advanceMatch(Session& session, uint32_t now);
 // The hint, on the human's turn only: the capture the computer's search would make is
 // selected on the table, or "No hay captura." is shown.
-void askForHint();
+void askForHint(Session& session);
+// Back to the title screen, the match left as it is (what waited to be shown is dropped,
+// its achievements handed over).
+void leaveMatch(Session& session);

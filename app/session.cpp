@@ -1,5 +1,20 @@
-// The shell's record and the game of the run, in their start-up state.
+// The session's randomness and whose turn it is.
 #include "app/session.h"
 
-ShellState shell = {0, 0, 0, Title, 0, -1};
-GameState game = startingGameState();
+#include <cstdlib>
+
+namespace {
+
+int cLibraryRand(void*) { return std::rand(); }
+
+} // namespace
+
+RandomSource cLibraryRandom()
+{
+    return RandomSource{cLibraryRand, nullptr};
+}
+
+bool inputToPlay(const Session& session)
+{
+    return session.seats.seat[session.game.currentPlayer].choose == nullptr;
+}

@@ -1,7 +1,19 @@
-// The state of the run: the shell's record (pointer sample, screen mode, display options)
-// and the one game, shared by the shell's parts.
+// The state of a run: the shell's record (pointer sample, screen mode, display options),
+// the game with its match record and its seats, and the held screens waiting to show.
+// The program keeps one, made in main and handed to every part of the shell; tests and
+// tools make their own.
 #pragma once
 
+#include <cstdint>
+#include <deque>
+
+#include "app/holds.h"
+#include "draw/scene.h"
+#include "game/computer.h"
+#include "game/events.h"
+#include "game/players.h"
+#include "game/random.h"
+#include "game/record.h"
 #include "game/state.h"
 
 enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2 };
@@ -16,7 +28,53 @@ struct ShellState {
                           //   1 points, 2 rules), marked on a desktop; -1 until a key is used
 };
 
-// The shell of the run.
-extern ShellState shell;
-// The one game of the run.
-extern GameState game;
+// One thing a match shows in its turn: a held screen, or an achievement handed to the
+// service (whose banner then moves over whatever shows).
+struct Presentation {
+    enum class Kind { Show, Unlock } kind;
+    Scene scene;          // Show: what the screen shows
+    Hold hold;            // Show: for how long
+    int achievement;      // Unlock: its number
+};
+
+// What the rules' events have asked to show, played out by the main loop in order.
+struct Presenter {
+    std::deque<Presentation> queue;
+    bool showing = false;       // the queue's first held screen is on the screen
+    uint32_t due = 0;           // and stays until this tick
+    bool redraw = false;        // draw it again (the window was uncovered, a key changed it)
+    bool deferred = false;      // a held screen that waits for the achievements its event
+    Presentation waiting = {};  //   earned, which are handed over first
+    GameState before = {};      // the game as the last event left it
+    HandPoints lastPoints = {}; // the last hand's points, for the winner's screen
+};
+
+// What the frame on the screen was drawn from, to skip drawing the same frame again.
+struct ShownFrame {
+    bool valid;
+    bool banner;  // a banner was moving on it
+    GameState game;
+    int screenMode;
+    int showTallyDetail;
+    int titleRow;
+};
+
+// The C library's rand as a random source (the program seeds it once at start-up).
+RandomSource cLibraryRandom();
+
+struct Session {
+    ShellState shell = {0, 0, 0, Title, 0, -1};
+    GameState game = startingGameState();
+    MatchRecord record;              // the match being played, event by event
+    Seats seats = humanAgainstComputers();
+    RandomSource random = cLibraryRandom();
+    int holdStepMs = 10;             // one step of a held screen: 10 ms in play
+    bool matchOver = false;          // decided: the title returns once its last screen has shown
+    Presenter presenter;
+    ShownFrame shown = {};
+    uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
+    EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
+};
+
+// Whether the player to move is the one the program's input answers.
+bool inputToPlay(const Session& session);

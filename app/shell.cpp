@@ -15,6 +15,7 @@
 #include "app/catalogue.h"
 #include "app/display.h"
 #include "app/match.h"
+#include "app/presenter.h"
 #include "app/resources.h"
 #include "app/title.h"
 #include "app/view.h"
@@ -60,60 +61,82 @@ unsigned randomSeed()
 
 // MORLAVIA_HOLD_MS, when set, replaces the 10 ms of each held step (0 holds nothing):
 // end-to-end tests play whole matches with it.
-void useHoldStepSetting()
+void useHoldStepSetting(Session& session)
 {
     const char* setting = std::getenv("MORLAVIA_HOLD_MS");
     if (setting && *setting)
-        holdStepMs = std::max(0, std::atoi(setting));
+        session.holdStepMs = std::max(0, std::atoi(setting));
 }
 
-void returnToTitle()
+// Escape and the console's Start button: a match or the list is left for the title.
+void returnToTitle(Session& session)
 {
-    shell.screenMode = Title;
+    if (session.shell.screenMode == Playing)
+        leaveMatch(session);
+    session.shell.screenMode = Title;
 }
 
-void handleKey(SDLKey key)
+void handleKey(Session& session, SDLKey key)
 {
+    ShellState& shell = session.shell;
     if (key == SDLK_ESCAPE) {
         if (shell.screenMode == Title)
             shell.quitRequested = 1;
         else
-            returnToTitle();
+            returnToTitle(session);
     } else if (key == SDLK_KP_PLUS || key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_TAB) {
         // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
         shell.showTallyDetail = toggled(shell.showTallyDetail);
+        requestRedraw(session);  // a held screen shows them (or not) at once too
     } else if (key == SDLK_l && shell.screenMode == Title) {
-        openAchievementsList();
+        openAchievementsList(shell);
     } else if (key == SDLK_h && shell.screenMode == Playing) {
-        askForHint();
+        askForHint(session);
     } else if (shell.screenMode == Title) {
-        handleTitleKey(key);
+        handleTitleKey(session, key);
     }
 }
 
 // The end of a touch. It acts where the finger left the screen: the release's own
-// position, not the pass's earlier sample, which may be stale after a held screen.
-void handleTouchRelease(const SDL_MouseButtonEvent& release)
+// position, not the pass's sample. A touch released while a held screen shows is
+// dropped: it was made against a table the player had not seen yet.
+void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
 {
+    ShellState& shell = session.shell;
     shell.pointerX = release.x;
     shell.pointerY = release.y;
     if (shell.screenMode == AchievementsList) {
-        returnToTitle();  // any touch leaves the list
+        returnToTitle(session);  // any touch leaves the list
         return;
     }
     if (shell.screenMode == Title)
-        handleTitleTouch();
-    if (shell.screenMode == Playing && game.currentPlayer == 0 && game.humanReady == 1)
-        handleMatchTouch();
+        handleTitleTouch(session);
+    if (shell.screenMode == Playing && !screenHeld(session) && inputToPlay(session) && session.game.humanReady == 1)
+        handleMatchTouch(session);
 }
 
 } // namespace
 
-int startUp()
+int keepEventsTheGameReads(const SDL_Event* event)
+{
+    switch (event->type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_KEYUP:
+        return 0;
+    case SDL_ACTIVEEVENT:
+        return (event->active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0 ? 1 : 0;
+    default:
+        return 1;
+    }
+}
+
+int startUp(Session& session)
 {
     // The game plays no sound: the audio device is never opened.
     if (!enterResourceDirectory() || !openDisplay())
         return 1;
+    SDL_SetEventFilter(keepEventsTheGameReads);
     std::atexit(SDL_Quit);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
@@ -132,72 +155,84 @@ int startUp()
         releaseImages();
         return 1;
     }
-    useHoldStepSetting();
-    shell.quitRequested = 0;
+    useHoldStepSetting(session);
+    session.shell.quitRequested = 0;
     return -1;
 }
 
-void dispatchEvent(const SDL_Event& received)
+void dispatchEvent(Session& session, const SDL_Event& received)
 {
     SDL_Event event = eventOnCanvas(received);  // pointer positions in the canvas's pixels
     switch (event.type) {
     case SDL_KEYDOWN:
         if (handleDisplayKey(event.key.keysym))
-            requestRedraw();  // a new window or screen mode shows nothing yet
+            requestRedraw(session);  // a new window or screen mode shows nothing yet
         else
-            handleKey(event.key.keysym.sym);
+            handleKey(session, event.key.keysym.sym);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT)
-            handleTouchRelease(event.button);
+            handleTouchRelease(session, event.button);
         break;
     case SDL_JOYBUTTONDOWN:
         if (event.jbutton.button == 8)  // the console's Start button
-            returnToTitle();
+            returnToTitle(session);
         break;
     case SDL_QUIT:
-        shell.quitRequested = 1;
+        session.shell.quitRequested = 1;
         break;
     case SDL_VIDEORESIZE:
         resizeWindow(event.resize.w, event.resize.h);
-        requestRedraw();
+        requestRedraw(session);
         break;
     case SDL_VIDEOEXPOSE:
     case SDL_ACTIVEEVENT:
-        requestRedraw();  // the window was uncovered or came back
+        requestRedraw(session);  // the window was uncovered or came back
         break;
     default:
         break;
     }
 }
 
-void runPass()
+void runPass(Session& session)
 {
+    ShellState& shell = session.shell;
     SDL_GetMouseState(&shell.pointerX, &shell.pointerY);
     pointerOnCanvas(shell.pointerX, shell.pointerY);
+    // Every event is taken every pass, also while a held screen shows: none can pile up
+    // in SDL's queue and push out the ones that follow (a close request, a key).
     SDL_Event event;
     while (SDL_PollEvent(&event))
-        dispatchEvent(event);
-    if (shell.screenMode == Playing)
-        continueMatch();
-    refreshFrame(game);
+        dispatchEvent(session, event);
+    if (shell.screenMode == Playing && shell.quitRequested == 0)
+        advanceMatch(session, SDL_GetTicks());
+    refreshFrame(session);
 }
 
-void waitForNextPass()
+void waitForNextPass(Session& session)
 {
     // The passes keep to ticks 1/60 s apart; one that ran late starts the count afresh.
+    // A held screen whose time is up sooner wakes the loop then, so that it lasts its
+    // time to the millisecond.
     constexpr Uint64 PassMicroseconds = 1000000 / PassesPerSecond;
-    static Uint64 nextPass = 0;
+    Uint64& nextPass = session.nextPassMicroseconds;
     Uint64 now = Uint64(SDL_GetTicks()) * 1000;
     nextPass += PassMicroseconds;
     if (nextPass + PassMicroseconds < now || nextPass > now + 2 * PassMicroseconds)
         nextPass = now + PassMicroseconds;
-    if (nextPass > now)
-        SDL_Delay(static_cast<Uint32>((nextPass - now) / 1000));
+    Uint64 wake = nextPass;
+    if (session.presenter.showing) {
+        Uint64 due = Uint64(session.presenter.due) * 1000;
+        if (due < wake)
+            wake = due;
+    }
+    if (wake > now)
+        SDL_Delay(static_cast<Uint32>((wake - now + 999) / 1000));
 }
 
-int shutDown()
+int shutDown(Session& session)
 {
+    clearPresentations(session);  // achievements still waiting their turn go to the service
     expStorePending();  // what a full card or another copy kept waiting, stored now
     releaseImages();
     releaseAchievementIcons();

@@ -4,7 +4,6 @@
 
 #include "app/achievements_screen.h"
 #include "app/match.h"
-#include "app/session.h"
 #include "draw/layout.h"
 
 namespace {
@@ -38,23 +37,24 @@ constexpr int TitleRows = 3;  // players, points, rules
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
-void changeRow(int row, bool back)
+void changeRow(GameSettings& settings, int row, bool back)
 {
     static const int values[TitleRows] = {3, 3, 2};
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
-            cyclePlayerCount(game.settings);
+            cyclePlayerCount(settings);
         if (row == 1)
-            cycleTargetScore(game.settings);
+            cycleTargetScore(settings);
         if (row == 2)
-            cycleRules(game.settings);
+            cycleRules(settings);
     }
 }
 
 } // namespace
 
-void handleTitleKey(SDLKey key)
+void handleTitleKey(Session& session, SDLKey key)
 {
+    ShellState& shell = session.shell;
     // The first key only shows where the marker stands (the players row) unless it changes that row.
     bool chosen = shell.titleRow >= 0;
     int row = chosen ? shell.titleRow : 0;
@@ -69,30 +69,32 @@ void handleTitleKey(SDLKey key)
     case SDLK_RIGHT:
     case SDLK_SPACE:
         shell.titleRow = row;
-        changeRow(row, key == SDLK_LEFT);
+        changeRow(session.game.settings, row, key == SDLK_LEFT);
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        beginMatch();
+        beginMatch(session);
         break;
     default:
         break;
     }
 }
 
-void handleTitleTouch()
+void handleTitleTouch(Session& session)
 {
+    ShellState& shell = session.shell;
+    GameSettings& settings = session.game.settings;
     int x = shell.pointerX, y = shell.pointerY;
     if (contains(ExitTouchArea, x, y))
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))
-        beginMatch();
+        beginMatch(session);
     if (contains(AchievementsTouchArea, x, y))
-        openAchievementsList();
+        openAchievementsList(shell);
     if (inTitleRow(PlayersRowY, y))
-        cyclePlayerCount(game.settings);
+        cyclePlayerCount(settings);
     if (inTitleRow(PointsRowY, y))
-        cycleTargetScore(game.settings);
+        cycleTargetScore(settings);
     if (inTitleRow(RulesRowY, y))
-        cycleRules(game.settings);
+        cycleRules(settings);
 }

@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
+#include "app/session.h"
+
 // Acts on a touch released at (pointerX, pointerY) while the title screen shows.
-void handleTitleTouch();
+void handleTitleTouch(Session& session);
 // A key pressed while the title screen shows: Up and Down choose an option row, Left,
 // Right and Space change it, Return plays. Other keys do nothing.
-void handleTitleKey(SDLKey key);
+void handleTitleKey(Session& session, SDLKey key);

@@ -1,79 +1,32 @@
-// The program's view: frames, held screens and messages on the screen, with the
-// achievement banner drawn over every one of them.
+// The program's frames: the title, the match and the achievements list composed from the
+// session, held screens of a match, and the achievement banner drawn over every one.
 #include "app/view.h"
 
-#include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
 #include "app/display.h"
-#include "app/held_input.h"
-#include "app/session.h"
-#include "draw/canvas.h"
 #include "draw/frame.h"
-#include "draw/summary.h"
 #include "draw/title.h"
 
-int holdStepMs = 10;
-GameView gameView = programView();
-
 namespace {
 
-int cLibraryRand(void*) { return std::rand(); }
-
-void showStateMember(void*, const GameState& state) { composeFrame(state); }
-void holdMember(void*, int steps) { holdFrames(steps); }
-void showMessageMember(void*, const GameState& state, Message kind, const char* text, int steps)
+bool sameAsShown(const Session& session)
 {
-    showTimedMessage(state, kind, text, steps);
-}
-void writeOverMember(void*, Message kind, const char* text)
-{
-    writeMessage(kind, text);
-    requestRedraw();
-}
-void reportMember(void*, int achievement) { expUnlock(achievement); }
-void showHandEndMember(void*, const GameState& state, const HandPoints& points, const char* text, int steps)
-{
-    showHandSummary(state, points, text, steps);
-}
-
-} // namespace
-
-const RandomSource gameRandom = {cLibraryRand, nullptr};
-
-GameView programView()
-{
-    return GameView{nullptr, showStateMember, holdMember, showMessageMember, writeOverMember, reportMember,
-                    nullptr, nullptr, showHandEndMember};
-}
-
-namespace {
-
-// What the frame on the screen was drawn from.
-struct ShownFrame {
-    bool valid;
-    bool banner;  // a banner was moving on it
-    GameState game;
-    int screenMode;
-    int showTallyDetail;
-    int titleRow;
-};
-ShownFrame shown = {};
-
-bool sameAsShown(const GameState& state)
-{
+    const ShownFrame& shown = session.shown;
+    const ShellState& shell = session.shell;
     return shown.valid && !shown.banner && shown.screenMode == shell.screenMode &&
            shown.showTallyDetail == shell.showTallyDetail && shown.titleRow == shell.titleRow &&
-           std::memcmp(&shown.game, &state, sizeof state) == 0;
+           std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
 } // namespace
 
-void composeFrame(const GameState& state)
+void composeFrame(Session& session)
 {
+    const ShellState& shell = session.shell;
+    const GameState& state = session.game;
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the achievements list clears it first.
     if (shell.screenMode == Title) {
@@ -86,7 +39,8 @@ void composeFrame(const GameState& state)
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
     presentFrame();
-    shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
+    session.shown =
+        ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
 }
 
 void presentFrame()
@@ -95,54 +49,30 @@ void presentFrame()
     presentCanvas();
 }
 
-// Waits until due (SDL ticks), if it is still ahead.
-static void waitUntil(Uint32 due)
+void showScene(Session& session, const Scene& scene)
 {
-    Sint32 ahead = static_cast<Sint32>(due - SDL_GetTicks());
-    if (ahead > 0)
-        SDL_Delay(static_cast<Uint32>(ahead));
+    drawScene(scene, session.shell.showTallyDetail == 1);
+    presentFrame();
+    session.shown.valid = false;  // the screen shows the scene, not the game as it stands
 }
 
-void holdFrames(int count)
+void refreshFrame(Session& session)
 {
-    Uint32 start = SDL_GetTicks();
-    for (int step = 0; step < count; ++step) {
-        if (shell.quitRequested == 1 || quitPending())
-            return;  // the program is closing: the rules play on unheld to the pass's end
-        // The held screen changes only where a banner moves.
-        if (step == 0 || notifierBusy())
-            presentFrame();
-        if (holdStepMs > 0)
-            waitUntil(start + Uint32(step + 1) * Uint32(holdStepMs));
-        discardHeldInput();
+    Presenter& held = session.presenter;
+    if (held.showing) {
+        if (held.redraw)
+            showScene(session, held.queue.front().scene);
+        else if (notifierBusy())
+            presentFrame();  // the held screen changes only where a banner moves
+        held.redraw = false;
+        return;
     }
+    if (!sameAsShown(session) || notifierBusy())
+        composeFrame(session);
 }
 
-void refreshFrame(const GameState& state)
+void requestRedraw(Session& session)
 {
-    if (!sameAsShown(state) || notifierBusy())
-        composeFrame(state);
-}
-
-void requestRedraw()
-{
-    shown.valid = false;
-}
-
-void showTimedMessage(const GameState& state, Message kind, const char* text, int count)
-{
-    composeFrame(state);
-    writeMessage(kind, text);
-    requestRedraw();
-    holdFrames(count);
-}
-
-void showHandSummary(const GameState& state, const HandPoints& points, const char* text, int count)
-{
-    composeFrame(state);
-    drawHandSummary(state, points);
-    if (text)
-        writeMessage(Message::NewHand, text);
-    requestRedraw();
-    holdFrames(count);
+    session.shown.valid = false;
+    session.presenter.redraw = true;
 }

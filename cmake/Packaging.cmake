@@ -10,7 +10,7 @@ set(MORLAVIA_SHLIBDEPS_DIRS "" CACHE STRING
     "Cross builds: directories of the target's libraries, each inside an unpacked Debian package
      (dpkg-deb -R) whose DEBIAN/ tells dpkg-shlibdeps their packages and symbol versions")
 
-set(packaging_dir ${CMAKE_BINARY_DIR}/packaging)
+set(packaging_dir ${morlavia_BINARY_DIR}/packaging)
 file(MAKE_DIRECTORY ${packaging_dir})
 
 # The release date in the Debian changelog's form ("Wed, 16 Dec 2026 00:00:00 +0000").
@@ -31,8 +31,8 @@ foreach(name morlavia.6 changelog)
   add_custom_command(
     OUTPUT ${packaging_dir}/${name}.gz
     COMMAND ${CMAKE_COMMAND} -DINPUT=${packaging_dir}/${name} -DOUTPUT=${packaging_dir}/${name}.gz
-            -P ${CMAKE_SOURCE_DIR}/cmake/gzip.cmake
-    DEPENDS ${packaging_dir}/${name} ${CMAKE_SOURCE_DIR}/cmake/gzip.cmake
+            -P ${morlavia_SOURCE_DIR}/cmake/gzip.cmake
+    DEPENDS ${packaging_dir}/${name} ${morlavia_SOURCE_DIR}/cmake/gzip.cmake
     COMMENT "Compressing ${name}"
     VERBATIM)
   list(APPEND compressed ${packaging_dir}/${name}.gz)

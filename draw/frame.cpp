@@ -14,10 +14,11 @@
 
 namespace {
 
-// The counters of one side of the table: one player's, or a pair's summed.
-PlayerTally sideTally(const GameState& state, int player, int partner)
+// The counters of the side a seat plays for: the seat's own, or its pair's summed.
+PlayerTally sideTally(const GameState& state, int seat)
 {
-    PlayerTally side = state.tallies[player];
+    PlayerTally side = state.tallies[seat];
+    int partner = partnerOf(state.settings, seat);
     if (partner >= 0) {
         const PlayerTally& other = state.tallies[partner];
         side.cards += other.cards;
@@ -54,11 +55,10 @@ void drawLines(const ScoreLine* lines, int count)
         drawText(canvas.screen, lines[i].text, lines[i].at.x, lines[i].at.y, 255, 255, 255);
 }
 
-// Which players each side shows: the human side, the right side, the top side.
-bool inPairs(const GameState& state) { return state.settings.playerCount == 4; }
-PlayerTally humanSide(const GameState& state) { return sideTally(state, 0, inPairs(state) ? 2 : -1); }
-PlayerTally rightSide(const GameState& state) { return sideTally(state, 1, inPairs(state) ? 3 : -1); }
-PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2, -1); }
+// Which seat each side of the screen shows: the human side, the right side, the top side.
+PlayerTally humanSide(const GameState& state) { return sideTally(state, 0); }
+PlayerTally rightSide(const GameState& state) { return sideTally(state, 1); }
+PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2); }
 
 } // namespace
 

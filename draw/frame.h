@@ -2,8 +2,8 @@
 #pragma once
 
 #include "draw/layout.h"
+#include "draw/messages.h"
 #include "game/state.h"
-#include "game/view.h"
 
 // One score text of the match screen and where it is drawn.
 struct ScoreLine {

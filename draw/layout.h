@@ -3,7 +3,7 @@
 // A card is drawn a few pixels away from its touch area; both stand side by side here.
 #pragma once
 
-#include "game/view.h"
+#include "draw/messages.h"
 
 struct Point {
     int x, y;

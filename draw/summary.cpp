@@ -28,12 +28,12 @@ void drawCentred(const char* text, int column, int y, SDL_Color colour)
 // A side as the summary names it: by seat, or with four players by pair.
 const char* sideName(const GameState& state, int side)
 {
-    int players = state.settings.playerCount;
-    if (players == 4)
-        return side == 0 ? "Tu pareja" : "Rivales";
-    if (side == 0)
+    bool ours = side == sideOf(state.settings, 0);
+    if (playsInPairs(state.settings))
+        return ours ? "Tu pareja" : "Rivales";
+    if (ours)
         return "Tu";
-    return players == 3 && side == 1 ? "Derecha" : "Arriba";
+    return state.settings.playerCount == 3 && side == 1 ? "Derecha" : "Arriba";
 }
 
 // A point count; a category the side did not win shows as "-".

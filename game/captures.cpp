@@ -5,19 +5,14 @@
 
 namespace {
 
-// Leader against runner-up over the values compared: players, or the two pairs.
+// Leader against runner-up over the values compared: the sides' counts (the players, or
+// the two pairs).
 bool categoryOpen(const GameState& state, int32_t PlayerTally::*counter, int deckTotal)
 {
-    int players = state.settings.playerCount;
     int values[MaxPlayers];
-    int count = 0, taken = 0;
-    if (players == 4) {
-        values[count++] = state.tallies[0].*counter + state.tallies[2].*counter;
-        values[count++] = state.tallies[1].*counter + state.tallies[3].*counter;
-    } else {
-        for (int p = 0; p < players; ++p)
-            values[count++] = state.tallies[p].*counter;
-    }
+    int count = sideCount(state.settings), taken = 0;
+    for (int side = 0; side < count; ++side)
+        values[side] = sideCounter(state, side, counter);
     int leader = 0, runnerUp = 0;
     for (int i = 0; i < count; ++i) {
         taken += values[i];

@@ -1,82 +1,47 @@
 // The computer player. A steal takes a set of table cards worth fifteen that contains
 // the card just laid (a capture its layer missed); then the best capture by the weighted
-// search, or without one a card laid by the first lay rule that applies. Every part is
-// shown for a while before its cards move.
+// search, or without one a card laid by the first lay rule that applies.
 #include "game/computer.h"
 
 #include "game/deal.h"
 
 namespace {
 
-constexpr int ShowMoveSteps = 150;
-
-void markTableCards(GameState& state, SlotMask cards)
+Move chooseAsComputer(void*, const Observation& seen, const RandomSource& random)
 {
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if ((cards >> slot) & 1u)
-            state.table.slots[slot].selected = 1;
-}
-
-// The move as it stands, its cards marked; a sweep says so over it, in the same hold.
-void showMove(const GameState& state, const GameView& view, bool sweep)
-{
-    viewShowState(view, state);
-    if (sweep)
-        viewWriteOver(view, Message::Sweep, "Escoba.");
-    viewHold(view, ShowMoveSteps);
-}
-
-void stealIfPossible(GameState& state, const GameView& view, int player)
-{
-    SlotMask steal = state.lastLaidSlot == NoSlot ? 0 : findSteal(state);
-    if (steal == 0)
-        return;
-    markTableCards(state, steal);
-    showMove(state, view, sweepsTable(state, steal));
-    takeCards(state, view, player, steal, -1, Taking::Capture);
-}
-
-void captureShown(GameState& state, const GameView& view, int player, const Move& move)
-{
-    state.hands[player].slots[move.handSlot].selected = 1;
-    markTableCards(state, move.taken);
-    showMove(state, view, sweepsTable(state, move.taken));
-    captureWith(state, view, player, move);
-}
-
-void layShown(GameState& state, const GameView& view, int player, int handSlot)
-{
-    if (handSlot < 0)
-        return;
-    int tableSlot = layHandCard(state, player, handSlot);
-    if (tableSlot < 0) {
-        takeUnlaidCard(state, view, player, handSlot);
-        return;
-    }
-    Card& laid = state.table.slots[tableSlot];
-    laid.selected = 1;
-    showMove(state, view, false);
-    laid.selected = 0;
+    return chooseComputerMove(seen, random);
 }
 
 } // namespace
 
-Move chooseComputerMove(const GameState& state, int player, const RandomSource& random)
+SeatPlayer computerPlayer()
 {
-    Capture best = findBestCapture(state, player);
-    if (best.handSlot >= 0)
-        return Move{best.handSlot, best.taken};
-    return Move{chooseCardToLay(state, player, random), 0};
+    return SeatPlayer{chooseAsComputer, nullptr};
 }
 
-void playComputerTurn(GameState& state, const GameView& view, const RandomSource& random, int player)
+Seats humanAgainstComputers()
 {
-    stealIfPossible(state, view, player);
-    Move move = chooseComputerMove(state, player, random);
-    if (move.taken != 0)
-        captureShown(state, view, player, move);
-    else
-        layShown(state, view, player, move.handSlot);
+    Seats seats{};
+    seats.seat[0] = InputPlayer;
+    for (int seat = 1; seat < MaxPlayers; ++seat)
+        seats.seat[seat] = computerPlayer();
+    return seats;
+}
+
+Move chooseComputerMove(const Observation& seen, const RandomSource& random)
+{
+    SlotMask steal = seen.state.lastLaidSlot == NoSlot ? 0 : findSteal(seen.state);
+    if (steal != 0)
+        return stealOf(steal);
+    return chooseTurnMove(seen, random);
+}
+
+Move chooseTurnMove(const Observation& seen, const RandomSource& random)
+{
+    Capture best = findBestCapture(seen.state, seen.seat);
+    if (best.handSlot >= 0)
+        return Move{best.handSlot, best.taken};
+    return Move{chooseCardToLay(seen, random), 0};
 }
 
 int laySafeLow(const GameState& state, int player)
@@ -122,18 +87,26 @@ int layOddValue(const GameState& state, int player)
     return -1;
 }
 
-int chooseCardToLay(const GameState& state, int player, const RandomSource& random)
+int chooseCardToLay(const Observation& seen, const RandomSource& random)
 {
-    int (*const rules[])(const GameState&, int) = {lastKingSlot, laySafeLow, layOverFifteen, layOddValue};
-    for (auto rule : rules) {
-        int slot = rule(state, player);
-        if (slot >= 0)
-            return slot;
-    }
+    const GameState& state = seen.state;
+    int player = seen.seat;
+    int held = 0;
+    for (int count : seen.handCounts)
+        held += count;
+    int slot = lastKingSlotOf(state.hands[player], held, state.settings.playerCount, state.deck.nextCard);
+    if (slot < 0)
+        slot = laySafeLow(state, player);
+    if (slot < 0)
+        slot = layOverFifteen(state, player);
+    if (slot < 0)
+        slot = layOddValue(state, player);
+    if (slot >= 0)
+        return slot;
     if (handCardCount(state, player) == 0)
         return -1;
     for (;;) {
-        int slot = nextRandom(random) % HandSlots;
+        slot = nextRandom(random) % HandSlots;
         if (isOccupied(state.hands[player].slots[slot]))
             return slot;
     }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int ShuffleExchanges = 10000;
-constexpr int LastDealSteps = 100;
 constexpr int OpeningTableCards = 4;
 
 void clearTableAndHands(GameState& state)
@@ -70,15 +69,6 @@ void dealTable(GameState& state)
 
 } // namespace
 
-void startMatch(GameState& state, const RandomSource& random)
-{
-    state.humanMatchSweeps = 0;
-    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
-    newHand(state, random);
-    for (int player = 0; player < state.settings.playerCount; ++player)
-        state.tallies[player].total = 0;
-}
-
 void newHand(GameState& state, const RandomSource& random)
 {
     state.handStart = 1;
@@ -93,12 +83,14 @@ void newHand(GameState& state, const RandomSource& random)
     dealTable(state);
 }
 
-void refillHands(GameState& state, const GameView& view)
+void refillHands(GameState& state, const EventSink& sink)
 {
     dealThreeEach(state);
-    if (state.deck.nextCard >= DeckSize)
-        viewShowMessage(view, state, Message::LastDeal, "Ultimas cartas.", LastDealSteps);
     state.humanDealTakes = 0;
+    GameEvent event;
+    event.kind = EventKind::CardsDealt;
+    event.lastDeal = state.deck.nextCard >= DeckSize;
+    reportEvent(sink, state, event);
 }
 
 int lastKingSlot(const GameState& state, int player)
@@ -106,12 +98,17 @@ int lastKingSlot(const GameState& state, int player)
     int held = 0;
     for (int p = 0; p < state.settings.playerCount; ++p)
         held += handCardCount(state, p);
+    return lastKingSlotOf(state.hands[player], held, state.settings.playerCount, state.deck.nextCard);
+}
+
+int lastKingSlotOf(const Hand& hand, int cardsHeld, int playerCount, int nextCard)
+{
     int kingSlot = -1;
     for (int slot = 0; slot < HandSlots; ++slot) {
-        const Card& c = state.hands[player].slots[slot];
+        const Card& c = hand.slots[slot];
         if (isOccupied(c) && c.rank == KingRank)
             kingSlot = slot;
     }
-    bool lastDealDealerTurn = held == state.settings.playerCount + 1 && state.deck.nextCard >= DeckSize;
+    bool lastDealDealerTurn = cardsHeld == playerCount + 1 && nextCard >= DeckSize;
     return lastDealDealerTurn ? kingSlot : -1;
 }

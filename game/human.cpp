@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int NoCaptureSteps = 100;
-
 // The touched hand card is the first selected one; its slot, or -1.
 int touchedHandSlot(const GameState& state)
 {
@@ -33,25 +31,25 @@ SlotMask selectedTableCards(const GameState& state)
 // With nothing selected the card is laid. On a full table it cannot be: the human then
 // keeps the turn to capture instead, and only when no capture exists at all does the
 // card go to the human's own pile so that the game can go on.
-void layTouchedCard(GameState& state, const GameView& view, int handSlot)
+void layTouchedCard(GameState& state, const EventSink& sink, int handSlot)
 {
     if (firstFreeSlot(state) < 0 && hasCapture(state, 0)) {
         state.hands[0].slots[handSlot].selected = 0;
         return;
     }
-    applyMove(state, view, Move{handSlot, 0});
+    applyMove(state, sink, Move{handSlot, 0});
 }
 
-void resolveHumanMove(GameState& state, const GameView& view)
+void resolveHumanMove(GameState& state, const EventSink& sink)
 {
     SlotMask selected = selectedTableCards(state);
     int handSlot = touchedHandSlot(state);
     if (handSlot >= 0) {
         int sum = selectionSum(state) + cardValue(state.hands[0].slots[handSlot]);
         if (selected == 0)
-            layTouchedCard(state, view, handSlot);
+            layTouchedCard(state, sink, handSlot);
         else if (sum == CaptureSum)
-            applyMove(state, view, Move{handSlot, selected});
+            applyMove(state, sink, Move{handSlot, selected});
         else
             state.hands[0].slots[handSlot].selected = 0;
     }
@@ -67,14 +65,14 @@ void toggleTableCard(GameState& state, int slot)
         c.selected = toggled(c.selected);
 }
 
-void playHandCard(GameState& state, const GameView& view, int handSlot)
+void playHandCard(GameState& state, const EventSink& sink, int handSlot)
 {
     Card& c = state.hands[0].slots[handSlot];
     if (!isOccupied(c))
         return;
     c.selected = toggled(c.selected);
     state.humanReady = 0;
-    resolveHumanMove(state, view);
+    resolveHumanMove(state, sink);
 }
 
 int selectionSum(const GameState& state)
@@ -94,10 +92,4 @@ bool selectHintCapture(GameState& state)
     for (int slot = 0; slot < TableSlots; ++slot)
         state.table.slots[slot].selected = (best.taken >> slot) & 1u;
     return true;
-}
-
-void giveHint(GameState& state, const GameView& view)
-{
-    if (!selectHintCapture(state))
-        viewShowMessage(view, state, Message::NoCapture, "No hay captura.", NoCaptureSteps);
 }

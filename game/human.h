@@ -3,19 +3,18 @@
 #pragma once
 
 #include "game/state.h"
-#include "game/view.h"
+#include "game/events.h"
 
 // Selects or deselects the table card in slot, when there is one.
 void toggleTableCard(GameState& state, int slot);
 // Plays the human's hand card in handSlot against the table selection: laid when nothing
 // is selected, a capture when the selection and the card make fifteen, and otherwise
-// withdrawn, keeping the selection for another try.
-void playHandCard(GameState& state, const GameView& view, int handSlot);
+// withdrawn, keeping the selection for another try. A card laid or a capture is played
+// by applyMove and reported through sink.
+void playHandCard(GameState& state, const EventSink& sink, int handSlot);
 // The sum of the selected table cards' values (0 when none is selected).
 int selectionSum(const GameState& state);
 // The hint: selects on the table exactly the table cards of the capture the computer
 // player's search would make with the human's hand, dropping any other selection.
 // False, and nothing changed, when the hand can capture nothing.
 bool selectHintCapture(GameState& state);
-// The hint on request: the capture selected, or "No hay captura." held briefly.
-void giveHint(GameState& state, const GameView& view);

@@ -1,11 +1,9 @@
-// The legal moves of the player to move, and the effects of a move on the game.
+// The legal moves of the player to move, and the one path that plays every move.
 #include "game/moves.h"
 
 #include "game/triggers.h"
 
 namespace {
-
-constexpr int SweepMessageSteps = 100;
 
 void countAndEmpty(GameState& state, int player, Card& card)
 {
@@ -18,6 +16,30 @@ void addCapturesWith(const GameState& state, int handSlot, std::vector<Move>& mo
     const Card& card = state.hands[state.currentPlayer].slots[handSlot];
     for (SlotMask taken : setsWorth(state, CaptureSum - cardValue(card)))
         moves.push_back(Move{handSlot, taken});
+}
+
+// Lays a hand card into the lowest free table slot and remembers it as the last laid
+// card. Returns the table slot, or -1 (and changes nothing) when the table is full.
+int layHandCard(GameState& state, int player, int handSlot)
+{
+    int tableSlot = firstFreeSlot(state);
+    if (tableSlot < 0)
+        return -1;
+    Card& held = state.hands[player].slots[handSlot];
+    state.table.slots[tableSlot] = Card{held.suit, held.rank, 0};
+    emptySlot(held);
+    state.lastLaidSlot = tableSlot;
+    return tableSlot;
+}
+
+// A card that cannot be laid because all 21 table slots are occupied goes to its
+// player's own pile (not a capture, never a sweep), so every turn still uses one card.
+void takeUnlaidCard(GameState& state, int player, int handSlot, Earned& earned)
+{
+    Card& held = state.hands[player].slots[handSlot];
+    held.selected = 0;
+    countAndEmpty(state, player, held);
+    checkTakenAchievements(state, earned);
 }
 
 } // namespace
@@ -38,16 +60,34 @@ std::vector<Move> legalMoves(const GameState& state)
     return moves;
 }
 
-void applyMove(GameState& state, const GameView& view, const Move& move)
+void applyMove(GameState& state, const EventSink& sink, const Move& move)
 {
     int player = state.currentPlayer;
+    GameEvent event;
+    event.kind = isSteal(move) ? EventKind::Steal : EventKind::MovePlayed;
+    event.player = player;
+    event.move = move;
+    Earned earned{};
+    if (isSteal(move)) {
+        // A steal changes neither the last capturer nor the last laid card.
+        takeCards(state, player, move.taken, -1, Taking::Capture, event, earned);
+        reportEvent(sink, state, event);
+        reportEarned(sink, state, earned);
+        return;
+    }
+    Card& held = state.hands[player].slots[move.handSlot];
+    event.played = Card{held.suit, held.rank, 0};
     if (move.taken != 0) {
-        captureWith(state, view, player, move);
-        if (tableCardCount(state) == 0)
-            viewShowMessage(view, state, Message::Sweep, "Escoba.", SweepMessageSteps);
-    } else if (layHandCard(state, player, move.handSlot) < 0)
-        takeUnlaidCard(state, view, player, move.handSlot);
+        state.lastCapturer = player;
+        takeCards(state, player, move.taken, move.handSlot, Taking::Capture, event, earned);
+    } else {
+        event.laidSlot = layHandCard(state, player, move.handSlot);
+        if (event.laidSlot < 0)
+            takeUnlaidCard(state, player, move.handSlot, earned);
+    }
     advanceTurn(state);
+    reportEvent(sink, state, event);
+    reportEarned(sink, state, earned);
 }
 
 SlotMask tableCardSlots(const GameState& state)
@@ -64,49 +104,30 @@ bool sweepsTable(const GameState& state, SlotMask taken)
     return taken != 0 && taken == tableCardSlots(state);
 }
 
-void takeCards(GameState& state, const GameView& view, int player, SlotMask taken, int handSlot, Taking how)
+void takeCards(GameState& state, int player, SlotMask taken, int handSlot, Taking how, GameEvent& event,
+               Earned& earned)
 {
+    event.taken = taken;
     for (int slot = 0; slot < TableSlots; ++slot)
-        if ((taken >> slot) & 1u)
-            countAndEmpty(state, player, state.table.slots[slot]);
+        if ((taken >> slot) & 1u) {
+            Card& card = state.table.slots[slot];
+            event.takenCards[slot] = Card{card.suit, card.rank, 0};
+            countAndEmpty(state, player, card);
+        }
     if (how == Taking::DealerSweep) {
-        // always a sweep, reported before the counts are checked
+        // always a sweep, earned before the counts are checked
         state.tallies[player].sweeps += 1;
-        checkDealerSweepAchievements(state, view, player);
+        event.sweep = true;
+        checkDealerSweepAchievements(state, earned, player);
     }
-    checkTakenAchievements(state, view);
+    checkTakenAchievements(state, earned);
     if (handSlot >= 0) {
         countAndEmpty(state, player, state.hands[player].slots[handSlot]);
-        checkTakenAchievements(state, view);
+        checkTakenAchievements(state, earned);
     }
     if (how == Taking::Capture && tableCardCount(state) == 0) {
         state.tallies[player].sweeps += 1;
-        checkSweepAchievements(state, view, player);
+        event.sweep = true;
+        checkSweepAchievements(state, earned, player);
     }
-}
-
-void captureWith(GameState& state, const GameView& view, int player, const Move& move)
-{
-    state.lastCapturer = player;
-    takeCards(state, view, player, move.taken, move.handSlot, Taking::Capture);
-}
-
-int layHandCard(GameState& state, int player, int handSlot)
-{
-    int tableSlot = firstFreeSlot(state);
-    if (tableSlot < 0)
-        return -1;
-    Card& held = state.hands[player].slots[handSlot];
-    state.table.slots[tableSlot] = Card{held.suit, held.rank, 0};
-    emptySlot(held);
-    state.lastLaidSlot = tableSlot;
-    return tableSlot;
-}
-
-void takeUnlaidCard(GameState& state, const GameView& view, int player, int handSlot)
-{
-    Card& held = state.hands[player].slots[handSlot];
-    held.selected = 0;
-    countAndEmpty(state, player, held);
-    checkTakenAchievements(state, view);
 }

@@ -1,46 +1,35 @@
-// Moves as values: what a player may do with a hand card, and what doing it changes
-// (cards taken or laid, sweeps, the achievements they earn).
+// Moves as values: what a player may do with a hand card, and the one path by which every
+// move is played (a capture, a laid card, a steal), with the events it reports.
 #pragma once
 
 #include <vector>
 
 #include "game/captures.h"
+#include "game/events.h"
 #include "game/state.h"
-#include "game/view.h"
 
-// One move: a hand card, and the table cards it takes (none: the card is laid).
-struct Move {
-    int handSlot;    // 0-2
-    SlotMask taken;  // table slots taken; 0 lays the card
-};
-
-inline bool operator==(const Move& a, const Move& b) { return a.handSlot == b.handSlot && a.taken == b.taken; }
-
-// Every move the player to move may make: each capture worth fifteen, and each card
-// laid. On a full table a card cannot be laid: only captures are allowed, and when no
-// capture exists each card goes to its player's own pile instead.
+// Every move the player to move may make with a hand card: each capture worth fifteen,
+// and each card laid. On a full table a card cannot be laid: only captures are allowed,
+// and when no capture exists each card goes to its player's own pile instead. (A steal is
+// offered by findSteal, before the turn proper.)
 std::vector<Move> legalMoves(const GameState& state);
-// Plays a legal move for the player to move and passes the turn. A capture that sweeps
-// the table is announced with a held "Escoba." before the turn passes.
-void applyMove(GameState& state, const GameView& view, const Move& move);
+// Plays a move of the player to move and reports it (MovePlayed, or Steal), then what it
+// earned. A capture or a laid card passes the turn; a steal does not: the stealer then
+// plays its turn proper.
+void applyMove(GameState& state, const EventSink& sink, const Move& move);
 // The occupied table slots.
 SlotMask tableCardSlots(const GameState& state);
 // Whether taking these table cards leaves the table empty: a sweep, for a capture or steal.
 bool sweepsTable(const GameState& state, SlotMask taken);
 
-// The parts of a move, for the turn rules that show a move before it is made.
-// Takes table cards (and the played hand card) for player: see Taking.
+// How table cards (and a played hand card) go into a player's tally.
 enum class Taking {
     Capture,      // a capture or steal: a sweep when it empties the table
     DealerSweep,  // the four cards of a fresh deal worth fifteen: always a sweep
     LastCards,    // the cards left at a hand's end: never a sweep
 };
-void takeCards(GameState& state, const GameView& view, int player, SlotMask taken, int handSlot, Taking how);
-// A capture with a hand card: the player becomes the last capturer, then takes the cards.
-void captureWith(GameState& state, const GameView& view, int player, const Move& move);
-// Lays a hand card into the lowest free table slot and remembers it as the last laid
-// card. Returns the table slot, or -1 (and changes nothing) when the table is full.
-int layHandCard(GameState& state, int player, int handSlot);
-// A card that cannot be laid because all 21 table slots are occupied goes to its
-// player's own pile (not a capture, never a sweep), so every turn still uses one card.
-void takeUnlaidCard(GameState& state, const GameView& view, int player, int handSlot);
+// Takes the table cards in taken (and the hand card in handSlot, unless -1) for player,
+// noting in event which cards went and whether it was a sweep, and in earned what the
+// taking earned.
+void takeCards(GameState& state, int player, SlotMask taken, int handSlot, Taking how, GameEvent& event,
+               Earned& earned);

@@ -34,19 +34,17 @@ Comparison compareValues(const int* values, int count)
     return c;
 }
 
-bool playingInPairs(const GameState& state) { return state.settings.playerCount == 4; }
-
 int pointWorth(const GameState& state, bool doubled) { return state.settings.rules == Complete && doubled ? 2 : 1; }
 
 // The side that receives a player's points: the player's own, or its pair's (0 or 1).
-int pointsSide(const GameState& state, int player) { return playingInPairs(state) ? player % 2 : player; }
+int pointsSide(const GameState& state, int player) { return sideOf(state.settings, player); }
 
+// Cards are compared side by side: a pair's cards are counted together.
 void scoreMostCards(const GameState& state, HandPoints& points)
 {
     int values[MaxPlayers];
-    bool pairs = playingInPairs(state);
-    for (int i = 0; i < points.sides; ++i)
-        values[i] = pairs ? state.tallies[i].cards + state.tallies[i + 2].cards : state.tallies[i].cards;
+    for (int side = 0; side < points.sides; ++side)
+        values[side] = sideCounter(state, side, &PlayerTally::cards);
     Comparison c = compareValues(values, points.sides);
     if (c.holder >= 0)
         points.side[c.holder].cards = pointWorth(state, c.second <= 9);
@@ -81,15 +79,21 @@ void scoreSweeps(const GameState& state, HandPoints& points)
 
 } // namespace
 
-void awardLastCards(GameState& state, const GameView& view)
+void awardLastCards(GameState& state, const EventSink& sink)
 {
-    takeCards(state, view, state.lastCapturer, tableCardSlots(state), -1, Taking::LastCards);
+    GameEvent event;
+    event.kind = EventKind::LastCards;
+    event.player = state.lastCapturer;
+    Earned earned{};
+    takeCards(state, state.lastCapturer, tableCardSlots(state), -1, Taking::LastCards, event, earned);
+    reportEvent(sink, state, event);
+    reportEarned(sink, state, earned);
 }
 
 HandPoints scoreHandPoints(const GameState& state)
 {
     HandPoints points{};
-    points.sides = playingInPairs(state) ? 2 : state.settings.playerCount;
+    points.sides = sideCount(state.settings);
     scoreMostCards(state, points);
     scorePerPlayer(state, &PlayerTally::coins, RankCount, &SidePoints::coins, points);
     scorePerPlayer(state, &PlayerTally::sevens, SuitCount, &SidePoints::sevens, points);
@@ -98,14 +102,14 @@ HandPoints scoreHandPoints(const GameState& state)
     return points;
 }
 
-HandPoints scoreHand(GameState& state, const GameView& view)
+HandPoints scoreHand(GameState& state, Earned& earned)
 {
     HandPoints points = scoreHandPoints(state);
     // A side's points go to its tally: a pair's to tally 0 or 1.
     for (int side = 0; side < points.sides; ++side)
         state.tallies[side].total += sidePointsTotal(points.side[side]);
     state.humanMatchSweeps += state.tallies[0].sweeps;
-    checkMatchSweeps(state, view);
+    checkMatchSweeps(state, earned);
     return points;
 }
 

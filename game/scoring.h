@@ -3,15 +3,16 @@
 
 #include "game/points.h"
 #include "game/state.h"
-#include "game/view.h"
+#include "game/events.h"
 
-// Gives every card left on the table to the player who captured last.
-void awardLastCards(GameState& state, const GameView& view);
+// Gives every card left on the table to the player who captured last, and reports it
+// (LastCards) with what it earned.
+void awardLastCards(GameState& state, const EventSink& sink);
 // The points the hand as played gives each side, from the per-hand counters alone (the
 // totals are not read), so it gives the same before and after scoreHand.
 HandPoints scoreHandPoints(const GameState& state);
 // Adds the hand's points (scoreHandPoints) to the match totals, pairs' points to tallies
-// 0 and 1, and returns them.
-HandPoints scoreHand(GameState& state, const GameView& view);
+// 0 and 1, and returns them; what the hand earned over the match goes into earned.
+HandPoints scoreHand(GameState& state, Earned& earned);
 // The player whose total is at least the target and alone at the top, or -1.
 int findMatchWinner(const GameState& state);

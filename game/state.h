@@ -69,7 +69,7 @@ struct GameState {
     int currentPlayer;     // whose turn it is
     int lastCapturer;      // who captured last with a played card; gets the table at hand end
     int lastLaidSlot;      // table slot of the last card laid without capturing, or NoSlot
-    int handStart;         // 1 until the dealer-sweep test of the new hand has been made
+    int handStart;         // 1 while a hand is being dealt, until its dealer's sweep is tested
     int humanDealTakes;    // cards the human took since the last deal (achievement 11)
     int humanMatchSweeps;  // the human's sweeps over the match (achievement 7)
     int humanReady;        // 0 only while a human move is being resolved
@@ -103,3 +103,21 @@ void advanceTurn(GameState& state);
 int handCardCount(const GameState& state, int player);
 // Who deals the hand that opener opens: the player before it.
 int dealerOf(const GameState& state, int opener);
+
+// Sides: who plays for whom. The one place that knows it; scoring, the searches and the
+// drawing all ask here. With two or three players every seat is its own side; with four,
+// seats 0 and 2 are side 0 and seats 1 and 3 side 1. A side's match points are kept in
+// the tally of the seat with its number (tally 0 or 1 for the pairs).
+inline bool playsInPairs(const GameSettings& settings) { return settings.playerCount == 4; }
+// The number of sides: the players, or the two pairs.
+inline int sideCount(const GameSettings& settings) { return playsInPairs(settings) ? 2 : settings.playerCount; }
+// The side seat plays for.
+inline int sideOf(const GameSettings& settings, int seat) { return playsInPairs(settings) ? seat % 2 : seat; }
+// The seat's partner (the seat opposite, playing in pairs), or -1 without one.
+inline int partnerOf(const GameSettings& settings, int seat) { return playsInPairs(settings) ? (seat + 2) % 4 : -1; }
+// A side's count of one counter: the sum over the seats that play for it.
+inline int sideCounter(const GameState& state, int side, int32_t PlayerTally::*counter)
+{
+    int partner = partnerOf(state.settings, side);
+    return state.tallies[side].*counter + (partner >= 0 ? state.tallies[partner].*counter : 0);
+}

@@ -3,51 +3,55 @@
 
 #include "game/deal.h"
 
-void checkTakenAchievements(const GameState& state, const GameView& view)
+void checkTakenAchievements(const GameState& state, Earned& earned)
 {
     if (state.tallies[0].sevens == 4)
-        viewReport(view, AllSevens);
+        earn(earned, AllSevens);
     if (state.tallies[0].coins == 10)
-        viewReport(view, AllCoins);
+        earn(earned, AllCoins);
 }
 
-void checkSweepAchievements(const GameState&, const GameView& view, int player)
+void checkSweepAchievements(const GameState&, Earned& earned, int player)
 {
     if (player == 1)
-        viewReport(view, SweepLeftBehind);
+        earn(earned, SweepLeftBehind);
 }
 
-void checkDealerSweepAchievements(const GameState&, const GameView& view, int dealer)
+void checkDealerSweepAchievements(const GameState&, Earned& earned, int dealer)
 {
     if (dealer == 0)
-        viewReport(view, OwnDealerSweep);
+        earn(earned, OwnDealerSweep);
 }
 
-void checkCleanDeal(const GameState& state, const GameView& view)
+void checkCleanDeal(const GameState& state, Earned& earned)
 {
     if (state.humanDealTakes == 0)
-        viewReport(view, CleanDeal);
+        earn(earned, CleanDeal);
 }
 
-void checkMatchSweeps(const GameState& state, const GameView& view)
+void checkMatchSweeps(const GameState& state, Earned& earned)
 {
     if (state.humanMatchSweeps >= 5)
-        viewReport(view, FiveSweeps);
+        earn(earned, FiveSweeps);
 }
 
-void checkLastKingHeld(const GameState& state, const GameView& view)
+// 1, 2 or 3 by the number of players, then 4 when every other side (every opponent, or
+// the other pair) ended with 5 points or less.
+void checkMatchWin(const GameState& state, Earned& earned)
 {
-    if (lastKingSlot(state, 0) >= 0)
-        viewReport(view, LastKingKept);
-}
-
-// 1, 2 or 3 by the number of players, then 4 when every opponent (the other pair, with
-// four players) ended with 5 points or less.
-void reportMatchWin(const GameState& state, const GameView& view)
-{
-    int players = state.settings.playerCount;
-    viewReport(view, players - 1);
-    bool crushed = state.tallies[1].total <= 5 && (players != 3 || state.tallies[2].total <= 5);
+    earn(earned, state.settings.playerCount - 1);
+    bool crushed = true;
+    for (int side = 0; side < sideCount(state.settings); ++side)
+        if (side != sideOf(state.settings, 0) && state.tallies[side].total > 5)
+            crushed = false;
     if (crushed)
-        viewReport(view, WinCrushing);
+        earn(earned, WinCrushing);
+}
+
+void checkLastKingHeld(const GameState& state, const EventSink& sink)
+{
+    Earned earned{};
+    if (lastKingSlot(state, 0) >= 0)
+        earn(earned, LastKingKept);
+    reportEarned(sink, state, earned);
 }

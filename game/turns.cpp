@@ -1,10 +1,10 @@
-// The turn driver. Once per hand it tests the dealer sweep (the four table cards of a
-// fresh deal worth fifteen go to the dealer); whenever the current player's hand is
-// empty the deal is over: deal again, or end the hand, score it and maybe the match.
-// Computer turns follow one another until the human is to play.
+// The turn driver: a match started, and whenever the current player's hand is empty the
+// deal is over: deal again, or end the hand, score it and maybe the match, or deal the
+// next hand, whose dealer's sweep (the four table cards worth fifteen go to the dealer)
+// is part of its deal. The seats' players are asked for their moves in turn until a seat
+// answered by input is to play.
 #include "game/turns.h"
 
-#include "game/computer.h"
 #include "game/deal.h"
 #include "game/moves.h"
 #include "game/scoring.h"
@@ -12,99 +12,126 @@
 
 namespace {
 
-constexpr int MessageSteps = 100;
-constexpr int HandEndSteps = 150;
-constexpr int WinnerSteps = 150;
 constexpr int DealtTableSlots = 4;
 
-void takeDealerSweep(GameState& state, const GameView& view)
+void reportHandDealt(const GameState& state, const EventSink& sink)
+{
+    GameEvent event;
+    event.kind = EventKind::HandDealt;
+    event.player = state.currentPlayer;
+    reportEvent(sink, state, event);
+}
+
+// The dealer takes the four cards just dealt to the table.
+void takeDealtTable(GameState& state, const EventSink& sink)
 {
     SlotMask dealt = 0;
     for (int slot = 0; slot < DealtTableSlots; ++slot)
-        if (isOccupied(state.table.slots[slot])) {
-            state.table.slots[slot].selected = 1;
+        if (isOccupied(state.table.slots[slot]))
             dealt |= 1u << slot;
-        }
-    viewShowMessage(view, state, Message::DealerSweep, "Escoba de mano.", MessageSteps);
-    takeCards(state, view, dealerOf(state, state.currentPlayer), dealt, -1, Taking::DealerSweep);
-}
-
-void testDealerSweep(GameState& state, const GameView& view)
-{
-    if (state.handStart != 1)
-        return;
-    if (tableSum(state) == CaptureSum)
-        takeDealerSweep(state, view);
+    GameEvent event;
+    event.kind = EventKind::DealerSweep;
+    event.player = dealerOf(state, state.currentPlayer);
+    Earned earned{};
+    takeCards(state, event.player, dealt, -1, Taking::DealerSweep, event, earned);
     state.handStart = 0;
-}
-
-// The winner as the player sees the table: the human, or a seat (or the rival pair).
-const char* winnerLine(const GameState& state, int winner)
-{
-    int players = state.settings.playerCount;
-    if (winner == 0)
-        return "Has ganado la partida.";
-    if (players == 4)
-        return "Ha ganado la pareja rival.";
-    if (players == 3 && winner == 1)
-        return "Ha ganado el jugador de la derecha.";
-    return "Ha ganado el jugador de arriba.";
-}
-
-void announceWinner(const GameState& state, const GameView& view, int winner)
-{
-    // Written over the screen as it stands: the hand's summary, still showing.
-    viewWriteOver(view, Message::Winner, winnerLine(state, winner));
-    if (winner == 0)
-        reportMatchWin(state, view);
-    viewHold(view, WinnerSteps);
+    reportEvent(sink, state, event);
+    reportEarned(sink, state, earned);
 }
 
 // The last deal has been played: score the hand, then end the match or deal anew.
-TurnStop endHand(GameState& state, const GameView& view, const RandomSource& random)
+TurnStop endHand(GameState& state, const EventSink& sink, const RandomSource& random)
 {
-    checkCleanDeal(state, view);
-    awardLastCards(state, view);
-    HandPoints points = scoreHand(state, view);
-    int winner = findMatchWinner(state);
-    // The hand's points, and the new hand announced only when one follows.
-    viewShowHandEnd(view, state, points, winner >= 0 ? nullptr : "Nueva mano. Barajando...", HandEndSteps);
-    if (winner >= 0) {
-        announceWinner(state, view, winner);
+    Earned earned{};
+    checkCleanDeal(state, earned);
+    reportEarned(sink, state, earned);
+    awardLastCards(state, sink);
+    GameEvent handEnd;
+    handEnd.kind = EventKind::HandEnd;
+    handEnd.points = scoreHand(state, earned);
+    handEnd.player = findMatchWinner(state);
+    for (int player = 0; player < MaxPlayers; ++player)
+        handEnd.totals[player] = state.tallies[player].total;
+    reportEvent(sink, state, handEnd);
+    reportEarned(sink, state, earned);
+    if (handEnd.player >= 0) {
+        GameEvent matchEnd;
+        matchEnd.kind = EventKind::MatchEnd;
+        matchEnd.player = handEnd.player;
+        if (handEnd.player == sideOf(state.settings, 0))
+            checkMatchWin(state, earned);
+        reportEvent(sink, state, matchEnd);
+        reportEarned(sink, state, earned);
         return TurnStop::MatchOver;
     }
+    // The finished hand's opener deals the next one, which the following player opens.
     newHand(state, random);
     advanceTurn(state);
+    reportHandDealt(state, sink);
+    takeDealerSweep(state, sink);
     return TurnStop::HandDealt;
 }
 
 } // namespace
 
-TurnStop advanceToMove(GameState& state, const GameView& view, const RandomSource& random)
+void startMatch(GameState& state, const EventSink& sink, const RandomSource& random)
 {
-    int held = handCardCount(state, state.currentPlayer);
-    testDealerSweep(state, view);
-    if (held == 0) {
+    state.humanMatchSweeps = 0;
+    for (int player = 0; player < state.settings.playerCount; ++player)
+        state.tallies[player].total = 0;
+    GameEvent started;
+    started.kind = EventKind::MatchStarted;
+    reportEvent(sink, state, started);
+    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
+    newHand(state, random);
+    reportHandDealt(state, sink);
+    takeDealerSweep(state, sink);
+}
+
+void takeDealerSweep(GameState& state, const EventSink& sink)
+{
+    if (tableSum(state) == CaptureSum)
+        takeDealtTable(state, sink);
+    state.handStart = 0;
+}
+
+TurnStop advanceToMove(GameState& state, const EventSink& sink, const RandomSource& random)
+{
+    if (handCardCount(state, state.currentPlayer) == 0) {
         if (state.deck.nextCard >= DeckSize)
-            return endHand(state, view, random);
-        checkCleanDeal(state, view);
-        refillHands(state, view);
+            return endHand(state, sink, random);
+        Earned earned{};
+        checkCleanDeal(state, earned);
+        reportEarned(sink, state, earned);
+        refillHands(state, sink);
     }
     return TurnStop::PlayerToMove;
 }
 
-TurnStop runTurns(GameState& state, const GameView& view, const RandomSource& random)
+void playTurn(GameState& state, const SeatPlayer& player, const EventSink& sink, const RandomSource& random)
+{
+    int seat = state.currentPlayer;
+    Move move = player.choose(player.context, observe(state, seat), random);
+    // Every steal takes the last laid card with it, so no second one follows.
+    while (isSteal(move) && move.taken != 0) {
+        applyMove(state, sink, move);
+        move = player.choose(player.context, observe(state, seat), random);
+    }
+    if (move.handSlot >= 0)
+        applyMove(state, sink, move);
+    else
+        advanceTurn(state);  // nothing to play (an empty hand): the turn passes all the same
+}
+
+TurnStop runTurns(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random)
 {
     for (;;) {
-        TurnStop stop = advanceToMove(state, view, random);
+        TurnStop stop = advanceToMove(state, sink, random);
         if (stop != TurnStop::PlayerToMove)
             return stop;
-        if (state.currentPlayer == 0)
-            return TurnStop::HumanToPlay;
-        int player = state.currentPlayer;
-        viewBeforeTurn(view, state, player);
-        playComputerTurn(state, view, random, player);
-        viewAfterTurn(view, state, player);
-        advanceTurn(state);
+        const SeatPlayer& player = seats.seat[state.currentPlayer];
+        if (!player.choose)
+            return TurnStop::InputToPlay;
+        playTurn(state, player, sink, random);
     }
 }

@@ -53,13 +53,13 @@ SDL_Event keyDown(SDLKey key)
     return event;
 }
 
-class AchievementsListTest : public ::testing::Test {
+class AchievementsListTest : public ScreenTest {
 protected:
     std::string base;
 
     void SetUp() override
     {
-        openTestScreen();
+        ScreenTest::SetUp();
         char pattern[] = "/tmp/morlavia-list-XXXXXX";
         base = std::string(mkdtemp(pattern)) + "/";
         expResetState();
@@ -117,8 +117,8 @@ TEST_F(AchievementsListTest, TheListShowsWhatTheServiceStored)
 TEST_F(AchievementsListTest, UnlockedIconsShowAndLockedOnesAreDimmed)
 {
     signInWithUnlocked({1, 4});
-    openAchievementsList();
-    composeFrame(game);
+    openAchievementsList(shell);
+    composeFrame(session);
     AchievementsPage page = readAchievementsPage();
     // Rows 0 (unlocked) and 1 (locked) have their icons in the two staggered columns.
     int top0 = AchievementRowsTop - 2, top1 = AchievementRowsTop + AchievementRowHeight - 2;
@@ -138,8 +138,8 @@ TEST_F(AchievementsListTest, WithoutAProfileTheScreenSaysHowToGetOne)
     registerAchievements();  // no "activeexp": not signed in
     AchievementsPage page = readAchievementsPage();
     EXPECT_EQ(page.signedIn, 0);
-    openAchievementsList();
-    composeFrame(game);
+    openAchievementsList(shell);
+    composeFrame(session);
     Uint32 white = screenColour(255, 255, 255);
     EXPECT_GT(countPixels(20, 60, 200, 100, white), 100) << "the explanation";
     page = readAchievementsPage();
@@ -160,20 +160,20 @@ TEST_F(AchievementsListTest, OpenedByTheLogrosButtonOrTheLKeyAndLeftByAnyTouchOr
     for (const Touch& t : touches) {
         SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
         shell.screenMode = Title;
-        dispatchEvent(touchRelease(t.x, t.y));
+        dispatchEvent(session, touchRelease(t.x, t.y));
         EXPECT_EQ(shell.screenMode, t.opens ? AchievementsList : Title);
         EXPECT_EQ(game.settings.playerCount, 2) << "no option changed";
     }
-    dispatchEvent(keyDown(SDLK_l));
+    dispatchEvent(session, keyDown(SDLK_l));
     EXPECT_EQ(shell.screenMode, AchievementsList);
-    dispatchEvent(touchRelease(260, 180));  // over where "Jugar" is on the title
+    dispatchEvent(session, touchRelease(260, 180));  // over where "Jugar" is on the title
     EXPECT_EQ(shell.screenMode, Title) << "any touch returns, and only returns: no match starts";
-    dispatchEvent(keyDown(SDLK_l));
-    dispatchEvent(keyDown(SDLK_ESCAPE));
+    dispatchEvent(session, keyDown(SDLK_l));
+    dispatchEvent(session, keyDown(SDLK_ESCAPE));
     EXPECT_EQ(shell.screenMode, Title);
     EXPECT_EQ(shell.quitRequested, 0) << "Escape on the list only leaves the list";
     shell.screenMode = Playing;
-    dispatchEvent(keyDown(SDLK_l));
+    dispatchEvent(session, keyDown(SDLK_l));
     EXPECT_EQ(shell.screenMode, Playing) << "L opens the list from the title screen only";
 }
 

@@ -15,8 +15,9 @@
 #include "achievements/internal/service.h"
 #include "app/catalogue.h"
 #include "app/match.h"
-#include "app/view.h"
+#include "app/presenter.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -34,13 +35,13 @@ void writeFile(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-class CatalogueTest : public ::testing::Test {
+class CatalogueTest : public ScreenTest {
 protected:
     std::string base;
 
     void SetUp() override
     {
-        openTestScreen();
+        ScreenTest::SetUp();
         char pattern[] = "/tmp/morlavia-profile-XXXXXX";
         base = std::string(mkdtemp(pattern)) + "/";
         startService(true);
@@ -139,13 +140,20 @@ TEST_F(CatalogueTest, WithoutAProfileNothingIsDeclaredAndNoBannerEverShows)
     std::system(("rm -rf '" + base + "'*").c_str());
     startService(false);
     EXPECT_EQ(expState().signedIn, 0);
-    for (int number = 1; number <= 11; ++number)
-        gameView.report(gameView.context, number);
+    EventSink sink = sessionSink(session);
+    for (int number = 1; number <= 11; ++number) {
+        GameEvent earned;
+        earned.kind = EventKind::Achievement;
+        earned.achievement = number;
+        reportEvent(sink, game, earned);
+    }
+    playPresentations(session, SDL_GetTicks());
+    EXPECT_FALSE(presenting(session)) << "every achievement was handed to the service";
     EXPECT_EQ(queued(), "");
     EXPECT_EQ(expIsUnlocked(1), 0);
 }
 
-TEST_F(CatalogueTest, AWonMatchReachesTheCardAndTheBannersThroughTheProgramsView)
+TEST_F(CatalogueTest, AWonMatchReachesTheCardAndTheBannersThroughTheProgramsPresentation)
 {
     shell.screenMode = Playing;
     game.settings.playerCount = 2;
@@ -156,7 +164,8 @@ TEST_F(CatalogueTest, AWonMatchReachesTheCardAndTheBannersThroughTheProgramsView
     setTable({});
     game.tallies[0].total = 12;
     game.tallies[1].total = 5;
-    continueMatch();
+    for (int pass = 0; pass < 10 && shell.screenMode == Playing; ++pass)
+        runPass(session);
     EXPECT_EQ(shell.screenMode, Title) << "the match is over";
     EXPECT_EQ(queued(), "1 4");
     EXPECT_EQ(unlockedOnCard(), "1 4");

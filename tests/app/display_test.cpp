@@ -149,8 +149,9 @@ TEST(DisplayRules, TheScaledCopyRepeatsEveryPixelAndStaysInsideItsTarget)
 
 namespace {
 
-class DisplayTest : public ::testing::Test {
+class DisplayTest : public ScreenTest {
 protected:
+    void SetUp() override {}  // each test opens the display its own way
     // Opens the display as the program does (device and scale settings as given, null
     // for unset), then the font and the pictures, and resets the game and the shell.
     void open(const char* device, const char* scale)
@@ -227,13 +228,13 @@ TEST_F(DisplayTest, ADesktopWindowShowsTheCanvasScaledWithAPointer)
     EXPECT_EQ(canvas.screen->format->BitsPerPixel, 16);
     EXPECT_EQ(canvas.screen->format->Gmask, display.video->format->Gmask);
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
-    composeFrame(game);
+    composeFrame(session);
     EXPECT_TRUE(showsCanvas());
 
     SDL_Event touch = eventOnCanvas(touchRelease(3 * 150 + 2, 3 * 85));
     EXPECT_EQ(touch.button.x, 150);
     EXPECT_EQ(touch.button.y, 85);
-    dispatchEvent(touchRelease(3 * 150 + 2, 3 * 85 + 1));
+    dispatchEvent(session, touchRelease(3 * 150 + 2, 3 * 85 + 1));
     EXPECT_EQ(game.settings.playerCount, 3) << "a touch on the players row, three times as far";
 }
 
@@ -242,27 +243,27 @@ TEST_F(DisplayTest, TheFullScreenCentresTheFrameOnBlackAndTouchesFollow)
     open("desktop", "3");
     display.desktopWidth = 1280;  // the dummy screen cannot tell its size
     display.desktopHeight = 800;
-    dispatchEvent(key(SDLK_F11));
+    dispatchEvent(session, key(SDLK_F11));
     EXPECT_TRUE(display.fullscreen);
     EXPECT_EQ(display.video->w, 1280);
     EXPECT_EQ(display.video->h, 800);
     EXPECT_EQ(placementText(display.placement), "3@160,40");
-    composeFrame(game);
+    composeFrame(session);
     EXPECT_TRUE(showsCanvas());
-    dispatchEvent(touchRelease(100, 40 + 3 * 85));  // on the border, at the players row's height
+    dispatchEvent(session, touchRelease(100, 40 + 3 * 85));  // on the border, at the players row's height
     EXPECT_EQ(game.settings.playerCount, 2);
-    dispatchEvent(touchRelease(160 + 3 * 150, 40 + 3 * 85));
+    dispatchEvent(session, touchRelease(160 + 3 * 150, 40 + 3 * 85));
     EXPECT_EQ(game.settings.playerCount, 3);
 
-    dispatchEvent(key(SDLK_F11));
+    dispatchEvent(session, key(SDLK_F11));
     EXPECT_FALSE(display.fullscreen);
     EXPECT_EQ(display.video->w, 960);
     EXPECT_EQ(placementText(display.placement), "3@0,0");
 
-    dispatchEvent(key(SDLK_RETURN, KMOD_LALT));
+    dispatchEvent(session, key(SDLK_RETURN, KMOD_LALT));
     EXPECT_TRUE(display.fullscreen);
     EXPECT_EQ(shell.screenMode, Title) << "Alt+Enter is not Return: no match starts";
-    dispatchEvent(key(SDLK_RETURN, KMOD_RALT));
+    dispatchEvent(session, key(SDLK_RETURN, KMOD_RALT));
     EXPECT_FALSE(display.fullscreen);
     EXPECT_EQ(display.video->w, 960);
 }
@@ -274,11 +275,11 @@ TEST_F(DisplayTest, AResizedWindowCentresTheFrameAtTheScaleThatFits)
     resize.type = SDL_VIDEORESIZE;
     resize.resize.w = 1000;
     resize.resize.h = 800;
-    dispatchEvent(resize);
+    dispatchEvent(session, resize);
     EXPECT_EQ(display.video->w, 1000);
     EXPECT_EQ(display.video->h, 800);
     EXPECT_EQ(placementText(display.placement), "3@20,40");
-    composeFrame(game);
+    composeFrame(session);
     EXPECT_TRUE(showsCanvas());
     resizeWindow(100, 50);
     EXPECT_EQ(display.video->w, 320) << "never smaller than the frame";
@@ -297,7 +298,7 @@ TEST_F(DisplayTest, TheHandheldDrawsStraightOnItsScreenWithoutAPointer)
     SDL_keysym f11{};
     f11.sym = SDLK_F11;
     EXPECT_FALSE(handleDisplayKey(f11));
-    dispatchEvent(key(SDLK_F11));
+    dispatchEvent(session, key(SDLK_F11));
     EXPECT_FALSE(display.fullscreen);
     SDL_Event touch = eventOnCanvas(touchRelease(400, 100));
     EXPECT_EQ(touch.button.x, 400) << "the touch screen's positions are left as they come";
@@ -307,12 +308,12 @@ TEST_F(DisplayTest, TheKeysRowMarkerShowsOnADesktopOnly)
 {
     for (const char* device : {"desktop", "handheld"}) {
         open(device, "1");
-        composeFrame(game);
+        composeFrame(session);
         std::vector<Uint16> unmarked(320 * 240);
         for (int i = 0; i < 320 * 240; ++i)
             unmarked[i] = pixelOf(canvas.screen, i % 320, i / 320);
         shell.titleRow = 1;
-        composeFrame(game);
+        composeFrame(session);
         int changed = 0, outsidePointsRow = 0;
         for (int i = 0; i < 320 * 240; ++i)
             if (pixelOf(canvas.screen, i % 320, i / 320) != unmarked[i]) {
@@ -327,29 +328,4 @@ TEST_F(DisplayTest, TheKeysRowMarkerShowsOnADesktopOnly)
         EXPECT_EQ(outsidePointsRow, 0) << device;
         TearDown();
     }
-}
-
-TEST_F(DisplayTest, HoldsShowNothingOnceTheProgramIsClosingAndTakeNoEvent)
-{
-    open("desktop", "2");
-    holdStepMs = 10;
-    Uint32 red = SDL_MapRGB(canvas.screen->format, 255, 0, 0);
-    SDL_FillRect(canvas.screen, nullptr, red);
-    SDL_Event pressed = key(SDLK_a), quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&pressed);
-    SDL_PushEvent(&quit);
-    holdFrames(100);
-    EXPECT_EQ(pixelOf(display.video, 10, 10), 0) << "a close request waits: nothing held on screen";
-    SDL_Event queued[4];
-    ASSERT_EQ(SDL_PeepEvents(queued, 4, SDL_GETEVENT, SDL_ALLEVENTS), 2) << "both events still wait";
-    EXPECT_EQ(queued[0].type, SDL_KEYDOWN);
-    EXPECT_EQ(queued[1].type, SDL_QUIT);
-
-    holdFrames(1);
-    EXPECT_EQ(pixelOf(display.video, 10, 10), red) << "without one, the hold shows the screen";
-    shell.quitRequested = 1;
-    SDL_FillRect(canvas.screen, nullptr, 0);
-    holdFrames(100);
-    EXPECT_EQ(pixelOf(display.video, 10, 10), red) << "a quit already taken by the pass: nothing held either";
 }

@@ -11,27 +11,29 @@
 
 namespace {
 
-std::vector<int> reported;
-void noteReport(void*, int achievement) { reported.push_back(achievement); }
+// The achievements a session's rules reported, in order.
+void noteReport(void* context, const GameState&, const GameEvent& event)
+{
+    if (event.kind == EventKind::Achievement)
+        static_cast<std::vector<int>*>(context)->push_back(event.achievement);
+}
 
-class MatchTouchTest : public ::testing::Test {
+class MatchTouchTest : public ScreenTest {
 protected:
     void SetUp() override
     {
-        openTestScreen();
+        ScreenTest::SetUp();
         shell.screenMode = Playing;
         game.settings.playerCount = 2;
         game.currentPlayer = 0;
         game.deck.nextCard = 10;
         reported.clear();
-        gameView.report = noteReport;
+        session.watcher = EventSink{noteReport, &reported};
     }
-};
+    void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
 
-void touch(int x, int y)
-{
-    dispatchEvent(touchRelease(x, y));
-}
+    std::vector<int> reported;
+};
 
 } // namespace
 
@@ -87,7 +89,7 @@ TEST_F(MatchTouchTest, AReleaseDuringTheHumansTurnPlaysTheCardWhereTheFingerLeft
     game.deck.nextCard = DeckSize;
     shell.pointerX = 130;
     shell.pointerY = 230;
-    dispatchEvent(touchRelease(200, 230));
+    dispatchEvent(session, touchRelease(200, 230));
     EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
     EXPECT_FALSE(isOccupied(game.hands[0].slots[2]));
     EXPECT_EQ(game.table.slots[0].rank, 8) << "the 9 of clubs was laid";
@@ -109,17 +111,6 @@ TEST_F(MatchTouchTest, CegatoIsReportedAtAnyTouchOfTheDealerHoldingAKingAtTheEnd
 
 namespace {
 
-// A hold of the program's view during which the player acts: the queued events are
-// pushed while the screen is held, then the hold runs as the program's would.
-std::vector<SDL_Event> duringHold;
-void holdWhilePlayerActs(void*, int steps)
-{
-    for (SDL_Event& event : duringHold)
-        SDL_PushEvent(&event);
-    duringHold.clear();
-    holdFrames(steps);
-}
-
 SDL_Event keyDown(SDLKey key)
 {
     SDL_Event event{};
@@ -132,45 +123,55 @@ SDL_Event keyDown(SDLKey key)
 
 // The player touches a hand card while the computer's move is still shown: when the
 // human's turn comes the touch must not play that card against a table not yet seen.
-// Keys and a request to close the window made meanwhile still count.
+// Keys and a request to close the window made meanwhile act at once.
 TEST_F(MatchTouchTest, ATouchReleasedWhileTheScreenIsHeldIsDropped)
 {
     for (bool touchDuringHold : {true, false}) {
         SCOPED_TRACE(touchDuringHold ? "released during the hold" : "released on the human's turn");
         SetUp();
-        game.handStart = 0;
+        session.holdStepMs = 1000;  // the computer's move stays on the screen
         game.currentPlayer = 1;
         setTable({card(Cups, 4)});
         setHand(0, {card(Clubs, 9), card(Cups, 1)});
         setHand(1, {card(Swords, 2), card(Swords, 5)});
         Area first = handTouchArea(0);
         SDL_Event touch = touchRelease(first.left + 10, first.top + 40);
-        duringHold = {keyDown(SDLK_KP_PLUS)};
-        if (touchDuringHold)
-            duringHold.push_back(touch);
-        gameView.hold = holdWhilePlayerActs;
-        continueMatch();  // player 1's move, shown for 150 steps
+        runPass(session);  // player 1's move, shown for 150 s
         ASSERT_EQ(game.currentPlayer, 0);
-        if (!touchDuringHold)
+        ASSERT_TRUE(session.presenter.showing);
+        SDL_Event plus = keyDown(SDLK_KP_PLUS);
+        SDL_PushEvent(&plus);
+        if (touchDuringHold) {
             SDL_PushEvent(&touch);
-        runPass();
+            runPass(session);
+            EXPECT_EQ(shell.showTallyDetail, 1) << "the key pressed during the hold acted at once";
+            EXPECT_TRUE(session.presenter.showing) << "still held";
+            session.holdStepMs = 0;  // the hold ends
+            session.presenter.due = 0;
+            runPass(session);
+            ASSERT_FALSE(session.presenter.showing);
+        } else {
+            session.presenter.due = 0;  // the hold ends
+            runPass(session);
+            ASSERT_FALSE(session.presenter.showing);
+            SDL_PushEvent(&touch);
+            runPass(session);
+        }
         EXPECT_EQ(handCardCount(game, 0), touchDuringHold ? 2 : 1);
-        EXPECT_EQ(shell.showTallyDetail, 1) << "the key pressed during the hold acted";
-        gameView = programView();
+        EXPECT_EQ(shell.showTallyDetail, 1);
     }
 }
 
 TEST_F(MatchTouchTest, TheHintKeySelectsTheSearchsCaptureOnlyOnTheHumansTurn)
 {
-    game.handStart = 0;
     setTable({card(Cups, 4), card(Swords, 3), card(Coins, 9)});
     setHand(0, {card(Clubs, 8), card(Cups, 1)});
     setHand(1, {card(Swords, 2)});
     game.currentPlayer = 1;
-    dispatchEvent(keyDown(SDLK_h));
+    dispatchEvent(session, keyDown(SDLK_h));
     EXPECT_EQ(selectionSum(game), 0) << "not the human's turn";
     game.currentPlayer = 0;
-    dispatchEvent(keyDown(SDLK_h));
+    dispatchEvent(session, keyDown(SDLK_h));
     EXPECT_EQ(game.table.slots[0].selected + game.table.slots[1].selected, 2) << "4 and 3 for the 8";
     EXPECT_EQ(game.table.slots[2].selected, 0);
     EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";

@@ -15,17 +15,23 @@
 
 namespace {
 
-class TitleTest : public ::testing::Test {
+class TitleTest : public ScreenTest {
 protected:
-    void SetUp() override { openTestScreen(); }
+    void touchAt(int x, int y)
+    {
+        shell.pointerX = x;
+        shell.pointerY = y;
+        handleTitleTouch(session);
+    }
+    // The options and the quit flag, as one comparable text.
+    std::string optionsState()
+    {
+        const GameSettings& s = game.settings;
+        return std::to_string(s.playerCount) + "/" + std::to_string(s.targetScore) + "/" +
+               std::to_string(s.targetChoice) + "/" + std::to_string(s.rules) + "/" +
+               std::to_string(shell.quitRequested) + "/" + std::to_string(shell.screenMode);
+    }
 };
-
-void touchAt(int x, int y)
-{
-    shell.pointerX = x;
-    shell.pointerY = y;
-    handleTitleTouch();
-}
 
 SDL_Event keyDown(SDLKey key)
 {
@@ -33,15 +39,6 @@ SDL_Event keyDown(SDLKey key)
     event.type = SDL_KEYDOWN;
     event.key.keysym.sym = key;
     return event;
-}
-
-// The options and the quit flag, as one comparable text.
-std::string optionsState()
-{
-    const GameSettings& s = game.settings;
-    return std::to_string(s.playerCount) + "/" + std::to_string(s.targetScore) + "/" +
-           std::to_string(s.targetChoice) + "/" + std::to_string(s.rules) + "/" +
-           std::to_string(shell.quitRequested) + "/" + std::to_string(shell.screenMode);
 }
 
 } // namespace
@@ -121,28 +118,24 @@ TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
     EXPECT_EQ(game.settings.playerCount, 4) << "the options survive the match start";
 }
 
-namespace {
-int firstComputerTurn;
-void noteFirstTurn(void*, const GameState&, int player)
-{
-    if (firstComputerTurn < 0)
-        firstComputerTurn = player;
-}
-} // namespace
-
 TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayAtOnce)
 {
     bool opened[3] = {};
     for (unsigned seed = 1; seed < 60; ++seed) {
         resetForTest();
-        gameView.beforeTurn = noteFirstTurn;
         game.settings.playerCount = 3;
         srand(seed);
-        firstComputerTurn = -1;
-        beginMatch();
+        beginMatch(session);
         // Opened by the human: no computer moves first. By player 1 or 2: that player
-        // and any after it play before startMatch returns, leaving the human to move.
-        opened[firstComputerTurn < 0 ? 0 : firstComputerTurn] = true;
+        // and any after it play before beginMatch returns, leaving the human to move;
+        // their moves wait to be shown.
+        ASSERT_EQ(session.record.hands.size(), 1u);
+        int opener = session.record.hands[0].opener;
+        opened[opener] = true;
+        int moves = 0;
+        for (const GameEvent& e : session.record.hands[0].events)
+            moves += e.kind == EventKind::MovePlayed ? 1 : 0;
+        EXPECT_EQ(moves, opener == 0 ? 0 : 3 - opener);
         EXPECT_EQ(game.currentPlayer, 0);
         EXPECT_EQ(handCardCount(game, 0), 3);
     }
@@ -155,7 +148,7 @@ TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer
     // on the points row: the points option changes, the players option does not.
     shell.pointerX = 160;
     shell.pointerY = 80;
-    dispatchEvent(touchRelease(160, 110));
+    dispatchEvent(session, touchRelease(160, 110));
     EXPECT_EQ(game.settings.playerCount, 2);
     EXPECT_EQ(game.settings.targetScore, 11);
     EXPECT_EQ(shell.pointerY, 110);
@@ -177,7 +170,7 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (Case& c : cases) {
         resetForTest();
         shell.screenMode = c.mode;
-        dispatchEvent(c.event);
+        dispatchEvent(session, c.event);
         EXPECT_EQ(shell.quitRequested, c.quit) << c.name;
         EXPECT_EQ(shell.screenMode, c.mode2) << c.name;
         EXPECT_EQ(shell.showTallyDetail, c.detail) << c.name;
@@ -188,7 +181,7 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (int mode : {Title, Playing}) {
         resetForTest();
         shell.screenMode = mode;
-        dispatchEvent(start);
+        dispatchEvent(session, start);
         EXPECT_EQ(shell.screenMode, Title);
         EXPECT_EQ(shell.quitRequested, 0);
     }
@@ -196,10 +189,10 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     close.type = SDL_QUIT;
     resetForTest();
     shell.screenMode = Playing;
-    dispatchEvent(close);
+    dispatchEvent(session, close);
     EXPECT_EQ(shell.quitRequested, 1);
     shell.showTallyDetail = 5;
-    dispatchEvent(keyDown(SDLK_KP_PLUS));
+    dispatchEvent(session, keyDown(SDLK_KP_PLUS));
     EXPECT_EQ(shell.showTallyDetail, 0);
 }
 
@@ -228,7 +221,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     for (const Case& c : cases) {
         resetForTest();
         for (SDLKey key : c.keys)
-            dispatchEvent(keyDown(key));
+            dispatchEvent(session, keyDown(key));
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
     }
@@ -236,7 +229,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     resetForTest();
     shell.screenMode = Playing;
     for (SDLKey key : {SDLK_DOWN, SDLK_RIGHT, SDLK_SPACE, SDLK_LEFT, SDLK_RETURN})
-        dispatchEvent(keyDown(key));
+        dispatchEvent(session, keyDown(key));
     EXPECT_EQ(optionsState(), "2/31/2/0/0/1");
     EXPECT_EQ(shell.titleRow, -1);
 }

@@ -8,12 +8,15 @@
 
 #include "achievements/internal/notifier.h"
 #include "app/shell.h"
+#include "app/presenter.h"
 #include "app/view.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/images.h"
 #include "draw/layout.h"
+#include "draw/messages.h"
+#include "draw/scene.h"
 #include "draw/summary.h"
 #include "game/scoring.h"
 #include "draw/table.h"
@@ -22,11 +25,11 @@
 
 namespace {
 
-class DrawTest : public ::testing::Test {
+class DrawTest : public ScreenTest {
 protected:
     void SetUp() override
     {
-        openTestScreen();
+        ScreenTest::SetUp();
         SDL_FillRect(canvas.screen, nullptr, 0);
     }
 };
@@ -155,9 +158,9 @@ struct ExpectedText {
 
 // Composes the match screen of an empty table and checks that white text pixels appear
 // in every expected text's box and nowhere else.
-void expectTexts(const std::vector<ExpectedText>& expected)
+void expectTexts(Session& session, const std::vector<ExpectedText>& expected)
 {
-    composeFrame(game);
+    composeFrame(session);
     Uint32 white = screenColour(255, 255, 255);
     std::vector<SDL_Rect> boxes;
     for (const ExpectedText& e : expected) {
@@ -220,18 +223,18 @@ TEST_F(FrameTest, TwoPlayersShowTwoTotalsAndTheirDetailLines)
 {
     game.settings.playerCount = 2;
     std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}};
-    expectTexts(totals);
+    expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Top, {11, 1, 0, 0, 1}));
+    expectTexts(session, totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Top, {11, 1, 0, 0, 1}));
 }
 
 TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
 {
     game.settings.playerCount = 3;
     std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35}};
-    expectTexts(totals);
+    expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Right, {11, 1, 0, 0, 1}) +
+    expectTexts(session, totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Right, {11, 1, 0, 0, 1}) +
                 counters(ScoreSide::Top, {12, 2, 0, 0, 1}));
 }
 
@@ -241,9 +244,9 @@ TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
     game.tallies[0].cards = 10;
     game.tallies[2].cards = 7;
     std::vector<ExpectedText> totals = {{"Total: 6", 245, 225}, {"Total: 12", 275, 2}};
-    expectTexts(totals);
+    expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(totals + counters(ScoreSide::Human, {17, 2, 0, 0, 2}) + counters(ScoreSide::Right, {24, 4, 0, 0, 2}));
+    expectTexts(session, totals + counters(ScoreSide::Human, {17, 2, 0, 0, 2}) + counters(ScoreSide::Right, {24, 4, 0, 0, 2}));
 }
 
 namespace {
@@ -254,7 +257,7 @@ struct DrawnLine {
     SDL_Rect box;
 };
 
-std::vector<DrawnLine> drawnScoreLines()
+std::vector<DrawnLine> drawnScoreLines(const GameState& game)
 {
     ScoreLine lines[MaxCounterLines + 3];
     int count = counterLines(game, lines);
@@ -308,8 +311,8 @@ TEST_F(FrameTest, TallyLinesAreWholeApartFromEachOtherAndInsideTheScreen)
         for (int p = 0; p < 4; ++p)  // 0, or two digits on every line (summed in pairs too)
             game.tallies[p] = c.base == 0 ? PlayerTally{0, 0, 0, 0, 0, 0}
                                           : PlayerTally{c.base + 9 + p, c.base + p, c.base + 1, c.base + 2, c.base + 8, c.base + 9};
-        composeFrame(game);
-        std::vector<DrawnLine> drawn = drawnScoreLines();
+        composeFrame(session);
+        std::vector<DrawnLine> drawn = drawnScoreLines(game);
         std::string where = std::to_string(c.players) + " players, counters from " + std::to_string(c.base);
         EXPECT_EQ(drawn.size(), c.lines) << where;
         for (size_t i = 0; i < drawn.size(); ++i) {
@@ -332,13 +335,13 @@ TEST_F(FrameTest, TheSelectionsSumShowsOnTheHumansTurnOnly)
     game.table.slots[0].selected = 1;
     game.table.slots[1].selected = 1;
     game.currentPlayer = 0;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}, {"Suma: 9", 60, 207}});
+    expectTexts(session, {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}, {"Suma: 9", 60, 207}});
     game.currentPlayer = 1;  // the cards of a computer player's move are marked: no sum
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+    expectTexts(session, {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
     game.currentPlayer = 0;
     game.table.slots[0].selected = 0;
     game.table.slots[1].selected = 0;
-    expectTexts({{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
+    expectTexts(session, {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}});
 }
 
 TEST_F(FrameTest, AHeldMessageStandsOnADarkBoxOverWhiteCards)
@@ -366,7 +369,11 @@ TEST_F(FrameTest, TheHandSummaryFitsAboveTheMessageLinesForEveryPlayerCount)
         SCOPED_TRACE(std::to_string(players) + " players");
         game.settings.playerCount = players;
         HandPoints points = scoreHandPoints(game);
-        showHandSummary(game, points, "Nueva mano. Barajando...", 0);
+        Scene scene = sceneOf(game);
+        scene.summary = true;
+        scene.points = points;
+        addLine(scene, Message::NewHand, messageText(Message::NewHand));
+        showScene(session, scene);
         int sides = players == 4 ? 2 : players;
         ASSERT_EQ(points.sides, sides);
         for (int side = 0; side < sides; ++side) {
@@ -385,10 +392,12 @@ TEST_F(FrameTest, TheHandSummaryFitsAboveTheMessageLinesForEveryPlayerCount)
     }
 }
 
-TEST_F(FrameTest, ATimedMessageStaysOverAFreshFrame)
+TEST_F(FrameTest, AHeldMessageShowsOverAFreshFrameOfTheGame)
 {
     game.settings.playerCount = 2;
-    showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 3);
+    Scene scene = sceneOf(game);
+    addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
+    showScene(session, scene);
     Uint32 white = screenColour(255, 255, 255);
     EXPECT_GT(countPixels(120, 110, 80, 10, white), 0);
 }
@@ -398,18 +407,44 @@ Uint32 fakeNow = 0;
 Uint32 fakeClock() { return fakeNow += 10; }  // every look at the clock is a 10 ms step
 } // namespace
 
+// The main loop's passes go on while a message is held: the banner moves on over it.
 TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
 {
     notifierInit(canvas.screen);
     notifierSetClock(fakeClock);
     game.settings.playerCount = 2;
-    composeFrame(game);  // the overlay's first frame
+    composeFrame(session);  // the overlay's first frame
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
-    showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 100);
-    // A second later the box stands at the bottom, though nothing but the banner was
-    // redrawn since the message's frame.
+    session.holdStepMs = 1000;  // a hold that outlasts the test
+    Scene scene = sceneOf(game);
+    addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
+    queueScene(session, scene, Hold::LastDeal);
+    for (int pass = 0; pass < 100; ++pass)
+        runPass(session);
+    // Later the box stands at the bottom, though nothing but the banner was redrawn since
+    // the message's frame, which still shows.
     Uint32 box = screenColour(101, 143, 101);
     EXPECT_GT(countPixels(60, 231, 220, 1, box), 150);
+    EXPECT_TRUE(session.presenter.showing);
+    EXPECT_GT(countPixels(120, 110, 80, 10, screenColour(255, 255, 255)), 0) << "the message is still there";
     notifierSetClock(nullptr);
     notifierReset();
+}
+
+// The winner's line names the winning side as the player sees the table.
+TEST(Messages, TheWinnerIsNamedBySeatOrAsTheRivalPair)
+{
+    struct Case { int players; int side; const char* line; } cases[] = {
+        {2, 0, "Has ganado la partida."},
+        {2, 1, "Ha ganado el jugador de arriba."},
+        {3, 1, "Ha ganado el jugador de la derecha."},
+        {3, 2, "Ha ganado el jugador de arriba."},
+        {4, 0, "Has ganado la partida."},
+        {4, 1, "Ha ganado la pareja rival."},
+    };
+    for (const Case& c : cases) {
+        GameSettings settings = startingGameState().settings;
+        settings.playerCount = c.players;
+        EXPECT_STREQ(winnerText(settings, c.side), c.line) << c.players << " players, side " << c.side;
+    }
 }

@@ -1,10 +1,14 @@
 // Reference frames: whole frames of the title, of matches with and without the tally
 // lines, of a held message, of a computer move, of a hand's summary with the winner and
 // of a banner mid-animation, hashed and compared with the hash of the same frame as the
-// game drew it when it rendered every text line afresh. Each frame is drawn twice, the second time from the kept text lines:
-// both must match pixel for pixel.
+// game drew it when it rendered every text line afresh. Each frame is drawn twice, the
+// second time from the kept text lines: both must match pixel for pixel. A frame that
+// does not match is written as a picture (the failure names the file).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
 #include "game/scoring.h"
@@ -39,28 +44,23 @@ std::string screenHash()
     return text;
 }
 
-// A freshly dealt match (the C library's rand seeded with 1) with two-digit counters.
-void deal(int players, int detail)
-{
-    resetForTest();
-    shell.screenMode = Playing;
-    game.settings.playerCount = players;
-    shell.showTallyDetail = detail;
-    game.currentPlayer = 0;
-    std::srand(1);
-    newHand(game, gameRandom);
-    for (int p = 0; p < players; ++p)
-        game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
-}
-
 Uint32 fixedNow = 0;
 Uint32 fixedClock() { return fixedNow; }
 
-class FramesTest : public ::testing::Test {
+// Where a frame that does not match its reference is written, to be looked at.
+std::string failedFramePath(const std::string& what)
+{
+    std::string name;
+    for (char c : what)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    return std::string(MORLAVIA_FAILED_FRAMES_DIR) + "/" + name + ".bmp";
+}
+
+class FramesTest : public ScreenTest {
 protected:
     void SetUp() override
     {
-        openTestScreen();
+        ScreenTest::SetUp();
         forgetRenderedText();
     }
     void TearDown() override
@@ -69,22 +69,53 @@ protected:
         notifierReset();
     }
 
+    // A freshly dealt match (the C library's rand seeded with 1) with two-digit counters.
+    void deal(int players, int detail)
+    {
+        resetForTest();
+        shell.screenMode = Playing;
+        game.settings.playerCount = players;
+        shell.showTallyDetail = detail;
+        game.currentPlayer = 0;
+        std::srand(1);
+        newHand(game, session.random);
+        for (int p = 0; p < players; ++p)
+            game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
+    }
+
+    // The frame on the screen against its reference hash; a frame that differs is
+    // written out as a picture, and the failure says where.
+    void expectHash(const char* hash, const std::string& what)
+    {
+        std::string drawn = screenHash();
+        if (drawn == hash)
+            return;
+        std::string path = failedFramePath(what);
+        mkdir(MORLAVIA_FAILED_FRAMES_DIR, 0755);
+        bool written = SDL_SaveBMP(canvas.screen, path.c_str()) == 0;
+        ADD_FAILURE() << what << ": the frame's hash is " << drawn << ", not " << hash << "; "
+                      << (written ? "the frame drawn is in " + path : "it could not be written to " + path);
+    }
+
     // Draws the frame with every line rendered afresh, then again from the kept lines.
     void expectFrame(const std::function<void()>& draw, const char* hash, const char* what)
     {
         forgetRenderedText();
         draw();
-        EXPECT_EQ(screenHash(), hash) << what << ", rendered afresh";
+        expectHash(hash, std::string(what) + ", rendered afresh");
         draw();
-        EXPECT_EQ(screenHash(), hash) << what << ", from the kept lines";
+        expectHash(hash, std::string(what) + ", from the kept lines");
     }
+
+    // A held screen as the program shows it.
+    void showHeld(Scene scene) { showScene(session, scene); }
 };
 
 } // namespace
 
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
-    auto compose = [] { composeFrame(game); };
+    auto compose = [this] { composeFrame(session); };
     expectFrame(compose, "c0b21820e8506304", "title, with the Logros button");
     deal(2, 0);
     expectFrame(compose, "9815f08578017baa", "two players");
@@ -95,7 +126,13 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(4, 1);
     expectFrame(compose, "f21594a990aa987b", "four players with the tally lines");
     deal(2, 0);
-    expectFrame([] { showTimedMessage(game, Message::LastDeal, "Ultimas cartas.", 0); }, "3068fc24eade6294",
+    expectFrame(
+        [this] {
+            Scene scene = sceneOf(game);
+            addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
+            showHeld(scene);
+        },
+        "3068fc24eade6294",
                 "a held message, on its dark box");
     deal(3, 0);
     game.currentPlayer = 1;
@@ -109,11 +146,15 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             emptySlot(c);
     for (Card& c : game.table.slots)
         emptySlot(c);
-    HandPoints points = scoreHand(game, NullView);
+    Earned earned{};
+    HandPoints points = scoreHand(game, earned);
     expectFrame(
         [&] {
-            showHandSummary(game, points, nullptr, 0);
-            writeMessage(Message::Winner, "Ha ganado el jugador de la derecha.");
+            Scene scene = sceneOf(game);
+            scene.summary = true;
+            scene.points = points;
+            addLine(scene, Message::Winner, winnerText(game.settings, 1));
+            showHeld(scene);
         },
         "560a2d7ad53234c8", "the last hand's summary and the winner");
 }
@@ -124,15 +165,15 @@ TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
     notifierInit(canvas.screen);
     notifierSetClock(fixedClock);
     fixedNow = 1000;
-    composeFrame(game);
+    composeFrame(session);
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
     struct Moment { Uint32 now; const char* hash; } moments[] = {
         {1100, "0c8b20bc00a788e4"}, {1300, "64f7a4438311bdc8"}, {4200, "2be78fa488afb901"}};
     for (const Moment& m : moments) {
         fixedNow = m.now;
-        composeFrame(game);
-        EXPECT_EQ(screenHash(), m.hash) << "at " << m.now << " ms";
-        composeFrame(game);
-        EXPECT_EQ(screenHash(), m.hash) << "at " << m.now << " ms, again";
+        composeFrame(session);
+        expectHash(m.hash, "banner at " + std::to_string(m.now) + " ms");
+        composeFrame(session);
+        expectHash(m.hash, "banner at " + std::to_string(m.now) + " ms, again");
     }
 }

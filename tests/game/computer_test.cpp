@@ -2,6 +2,7 @@
 #include "game/computer.h"
 #include "game/deal.h"
 #include "game/human.h"
+#include "game/players.h"
 #include "tests/support/rules_support.h"
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(ComputerTest, LayRulesInTheirOrder)
     for (const Case& c : cases) {
         setTable(game, c.table);
         setHand(game, 1, c.hand);
-        EXPECT_EQ(chooseCardToLay(game, 1, random), c.expected) << c.name;
+        EXPECT_EQ(chooseCardToLay(observe(game, 1), random), c.expected) << c.name;
     }
     // Nothing applies: a random occupied slot.
     setTable(game, {card(Cups, 6)});
@@ -128,7 +129,7 @@ TEST_F(ComputerTest, LayRulesInTheirOrder)
     emptySlot(game.hands[1].slots[0]);
     game.hands[1].slots[2] = card(Cups, 6);
     for (int i = 0; i < 20; ++i) {
-        int slot = chooseCardToLay(game, 1, random);
+        int slot = chooseCardToLay(observe(game, 1), random);
         EXPECT_TRUE(slot == 1 || slot == 2);
     }
 }
@@ -141,7 +142,7 @@ TEST_F(ComputerTest, TheDealerLaysAKingLastThingFirst)
     setHand(game, 0, {card(Coins, 3)});
     setHand(game, 1, {card(Clubs, 10), card(Swords, 1)});
     EXPECT_EQ(lastKingSlot(game, 1), 0);
-    EXPECT_EQ(chooseCardToLay(game, 1, random), 0) << "the king, though the ace makes a safe 2";
+    EXPECT_EQ(chooseCardToLay(observe(game, 1), random), 0) << "the king, though the ace makes a safe 2";
     game.deck.nextCard = 37;
     EXPECT_EQ(lastKingSlot(game, 1), -1) << "not the last deal";
     game.deck.nextCard = 40;
@@ -160,10 +161,10 @@ TEST_F(ComputerTest, AStealFollowsAHumanLayThatMadeFifteenThenTheTurnGoesOn)
     setHand(game, 0, {card(Clubs, 8), card(Coins, 1)});
     setHand(game, 1, {card(Coins, 6), card(Cups, 2), card(Swords, 9)});
     game.currentPlayer = 0;
-    playHandCard(game, view, 0);  // lays the 8: 4 + 3 + 8 = 15 lies on the table
+    playHandCard(game, sink, 0);  // lays the 8: 4 + 3 + 8 = 15 lies on the table
     ASSERT_EQ(game.lastLaidSlot, 2);
     ASSERT_EQ(game.currentPlayer, 1);
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     // The steal takes the three cards (a sweep); then, with the table empty, the turn
     // proper lays a card.
     EXPECT_EQ(game.tallies[1].cards, 3);
@@ -171,34 +172,42 @@ TEST_F(ComputerTest, AStealFollowsAHumanLayThatMadeFifteenThenTheTurnGoesOn)
     EXPECT_EQ(handCardCount(game, 1), 2);
     EXPECT_EQ(tableCardCount(game), 1);
     EXPECT_EQ(game.lastCapturer, 0) << "a steal is not a capture";
-    // Each part was shown with its cards marked, for 150 steps; the steal's sweep is
-    // announced over its own show, in the same hold.
-    EXPECT_EQ(seen.events,
-              (std::vector<std::string>{"frame", "write Escoba.", "hold 150", "report 9", "frame", "hold 150"}));
-    ASSERT_EQ(seen.frames.size(), 2u);
-    EXPECT_EQ(seen.frames[0].table.slots[2].selected, 1) << "the stolen cards were marked";
-    EXPECT_EQ(tableCardCount(seen.frames[1]), 1) << "the laid card was shown on the table";
+    EXPECT_EQ(game.currentPlayer, 0) << "the turn passed after the turn proper";
+    // Two moves by one path: the steal (a sweep, earning 9), then the card laid.
+    EXPECT_EQ(seen.told(), (std::vector<std::string>{"move 0", "steal 1 sweep", "achievement 9", "move 1"}));
+    const GameEvent& steal = seen.events[1];
+    EXPECT_TRUE(isSteal(steal.move));
+    EXPECT_EQ(steal.taken, 7u);
+    EXPECT_TRUE(sameCard(steal.takenCards[2], card(Clubs, 8))) << "the card just laid is among them";
+    EXPECT_EQ(seen.states[1].currentPlayer, 1) << "a steal does not pass the turn";
+    const GameEvent& lay = seen.events[3];
+    EXPECT_EQ(lay.taken, 0u);
+    EXPECT_EQ(lay.laidSlot, 0) << "into the slot the steal emptied";
+    EXPECT_TRUE(sameCard(lay.played, game.table.slots[0]));
 }
 
-TEST_F(ComputerTest, ACaptureThatSweepsSaysSoOverTheMoveShownAndOnlyThen)
+TEST_F(ComputerTest, ACaptureThatSweepsIsReportedAsOneAndOnlyThen)
 {
     setTable(game, {card(Cups, 4), card(Swords, 3)});
     setHand(game, 1, {card(Coins, 8), card(Clubs, 2)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(game.tallies[1].sweeps, 1);
-    EXPECT_EQ(seen.events, (std::vector<std::string>{"frame", "write Escoba.", "hold 150", "report 9"}))
-        << "no time is added: the line is written over the move's own hold";
-    ASSERT_EQ(seen.frames.size(), 1u);
-    EXPECT_EQ(tableCardCount(seen.frames[0]), 2) << "written while the taken cards still show";
+    EXPECT_EQ(seen.told(), (std::vector<std::string>{"move 1 sweep", "achievement 9"}));
+    const GameEvent& capture = seen.events[0];
+    EXPECT_EQ(capture.move.handSlot, 0);
+    EXPECT_EQ(capture.taken, 3u);
+    EXPECT_TRUE(sameCard(capture.played, card(Coins, 8)));
+    EXPECT_TRUE(sameCard(capture.takenCards[0], card(Cups, 4)));
+    EXPECT_TRUE(sameCard(capture.takenCards[1], card(Swords, 3)));
 
     // Taking one card of two is no sweep: nothing is written.
     seen = Recorder{};
-    view = seen.view();
+    sink = seen.sink();
     setTable(game, {card(Cups, 7), card(Swords, 3)});
     setHand(game, 1, {card(Coins, 8), card(Clubs, 2)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(tableCardCount(game), 1);
-    EXPECT_EQ(seen.events, (std::vector<std::string>{"frame", "hold 150"}));
+    EXPECT_EQ(seen.told(), (std::vector<std::string>{"move 1"}));
 }
 
 TEST_F(ComputerTest, AStealNeedsTheLastLaidCardStillOnTheTable)
@@ -217,7 +226,7 @@ TEST_F(ComputerTest, ACaptureThatEmptiesTheTableIsASweep)
 {
     setTable(game, {card(Swords, 9)});
     setHand(game, 1, {card(Cups, 6), card(Clubs, 2)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(game.tallies[1].sweeps, 1);
     EXPECT_EQ(game.tallies[1].cards, 2);
     EXPECT_EQ(game.lastCapturer, 1);
@@ -225,12 +234,12 @@ TEST_F(ComputerTest, ACaptureThatEmptiesTheTableIsASweep)
     EXPECT_EQ(game.hands[1].slots[1].selected, 0);
 }
 
-TEST_F(ComputerTest, ALaidCardIsRememberedAndUnselectedAfterItsShow)
+TEST_F(ComputerTest, ALaidCardIsRememberedAndNotMarked)
 {
     setTable(game, {card(Swords, 9), card(Cups, 10)});
     emptySlot(game.table.slots[0]);
     setHand(game, 1, {card(Cups, 4)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(game.table.slots[0].suit, Cups);
     EXPECT_EQ(game.table.slots[0].selected, 0);
     EXPECT_EQ(game.lastLaidSlot, 0);
@@ -243,11 +252,13 @@ TEST_F(ComputerTest, OnAFullTableWithoutCaptureTheCardGoesToItsOwnPile)
         game.table.slots[slot] = card(slot % 4, 6 + slot % 5);
     game.table.slots[20] = card(Coins, 4);
     setHand(game, 1, {card(Cups, 10)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(handCardCount(game, 1), 0);
     EXPECT_EQ(game.tallies[1].cards, 1);
     EXPECT_EQ(game.tallies[1].sweeps, 0);
     EXPECT_EQ(tableCardCount(game), 21);
+    ASSERT_EQ(seen.told(), (std::vector<std::string>{"move 1"}));
+    EXPECT_EQ(seen.events[0].laidSlot, -1) << "kept: neither laid nor a capture";
 }
 
 TEST_F(ComputerTest, AFullTableSearchFindsTheBestOfItsManyCaptures)
@@ -261,4 +272,56 @@ TEST_F(ComputerTest, AFullTableSearchFindsTheBestOfItsManyCaptures)
     ASSERT_GE(best.handSlot, 0);
     EXPECT_EQ(best.hasSevenOfCoins, 1);
     EXPECT_TRUE((best.taken >> 20) & 1u) << "the seven of coins in slot 20 is taken";
+}
+
+// A seat sees its own hand, the table, the tallies and how many cards the others hold;
+// never another hand or the undealt deck. Whatever those hold, its choice is the same.
+TEST_F(ComputerTest, TheComputerDecidesOnWhatItsSeatSeesOnly)
+{
+    game.settings.playerCount = 3;
+    SeededRandom dealing(7);
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        GameState state = startingGameState();
+        state.settings.playerCount = 3;
+        state.currentPlayer = round % 3;
+        newHand(state, dealing.source());
+        int seat = 1;
+        Observation seen = observe(state, seat);
+        EXPECT_EQ(handCardCount(seen.state, 0), 0);
+        EXPECT_EQ(handCardCount(seen.state, 2), 0);
+        EXPECT_EQ(seen.handCounts[0], 3);
+        EXPECT_EQ(seen.handCounts[2], 3);
+        for (const Card& c : seen.state.deck.cards)
+            EXPECT_FALSE(isOccupied(c));
+        EXPECT_EQ(seen.state.deck.nextCard, state.deck.nextCard);
+        for (int index = 0; index < DeckSize; ++index)
+            EXPECT_FALSE(seen.gone[index]) << "nothing taken yet in a fresh hand";
+        // Exchange the other two hands with undealt cards: what seat 1 sees is the same,
+        // and so is every choice it makes (the lay rules' random draw included).
+        GameState other = state;
+        for (int slot = 0; slot < HandSlots; ++slot) {
+            std::swap(other.hands[0].slots[slot], other.deck.cards[39 - slot]);
+            std::swap(other.hands[2].slots[slot], other.deck.cards[36 - slot]);
+        }
+        SeededRandom a(round), b(round);
+        EXPECT_EQ(chooseComputerMove(observe(state, seat), a.source()),
+                  chooseComputerMove(observe(other, seat), b.source()));
+    }
+}
+
+TEST_F(ComputerTest, TheCardsTakenThisHandAreKnownToEverySeat)
+{
+    setTable(game, {card(Cups, 4), card(Swords, 3)});
+    setHand(game, 0, {card(Clubs, 2)});
+    setHand(game, 1, {card(Coins, 8), card(Clubs, 5)});
+    game.deck.nextCard = DeckSize;
+    playComputerTurn(game, sink, random, 1);  // the 8 of coins takes 4 and 3
+    Observation seen = observe(game, 0);
+    EXPECT_TRUE(seen.gone[cardIndex(card(Coins, 8))]);
+    EXPECT_TRUE(seen.gone[cardIndex(card(Cups, 4))]);
+    EXPECT_TRUE(seen.gone[cardIndex(card(Swords, 3))]);
+    EXPECT_FALSE(seen.gone[cardIndex(card(Clubs, 5))]) << "still in player 1's hand";
+    EXPECT_FALSE(isOccupied(seen.state.hands[1].slots[1])) << "and not shown to seat 0";
+    EXPECT_EQ(seen.handCounts[1], 1);
 }

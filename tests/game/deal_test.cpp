@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/deal.h"
+#include "game/turns.h"
 #include "tests/support/rules_support.h"
 
 using DealTest = RulesTest;
@@ -56,7 +57,7 @@ TEST_F(DealTest, NewHandShufflesAllFortyCardsAndClearsPerHandCounters)
     }
     EXPECT_EQ(game.lastLaidSlot, NoSlot);
     EXPECT_EQ(game.humanDealTakes, 0);
-    EXPECT_EQ(game.handStart, 1);
+    EXPECT_EQ(game.handStart, 1) << "until the deal's dealer's sweep is tested";
 }
 
 // The shuffle draws two numbers per exchange and takes each modulo 40, ten thousand times.
@@ -77,7 +78,7 @@ TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
     EXPECT_EQ(sameCard(game.deck.cards[0], card(Coins, 1)), aceStaysFirst);
 }
 
-TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
+TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneIsTheLastDeal)
 {
     struct Case { int players; int deals; } cases[] = {{2, 6}, {3, 4}, {4, 3}};
     for (const Case& c : cases) {
@@ -92,7 +93,7 @@ TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
                     emptySlot(slot);
             int before = state.deck.nextCard;
             state.humanDealTakes = 2;
-            refillHands(state, recorder.view());
+            refillHands(state, recorder.sink());
             SCOPED_TRACE(std::to_string(c.players) + " players, deal " + std::to_string(deal));
             EXPECT_EQ(state.deck.nextCard, before + 3 * c.players);
             EXPECT_EQ(state.humanDealTakes, 0);
@@ -100,11 +101,10 @@ TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneAnnouncesItself)
                 int player = (1 + n) % c.players;
                 EXPECT_TRUE(sameCard(state.hands[player].slots[0], state.deck.cards[before + 3 * n]));
             }
-            bool last = deal == c.deals;
-            EXPECT_EQ(recorder.messages.size(), last ? 1u : 0u);
+            ASSERT_EQ(recorder.count(EventKind::CardsDealt), deal - 1);
+            EXPECT_EQ(recorder.events.back().lastDeal, deal == c.deals) << "only the deal that empties the deck";
         }
         EXPECT_EQ(state.deck.nextCard, 40);
-        EXPECT_EQ(recorder.events, std::vector<std::string>{"message Ultimas cartas. 100"});
     }
 }
 
@@ -117,13 +117,13 @@ TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
     struct Fixed {
         static int next(void*) { return 5; }
     };
-    startMatch(game, RandomSource{Fixed::next, nullptr});
+    startMatch(game, NoEvents, RandomSource{Fixed::next, nullptr});
     EXPECT_EQ(game.currentPlayer, 5 % 3);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     for (int player = 0; player < 3; ++player) {
         EXPECT_EQ(game.tallies[player].total, 0);
         EXPECT_EQ(handCardCount(game, player), 3);
     }
-    EXPECT_EQ(tableCardCount(game), 4);
-    EXPECT_EQ(game.handStart, 1);
+    EXPECT_EQ(tableCardCount(game), 4) << "1 + 2 + 3 + 10: no dealer's sweep";
+    EXPECT_EQ(game.handStart, 0) << "the dealer's sweep was tested with the deal";
 }

@@ -39,13 +39,13 @@ TEST_F(HumanTest, CapturingFifteenTakesTheCardsAndPassesTheTurn)
     setHand(game, 0, {card(Cups, 1), card(Coins, 7), card(Clubs, 6)});
     toggleTableCard(game, 0);
     toggleTableCard(game, 3);
-    playHandCard(game, view, 2);  // 2 + 3 + 6 = 11: not fifteen
+    playHandCard(game, sink, 2);  // 2 + 3 + 6 = 11: not fifteen
     EXPECT_EQ(game.currentPlayer, 0);
     EXPECT_TRUE(isOccupied(game.hands[0].slots[2]));
     EXPECT_EQ(game.hands[0].slots[2].selected, 0) << "the hand card is withdrawn";
     EXPECT_EQ(game.table.slots[0].selected + game.table.slots[3].selected, 2) << "the selection stays";
     toggleTableCard(game, 1);  // 2 + 3 + 4 + 6 = 15
-    playHandCard(game, view, 2);
+    playHandCard(game, sink, 2);
     EXPECT_EQ(game.currentPlayer, 1);
     EXPECT_EQ(tableCardCount(game), 1);
     EXPECT_TRUE(isOccupied(game.table.slots[2]));
@@ -56,7 +56,9 @@ TEST_F(HumanTest, CapturingFifteenTakesTheCardsAndPassesTheTurn)
     EXPECT_EQ(game.lastCapturer, 0);
     EXPECT_EQ(game.humanDealTakes, 4);
     EXPECT_EQ(game.humanReady, 1);
-    EXPECT_TRUE(seen.events.empty()) << "a human move shows nothing of its own";
+    ASSERT_EQ(seen.told(), std::vector<std::string>{"move 0"}) << "the withdrawn card reported nothing";
+    EXPECT_EQ(seen.events[0].taken, (1u << 0) | (1u << 1) | (1u << 3));
+    EXPECT_TRUE(sameCard(seen.events[0].played, card(Clubs, 6)));
 }
 
 TEST_F(HumanTest, ASelectionThatAlreadyMakesFifteenCannotTakeAnotherCard)
@@ -65,7 +67,7 @@ TEST_F(HumanTest, ASelectionThatAlreadyMakesFifteenCannotTakeAnotherCard)
     setHand(game, 0, {card(Cups, 1)});
     toggleTableCard(game, 0);
     toggleTableCard(game, 1);
-    playHandCard(game, view, 0);
+    playHandCard(game, sink, 0);
     EXPECT_EQ(tableCardCount(game), 2);
     EXPECT_EQ(game.currentPlayer, 0);
     EXPECT_EQ(game.tallies[0].cards, 0);
@@ -77,7 +79,7 @@ TEST_F(HumanTest, ACaptureThatEmptiesTheTableIsASweep)
     setHand(game, 0, {card(Coins, 10)});
     game.lastCapturer = 1;
     toggleTableCard(game, 0);
-    playHandCard(game, view, 0);
+    playHandCard(game, sink, 0);
     EXPECT_EQ(game.tallies[0].sweeps, 1);
     EXPECT_EQ(game.tallies[0].cards, 2);
     EXPECT_EQ(game.lastCapturer, 0);
@@ -89,7 +91,7 @@ TEST_F(HumanTest, WithNothingSelectedTheCardIsLaidEvenWhenItCouldCapture)
     setTable(game, {card(Coins, 8), card(Cups, 3)});
     emptySlot(game.table.slots[0]);
     setHand(game, 0, {card(Clubs, 4), card(Swords, 7)});
-    playHandCard(game, view, 1);
+    playHandCard(game, sink, 1);
     EXPECT_EQ(game.currentPlayer, 1);
     EXPECT_EQ(game.table.slots[0].suit, Swords);
     EXPECT_EQ(game.table.slots[0].rank, 6);
@@ -102,7 +104,7 @@ TEST_F(HumanTest, AnEmptyHandSlotPlaysNothing)
 {
     setTable(game, {card(Coins, 8)});
     setHand(game, 0, {card(Clubs, 4)});
-    playHandCard(game, view, 2);
+    playHandCard(game, sink, 2);
     EXPECT_EQ(game.currentPlayer, 0);
     EXPECT_EQ(tableCardCount(game), 1);
 }
@@ -114,31 +116,30 @@ TEST_F(HumanTest, OnAFullTableTheHumanMustCaptureAndOnlyWithoutAnyCaptureKeepsTh
         game.table.slots[slot] = card(slot % 4, 6 + slot % 5);  // values 6-10
     game.table.slots[20] = card(Coins, 4);
     setHand(game, 0, {card(Cups, 5)});  // 5 + 10 = 15: a capture exists
-    playHandCard(game, view, 0);
+    playHandCard(game, sink, 0);
     EXPECT_EQ(game.currentPlayer, 0) << "the human keeps the turn to capture";
     EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
     EXPECT_EQ(game.hands[0].slots[0].selected, 0);
 
     setHand(game, 0, {card(Cups, 10)});  // 10 needs 5 more: no 5 on a table of 6-10 and a 4
-    playHandCard(game, view, 0);
+    playHandCard(game, sink, 0);
     EXPECT_EQ(game.currentPlayer, 1) << "no capture at all: the turn passes";
     EXPECT_FALSE(isOccupied(game.hands[0].slots[0]));
     EXPECT_EQ(game.tallies[0].cards, 1);
     EXPECT_EQ(tableCardCount(game), 21);
 }
 
-TEST_F(HumanTest, ASweepIsAnnouncedWithAHeldMessageBeforeTheTurnPasses)
+TEST_F(HumanTest, ASweepIsReportedWithTheMoveOverTheSweptTable)
 {
     setTable(game, {card(Coins, 2), card(Cups, 4)});
     setHand(game, 0, {card(Clubs, 9), card(Cups, 1)});
     toggleTableCard(game, 0);
     toggleTableCard(game, 1);
-    playHandCard(game, view, 0);  // 2 + 4 + 9 = 15 and the table is empty
+    playHandCard(game, sink, 0);  // 2 + 4 + 9 = 15 and the table is empty
     EXPECT_EQ(game.tallies[0].sweeps, 1);
-    EXPECT_EQ(seen.events, std::vector<std::string>{"message Escoba. 100"});
-    ASSERT_EQ(seen.frames.size(), 1u);
-    EXPECT_EQ(tableCardCount(seen.frames[0]), 0) << "shown over the swept table";
-    EXPECT_EQ(seen.frames[0].currentPlayer, 0) << "still the human's turn while it shows";
+    EXPECT_EQ(seen.told(), std::vector<std::string>{"move 0 sweep"});
+    ASSERT_EQ(seen.states.size(), 1u);
+    EXPECT_EQ(tableCardCount(seen.states[0]), 0) << "reported with the swept table";
     EXPECT_EQ(game.currentPlayer, 1);
 }
 
@@ -153,14 +154,14 @@ TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
     Capture search = findBestCapture(game, 0);
     ASSERT_GE(search.handSlot, 0);
     GameState before = game;
-    giveHint(game, view);
+    EXPECT_TRUE(selectHintCapture(game));
     SlotMask selected = 0;
     for (int slot = 0; slot < TableSlots; ++slot)
         if (game.table.slots[slot].selected)
             selected |= 1u << slot;
     EXPECT_EQ(selected, search.taken);
     EXPECT_EQ(selected, (1u << 1) | (1u << 2) | (1u << 4)) << "coins 5 and 7 and cups 2, for the ace";
-    EXPECT_TRUE(seen.events.empty()) << "a hint with a capture shows no message";
+    EXPECT_TRUE(seen.events.empty()) << "the hint plays nothing";
     for (const Card& c : game.hands[0].slots)
         EXPECT_EQ(c.selected, 0) << "hand cards are not touched";
     GameState expected = before;
@@ -169,19 +170,17 @@ TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
     EXPECT_EQ(std::memcmp(&expected, &game, sizeof game), 0) << "nothing but the selection changes";
 
     // Playing the card the sum calls for makes the capture.
-    playHandCard(game, view, search.handSlot);
+    playHandCard(game, sink, search.handSlot);
     EXPECT_EQ(game.tallies[0].sevenOfCoins, 1);
     EXPECT_EQ(game.currentPlayer, 1);
 }
 
-TEST_F(HumanTest, WithoutACaptureTheHintSaysSoAndKeepsTheSelection)
+TEST_F(HumanTest, WithoutACaptureTheHintChangesNothing)
 {
     setTable(game, {card(Coins, 9), card(Cups, 10)});
     setHand(game, 0, {card(Cups, 2), card(Swords, 3)});
     toggleTableCard(game, 1);
     EXPECT_FALSE(selectHintCapture(game));
-    giveHint(game, view);
-    EXPECT_EQ(seen.events, std::vector<std::string>{"message No hay captura. 100"});
     EXPECT_EQ(game.table.slots[1].selected, 1);
     EXPECT_EQ(game.table.slots[0].selected, 0);
     EXPECT_EQ(game.currentPlayer, 0);

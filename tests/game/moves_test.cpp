@@ -53,7 +53,7 @@ TEST_F(MovesTest, OnAFullTableOnlyCapturesAreLegalAndWithoutThemEveryCardGoesToT
 
     setHand(game, 0, {card(Coins, 4), card(Cups, 4)});  // 4 needs 11: no card or pair of 6-10
     EXPECT_EQ(describe(legalMoves(game)), "0:0 1:0 ");
-    applyMove(game, view, Move{1, 0});
+    applyMove(game, sink, Move{1, 0});
     EXPECT_EQ(game.tallies[0].cards, 1) << "the card went to the human's own pile";
     EXPECT_EQ(tableCardCount(game), 21);
     EXPECT_EQ(game.currentPlayer, 1);
@@ -65,14 +65,14 @@ TEST_F(MovesTest, ApplyingACaptureOrALayActsForThePlayerToMoveAndPassesTheTurn)
     setTable(game, {card(Coins, 3), card(Cups, 5)});
     setHand(game, 1, {card(Clubs, 7), card(Swords, 4)});
     GameState copy = game;
-    applyMove(game, view, Move{0, 3u});
+    applyMove(game, sink, Move{0, 3u});
     EXPECT_EQ(game.tallies[1].cards, 3);
     EXPECT_EQ(game.tallies[1].sweeps, 1);
     EXPECT_EQ(game.lastCapturer, 1);
     EXPECT_EQ(game.currentPlayer, 0);
     EXPECT_EQ(seen.firstReports(), "9") << "player 1 swept the table the human left";
 
-    applyMove(copy, NullView, Move{1, 0});
+    applyMove(copy, NoEvents, Move{1, 0});
     EXPECT_EQ(copy.table.slots[2].rank, 3) << "the 4 was laid in the first free slot";
     EXPECT_EQ(copy.lastLaidSlot, 2);
     EXPECT_EQ(copy.currentPlayer, 0);
@@ -114,9 +114,9 @@ void playRandomMatch(int players, int rules, unsigned seed, Policy policy, Rando
     state.settings.playerCount = players;
     state.settings.rules = rules;
     state.settings.targetScore = 21;
-    startMatch(state, random);
+    startMatch(state, NoEvents, random);
     for (;;) {
-        TurnStop stop = advanceToMove(state, NullView, random);
+        TurnStop stop = advanceToMove(state, NoEvents, random);
         if (stop == TurnStop::MatchOver)
             break;
         if (stop == TurnStop::HandDealt)
@@ -124,7 +124,7 @@ void playRandomMatch(int players, int rules, unsigned seed, Policy policy, Rando
         std::vector<Move> legal = legalMoves(state);
         ASSERT_FALSE(legal.empty()) << describeGame(state);
         run.fullTableMoves += firstFreeSlot(state) < 0 ? 1 : 0;
-        applyMove(state, NullView, pickMove(legal, policy, choosing.engine));
+        applyMove(state, NoEvents, pickMove(legal, policy, choosing.engine));
         run.moves += 1;
         ASSERT_EQ(checkInvariants(state, state.currentPlayer), "") << describeState(state);
         run.largestTable = std::max(run.largestTable, tableCardCount(state));

@@ -21,7 +21,8 @@ std::string scoreWith(GameState& game, int players, int rules, std::initializer_
     int p = 0;
     for (const Counts& c : counts)
         game.tallies[p++] = PlayerTally{c.cards, c.coins, c.sevens, c.velo, c.sweeps, 0};
-    scoreHand(game, NullView);
+    Earned earned{};
+    scoreHand(game, earned);
     std::string totals;
     for (int i = 0; i < players; ++i)
         totals += (i ? " " : "") + std::to_string(game.tallies[i].total);
@@ -96,7 +97,8 @@ TEST_F(ScoringTest, TheHandSummaryGivesEachSidesPointsByCategory)
             t.total = 7;
         GameState after = before;
         HandPoints shown = scoreHandPoints(before);
-        HandPoints added = scoreHand(after, NullView);
+        Earned earned{};
+        HandPoints added = scoreHand(after, earned);
         ASSERT_EQ(shown.sides, static_cast<int>(c.sides.size()));
         int side = 0;
         for (const char* expected : c.sides) {
@@ -117,8 +119,10 @@ TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
     EXPECT_EQ(game.tallies[0].total, 1 + 3) << "seven of coins and three sweeps";
     game.humanMatchSweeps = 3;
     game.tallies[0].sweeps = 2;
-    scoreHand(game, view);
-    EXPECT_EQ(seen.reports, std::vector<int>{7}) << "five sweeps over the match";
+    Earned earned{};
+    scoreHand(game, earned);
+    ASSERT_EQ(earned.count, 1) << "five sweeps over the match";
+    EXPECT_EQ(earned.numbers[0], 7);
 }
 
 TEST_F(ScoringTest, TheMatchWinnerLeadsAloneAtOrAboveTheTarget)
@@ -143,14 +147,16 @@ TEST_F(ScoringTest, TheLastTableCardsGoToTheLastCapturerWithoutASweep)
 {
     setTable(game, {card(Coins, 7), card(Cups, 2)});
     game.lastCapturer = 1;
-    awardLastCards(game, view);
+    awardLastCards(game, sink);
     EXPECT_EQ(tableCardCount(game), 0);
     EXPECT_EQ(game.tallies[1].cards, 2);
     EXPECT_EQ(game.tallies[1].sevenOfCoins, 1);
     EXPECT_EQ(game.tallies[1].sweeps, 0);
     EXPECT_EQ(game.lastCapturer, 1);
+    EXPECT_EQ(seen.told(), std::vector<std::string>{"last cards 1"}) << "never a sweep";
+    EXPECT_EQ(seen.events[0].taken, 3u);
     game = startingGameState();  // before any capture since start-up, player 0 takes them
     setTable(game, {card(Swords, 4)});
-    awardLastCards(game, view);
+    awardLastCards(game, sink);
     EXPECT_EQ(game.tallies[0].cards, 1);
 }

@@ -62,6 +62,32 @@ TEST_F(StateTest, AdvanceTurnWrapsAtThePlayerCountAndTheDealerSitsBeforeTheOpene
     }
 }
 
+// Every seat its own side with two or three players; pairs 0+2 and 1+3 with four, a
+// pair's counters summed.
+TEST_F(StateTest, SidesArePlayersOrPairs)
+{
+    struct Case { int players; int sides; int side[4]; int partner[4]; } cases[] = {
+        {2, 2, {0, 1, -1, -1}, {-1, -1, -1, -1}},
+        {3, 3, {0, 1, 2, -1}, {-1, -1, -1, -1}},
+        {4, 2, {0, 1, 0, 1}, {2, 3, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        game.settings.playerCount = c.players;
+        EXPECT_EQ(sideCount(game.settings), c.sides) << c.players << " players";
+        for (int seat = 0; seat < c.players; ++seat) {
+            EXPECT_EQ(sideOf(game.settings, seat), c.side[seat]) << c.players << " players, seat " << seat;
+            EXPECT_EQ(partnerOf(game.settings, seat), c.partner[seat]) << c.players << " players, seat " << seat;
+        }
+    }
+    game.tallies[0].coins = 3;
+    game.tallies[2].coins = 4;
+    game.tallies[1].coins = 2;
+    EXPECT_EQ(sideCounter(game, 0, &PlayerTally::coins), 7);
+    EXPECT_EQ(sideCounter(game, 1, &PlayerTally::coins), 2);
+    game.settings.playerCount = 3;
+    EXPECT_EQ(sideCounter(game, 0, &PlayerTally::coins), 3) << "no partner to add";
+}
+
 TEST_F(StateTest, StartUpStateHasTheDefaultOptionsAndNoCards)
 {
     EXPECT_EQ(game.settings.playerCount, 2);

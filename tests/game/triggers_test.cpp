@@ -22,7 +22,7 @@ protected:
         seen = Recorder{};
         SetUp();
     }
-    TurnStop run() { return runTurns(game, view, random); }
+    TurnStop run() { return runTurns(game, humanAgainstComputers(), sink, random); }
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(TriggersTest, AHumanCaptureOfTheSevenOfCoinsCanCompleteBothSevensAndCoins
     setTable(game, {card(Coins, 7)});
     setHand(game, 0, {card(Cups, 8)});
     toggleTableCard(game, 0);
-    playHandCard(game, view, 0);
+    playHandCard(game, sink, 0);
     EXPECT_EQ(seen.firstReports(), "5 6");
 }
 
@@ -71,7 +71,7 @@ TEST_F(TriggersTest, AComputersStealChecksTheHumansCountsBeforeItsSweep)
     setTable(game, {card(Cups, 4), card(Swords, 3), card(Clubs, 8)});
     game.lastLaidSlot = 2;
     setHand(game, 1, {card(Cups, 2)});
-    playComputerTurn(game, view, random, 1);  // steals 4 + 3 + 8
+    playComputerTurn(game, sink, random, 1);  // steals 4 + 3 + 8
     EXPECT_EQ(seen.firstReports(), "5 9") << "then a sweep by player 1";
 }
 
@@ -88,22 +88,20 @@ TEST_F(TriggersTest, TheLastTableCardsCanCompleteTheSevens)
 
 TEST_F(TriggersTest, TheDealerSweepReportsPrecozForTheHumanOnly)
 {
-    game.handStart = 1;
     game.currentPlayer = 1;  // the human dealt
     game.tallies[0].sevens = 3;
     setTable(game, {card(Cups, 1), card(Swords, 7), card(Clubs, 5), card(Cups, 2)});
     setHand(game, 0, {card(Coins, 2)});
     setHand(game, 1, {card(Swords, 2)});
-    run();
+    takeDealerSweep(game, sink);
     EXPECT_EQ(seen.firstReports(), "8 5");
 
     restart();
-    game.handStart = 1;
     game.currentPlayer = 0;  // player 1 dealt
     setTable(game, {card(Cups, 1), card(Swords, 7), card(Clubs, 5), card(Cups, 2)});
     setHand(game, 0, {card(Coins, 2)});
     setHand(game, 1, {card(Swords, 2)});
-    run();
+    takeDealerSweep(game, sink);
     EXPECT_EQ(game.tallies[1].sweeps, 1);
     EXPECT_EQ(seen.firstReports(), "") << "not the human's sweep; and not player 1's sweep by play either";
 }
@@ -116,7 +114,7 @@ TEST_F(TriggersTest, EnBandejaIsAboutPlayerOneSweepingOnly)
     game.currentPlayer = 1;
     setTable(game, {card(Swords, 9)});
     setHand(game, 1, {card(Cups, 6)});
-    playComputerTurn(game, view, random, 1);
+    playComputerTurn(game, sink, random, 1);
     EXPECT_EQ(seen.firstReports(), "5 6 9");
 
     restart();  // player 2 of three sweeps: nothing
@@ -124,7 +122,7 @@ TEST_F(TriggersTest, EnBandejaIsAboutPlayerOneSweepingOnly)
     game.currentPlayer = 2;
     setTable(game, {card(Swords, 9)});
     setHand(game, 2, {card(Cups, 6)});
-    playComputerTurn(game, view, random, 2);
+    playComputerTurn(game, sink, random, 2);
     EXPECT_EQ(game.tallies[2].sweeps, 1);
     EXPECT_EQ(seen.firstReports(), "");
 }
@@ -136,7 +134,7 @@ TEST_F(TriggersTest, CegatoNeedsTheLastDealAndTheDealersKing)
     setTable(game, {card(Cups, 3)});
     setHand(game, 0, {card(Clubs, 10), card(Swords, 1)});
     setHand(game, 1, {card(Coins, 4)});
-    checkLastKingHeld(game, view);
+    checkLastKingHeld(game, sink);
     EXPECT_EQ(seen.firstReports(), "10");
 
     restart();  // not the last deal: no report
@@ -144,7 +142,7 @@ TEST_F(TriggersTest, CegatoNeedsTheLastDealAndTheDealersKing)
     game.currentPlayer = 0;
     setHand(game, 0, {card(Clubs, 10), card(Swords, 1)});
     setHand(game, 1, {card(Coins, 4)});
-    checkLastKingHeld(game, view);
+    checkLastKingHeld(game, sink);
     EXPECT_EQ(seen.firstReports(), "");
 }
 
@@ -180,7 +178,7 @@ TEST_F(TriggersTest, UnaManitaCountsTheHumansSweepsOverOneMatch)
 
     restart();  // a new match starts the count again
     game.humanMatchSweeps = 4;
-    startMatch(game, random);
+    startMatch(game, NoEvents, random);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     game.humanDealTakes = 1;
     game.currentPlayer = 0;

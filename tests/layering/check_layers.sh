@@ -2,8 +2,9 @@
 # The code's layering: app -> draw -> game and app -> achievements, nothing the other way;
 # storage/ (keeping files safely) is the bottom layer beside game/: the service, the view
 # and the shell may use it, it uses nothing of ours, and the rules never touch files
-# through it. The rules in game/ and storage/ include no SDL; and no include cycle between
-# the files of one folder (a .cpp and its .h count as one module).
+# through it. The rules in game/ and storage/ include no SDL; the rules hold no text for a
+# player (no string at all: the program chooses every text from the rules' events); and no
+# include cycle between the files of one folder (a .cpp and its .h count as one module).
 # Usage: check_layers.sh REPOSITORY
 set -euo pipefail
 cd "$1"
@@ -38,6 +39,15 @@ for folder in game storage; do
     failures=$((failures + 1))
   fi
 done
+
+# Any string literal in the rules, comments and includes aside.
+texts=$(grep -rnE '"' game --include='*.h' --include='*.cpp' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*#include' |
+        sed -E 's|^([^:]+:[0-9]+:)(.*)$|\1 \2|; s|//.*$||' | grep '"' || true)
+if [ -n "$texts" ]; then
+  echo "the rules hold text (the program's presentation chooses every text):"
+  printf '%s\n' "$texts"
+  failures=$((failures + 1))
+fi
 
 # Module-level include edges inside each folder, checked for cycles by tsort.
 for folder in game storage draw app; do

@@ -1,8 +1,11 @@
-// Test support for the rules: card stacking, the recording view, seeded randomness.
+// Test support for the rules: card stacking, the event recorder, seeded randomness.
 #include "tests/support/rules_support.h"
 
 #include <algorithm>
 #include <cstdio>
+
+#include "game/computer.h"
+#include "game/turns.h"
 
 Card card(int suit, int value)
 {
@@ -52,53 +55,40 @@ std::string describeGame(const GameState& state)
 
 namespace {
 
-Recorder& recorder(void* context) { return *static_cast<Recorder*>(context); }
-
-void recordFrame(void* context, const GameState& state)
+void recordEvent(void* context, const GameState& state, const GameEvent& event)
 {
-    recorder(context).events.push_back("frame");
-    recorder(context).frames.push_back(state);
+    Recorder& r = *static_cast<Recorder*>(context);
+    r.events.push_back(event);
+    r.states.push_back(state);
+    if (event.kind == EventKind::Achievement)
+        r.reports.push_back(event.achievement);
 }
 
-void recordHold(void* context, int steps) { recorder(context).events.push_back("hold " + std::to_string(steps)); }
-
-void recordMessage(void* context, const GameState& state, Message, const char* text, int steps)
+std::string toldEvent(const GameEvent& e)
 {
-    recorder(context).events.push_back(std::string("message ") + text + " " + std::to_string(steps));
-    recorder(context).messages.push_back(text);
-    recorder(context).frames.push_back(state);
+    std::string who = " " + std::to_string(e.player);
+    std::string text;
+    switch (e.kind) {
+    case EventKind::MatchStarted: text = "match started"; break;
+    case EventKind::HandDealt: text = "hand dealt" + who; break;
+    case EventKind::CardsDealt: text = e.lastDeal ? "last deal" : "dealt"; break;
+    case EventKind::DealerSweep: text = "dealer sweep" + who; break;
+    case EventKind::MovePlayed: text = "move" + who; break;
+    case EventKind::Steal: text = "steal" + who; break;
+    case EventKind::LastCards: text = "last cards" + who; break;
+    case EventKind::HandEnd: text = "hand end"; break;
+    case EventKind::MatchEnd: text = "match end" + who; break;
+    case EventKind::Achievement: text = "achievement " + std::to_string(e.achievement); break;
+    }
+    if (e.sweep && e.kind != EventKind::DealerSweep)
+        text += " sweep";
+    return text;
 }
 
-void recordWrite(void* context, Message, const char* text)
+int nextScripted(void* context)
 {
-    recorder(context).events.push_back(std::string("write ") + text);
-    recorder(context).messages.push_back(text);
-}
-
-void recordReport(void* context, int achievement)
-{
-    recorder(context).events.push_back("report " + std::to_string(achievement));
-    recorder(context).reports.push_back(achievement);
-}
-
-void recordBefore(void* context, const GameState&, int player)
-{
-    recorder(context).events.push_back("before " + std::to_string(player));
-}
-
-void recordAfter(void* context, const GameState&, int player)
-{
-    recorder(context).events.push_back("after " + std::to_string(player));
-}
-
-void recordHandEnd(void* context, const GameState& state, const HandPoints& points, const char* text, int steps)
-{
-    Recorder& r = recorder(context);
-    r.events.push_back(std::string("hand end ") + (text ? text : "-") + " " + std::to_string(steps));
-    r.handEnds.push_back(points);
-    if (text)
-        r.messages.push_back(text);
-    r.frames.push_back(state);
+    ScriptedRandom& script = *static_cast<ScriptedRandom*>(context);
+    return script.next < script.numbers.size() ? script.numbers[script.next++] : 0;
 }
 
 int nextFromEngine(void* context)
@@ -108,18 +98,30 @@ int nextFromEngine(void* context)
 
 } // namespace
 
-GameView Recorder::view()
+EventSink Recorder::sink()
 {
-    return GameView{this, recordFrame, recordHold, recordMessage, recordWrite, recordReport, recordBefore, recordAfter,
-                    recordHandEnd};
+    return EventSink{recordEvent, this};
 }
 
-std::string Recorder::joinedMessages() const
+std::vector<std::string> Recorder::told() const
 {
-    std::string all;
-    for (const std::string& text : messages)
-        all += "[" + text + "]";
-    return all;
+    std::vector<std::string> texts;
+    for (const GameEvent& e : events)
+        texts.push_back(toldEvent(e));
+    return texts;
+}
+
+int Recorder::count(EventKind kind) const
+{
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const GameEvent& e) { return e.kind == kind; }));
+}
+
+const GameEvent* Recorder::first(EventKind kind) const
+{
+    for (const GameEvent& e : events)
+        if (e.kind == kind)
+            return &e;
+    return nullptr;
 }
 
 std::string Recorder::firstReports() const
@@ -137,4 +139,34 @@ std::string Recorder::firstReports() const
 RandomSource SeededRandom::source()
 {
     return RandomSource{nextFromEngine, &engine};
+}
+
+RandomSource ScriptedRandom::source()
+{
+    return RandomSource{nextScripted, this};
+}
+
+std::vector<int> shuffleBringingFirst(const std::vector<Card>& first)
+{
+    constexpr int Exchanges = 10000;
+    int deck[DeckSize];  // the card index at each position, from the deck in suit and rank order
+    for (int pos = 0; pos < DeckSize; ++pos)
+        deck[pos] = pos;
+    std::vector<int> numbers;
+    int pos = 0;
+    for (const Card& c : first) {
+        int from = static_cast<int>(std::find(deck, deck + DeckSize, cardIndex(c)) - deck);
+        numbers.push_back(pos);
+        numbers.push_back(from);
+        std::swap(deck[pos], deck[from]);
+        pos += 1;
+    }
+    numbers.resize(2 * Exchanges, 0);
+    return numbers;
+}
+
+void playComputerTurn(GameState& state, const EventSink& sink, const RandomSource& random, int player)
+{
+    state.currentPlayer = player;
+    playTurn(state, computerPlayer(), sink, random);
 }

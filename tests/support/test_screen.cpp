@@ -8,20 +8,29 @@
 #include <cstdlib>
 
 #include "app/shell.h"
-#include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 
-void resetForTest()
+void ScreenTest::SetUp()
 {
-    game = startingGameState();
-    shell.pointerX = shell.pointerY = 0;
-    shell.quitRequested = 0;
-    shell.screenMode = Title;
-    shell.showTallyDetail = 0;
-    shell.titleRow = -1;
-    holdStepMs = 0;
-    gameView = programView();
+    openTestScreen();
+    resetForTest();
+}
+
+void ScreenTest::resetForTest()
+{
+    session = Session{};
+    session.holdStepMs = 0;
+}
+
+void ScreenTest::setTable(std::initializer_list<Card> cards)
+{
+    ::setTable(game, cards);
+}
+
+void ScreenTest::setHand(int player, std::initializer_list<Card> cards)
+{
+    ::setHand(game, player, cards);
 }
 
 void openTestScreen()
@@ -42,7 +51,6 @@ void openTestScreen()
             std::abort();
         }
     }
-    resetForTest();
 }
 
 static Uint32 surfacePixel(SDL_Surface* surface, int x, int y)
@@ -81,16 +89,6 @@ bool showsPicture(SDL_Surface* picture, int x, int y)
                 return false;
         }
     return true;
-}
-
-void setTable(std::initializer_list<Card> cards)
-{
-    setTable(game, cards);
-}
-
-void setHand(int player, std::initializer_list<Card> cards)
-{
-    setHand(game, player, cards);
 }
 
 SDL_Event touchRelease(int x, int y, Uint8 button)

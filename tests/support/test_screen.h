@@ -3,18 +3,34 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
 
+#include "app/session.h"
 #include "game/state.h"
 #include "tests/support/rules_support.h"
 
 // Opens (once per test program) the dummy-driver screen, the font and every picture,
-// with the resources directory as working directory. Resets game, shell, view and hold delay.
+// with the resources directory as working directory.
 void openTestScreen();
-// Puts game and shell back into their start-up state, keeping screen, font and pictures.
-void resetForTest();
+
+// A fixture with the screen open and a session of its own (held screens of no length),
+// its game and shell at hand under their usual names.
+class ScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // Puts the session back into its start-up state, keeping screen, font and pictures.
+    void resetForTest();
+    // setTable and setHand on the session's game.
+    void setTable(std::initializer_list<Card> cards);
+    void setHand(int player, std::initializer_list<Card> cards);
+
+    Session session;
+    GameState& game = session.game;
+    ShellState& shell = session.shell;
+};
 
 // The screen's pixel value at (x, y), and the value a colour maps to on the screen.
 Uint32 pixelAt(int x, int y);
@@ -24,9 +40,5 @@ int countPixels(int x, int y, int w, int h, Uint32 pixel);
 // True when the screen at (x, y) shows exactly picture (a display-format surface),
 // seen through its colour key when it has one.
 bool showsPicture(SDL_Surface* picture, int x, int y);
-
-// setTable and setHand on the program's game.
-void setTable(std::initializer_list<Card> cards);
-void setHand(int player, std::initializer_list<Card> cards);
 // The end of a touch at (x, y): a release of the left (or another) mouse button.
 SDL_Event touchRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT);

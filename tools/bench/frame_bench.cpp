@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/display.h"
-#include "app/shell.h"
+#include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
@@ -28,6 +28,8 @@
 #include "game/state.h"
 
 namespace {
+
+Session session;  // the frames' screen mode, options and game
 
 bool openScreen()
 {
@@ -42,41 +44,41 @@ bool openScreen()
 
 void BM_TitleFrame(benchmark::State& state)
 {
-    shell.screenMode = Title;
+    session.shell.screenMode = Title;
     for (auto _ : state)
-        composeFrame(game);
+        composeFrame(session);
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
 // A freshly dealt match of players players, with or without the tally lines.
 void dealMatch(int players, int tallyDetail)
 {
-    shell.screenMode = Playing;
-    game.settings.playerCount = players;
-    shell.showTallyDetail = tallyDetail;
-    game.currentPlayer = 0;
+    session.shell.screenMode = Playing;
+    session.game.settings.playerCount = players;
+    session.shell.showTallyDetail = tallyDetail;
+    session.game.currentPlayer = 0;
     std::srand(1);
-    newHand(game, gameRandom);
+    newHand(session.game, session.random);
 }
 
 void BM_MatchFrame(benchmark::State& state)
 {
     dealMatch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     for (auto _ : state)
-        composeFrame(game);
+        composeFrame(session);
 }
 BENCHMARK(BM_MatchFrame)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 // A finished match frame on the canvas, for the copies below.
 void composeMatchFrame()
 {
-    shell.screenMode = Playing;
-    game.settings.playerCount = 3;
-    shell.showTallyDetail = 1;
-    game.currentPlayer = 0;
+    session.shell.screenMode = Playing;
+    session.game.settings.playerCount = 3;
+    session.shell.showTallyDetail = 1;
+    session.game.currentPlayer = 0;
     std::srand(1);
-    newHand(game, gameRandom);
-    composeFrame(game);
+    newHand(session.game, session.random);
+    composeFrame(session);
 }
 
 SDL_Surface* windowSurface(int scale, int bits)
@@ -121,7 +123,7 @@ BENCHMARK(BM_WindowTo32Bits)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 bool setUpScene(const std::string& scene)
 {
     if (scene == "title")
-        shell.screenMode = Title;
+        session.shell.screenMode = Title;
     else if (scene == "match2")
         dealMatch(2, 0);
     else if (scene == "match3tally")
@@ -143,7 +145,7 @@ int main(int argc, char** argv)
         if (!setUpScene(argv[2]))
             return 2;
         for (int frame = std::atoi(argv[3]); frame > 0; --frame)
-            composeFrame(game);
+            composeFrame(session);
         return 0;
     }
     benchmark::Initialize(&argc, argv);

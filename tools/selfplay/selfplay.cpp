@@ -1,7 +1,8 @@
 // Self-play of whole matches: the human's seat plays like a computer player (its best
 // capture, else the card the lay rules choose), in touch mode by touch events through
 // the program's own pass, in core mode by moves applied to the rules directly. Both
-// modes play the same games for a seed; the transcript shows every move.
+// modes play the same games for a seed; the transcript is written from each match's
+// record.
 #include "tools/selfplay/selfplay.h"
 
 #include <SDL.h>
@@ -14,17 +15,16 @@
 #include "app/catalogue.h"
 #include "app/match.h"
 #include "app/shell.h"
-#include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "game/computer.h"
-#include "game/deal.h"
 #include "game/moves.h"
 #include "game/triggers.h"
 #include "game/turns.h"
 #include "tools/selfplay/crand.h"
 #include "tools/selfplay/invariants.h"
+#include "tools/selfplay/transcript.h"
 
 namespace {
 
@@ -33,18 +33,10 @@ struct Run {
     SelfPlayOptions options;
     SelfPlaySummary summary;
     int match = 0, hand = 0, move = 0;
+    long humanMoves = 0;
     bool reported[32] = {};
-    GameView forward;  // the view the recording view passes everything on to
 };
 Run run;
-
-// The state just before a move, to describe the move afterwards.
-struct Snapshot {
-    Card table[TableSlots];
-    Hand hand;
-    int sweeps;
-};
-Snapshot before;
 
 void fail(const GameState& state, const std::string& problem)
 {
@@ -57,130 +49,49 @@ void fail(const GameState& state, const std::string& problem)
     std::exit(1);
 }
 
-void takeSnapshot(const GameState& state, int player)
+// Watching the events of a match: the invariants after every move, the table's size,
+// the achievements the rules reported.
+void watchEvent(void*, const GameState& state, const GameEvent& event)
 {
-    for (int slot = 0; slot < TableSlots; ++slot)
-        before.table[slot] = state.table.slots[slot];
-    before.hand = state.hands[player];
-    before.sweeps = state.tallies[player].sweeps;
-}
-
-bool onTableNow(const GameState& state, const Card& c)
-{
-    for (const Card& slot : state.table.slots)
-        if (isOccupied(slot) && sameCard(slot, c))
-            return true;
-    return false;
-}
-
-// "P1 takes O3 E2 with C10 (sweep)", "P0 lays B4", from the snapshot and the state now.
-std::string describeMove(const GameState& state, int player)
-{
-    std::string played, taken, laid;
-    for (const Card& c : before.hand.slots)
-        if (isOccupied(c) && !onTableNow(state, c)) {
-            bool stillHeld = false;
-            for (const Card& now : state.hands[player].slots)
-                stillHeld = stillHeld || (isOccupied(now) && sameCard(now, c));
-            if (!stillHeld)
-                played = cardName(c.suit, c.rank);
+    switch (event.kind) {
+    case EventKind::MovePlayed: {
+        run.move += 1;
+        run.humanMoves += event.player == 0 ? 1 : 0;
+        std::string problem = checkInvariants(state, state.currentPlayer);
+        if (!problem.empty())
+            fail(state, problem);
+        if (tableCardCount(state) > run.summary.largestTable)
+            run.summary.largestTable = tableCardCount(state);
+        break;
+    }
+    case EventKind::HandEnd:
+        run.hand += 1;
+        run.move = 0;
+        break;
+    case EventKind::Achievement:
+        if (event.achievement > 0 && event.achievement < 32 && !run.reported[event.achievement]) {
+            run.reported[event.achievement] = true;
+            run.summary.achievementsReported += 1;
         }
-    for (const Card& c : before.table)
-        if (isOccupied(c) && !onTableNow(state, c))
-            taken += " " + cardName(c.suit, c.rank);
-    for (const Card& c : state.table.slots) {
-        bool wasThere = false;
-        for (const Card& old : before.table)
-            wasThere = wasThere || (isOccupied(old) && sameCard(old, c));
-        if (isOccupied(c) && !wasThere)
-            laid = cardName(c.suit, c.rank);
+        break;
+    default:
+        break;
     }
-    std::string text = "P" + std::to_string(player);
-    if (!taken.empty())
-        text += " takes" + taken + (played.empty() || !laid.empty() ? "" : " with " + played);
-    if (!laid.empty())
-        text += (taken.empty() ? " lays " : ", lays ") + laid;
-    if (taken.empty() && laid.empty())
-        text += " keeps " + played + " (full table)";
-    if (state.tallies[player].sweeps > before.sweeps)
-        text += " (sweep)";
-    return text;
 }
 
-void afterMove(const GameState& state, int player, int nextToMove)
-{
-    run.move += 1;
-    run.summary.moves += 1;
-    run.summary.sweeps += state.tallies[player].sweeps - before.sweeps;
-    if (run.options.transcript)
-        std::fprintf(run.options.transcript, "  %s\n", describeMove(state, player).c_str());
-    std::string problem = checkInvariants(state, nextToMove);
-    if (!problem.empty())
-        fail(state, problem);
-    int onTable = tableCardCount(state);
-    if (onTable > run.summary.largestTable)
-        run.summary.largestTable = onTable;
-}
+const EventSink Watcher = {watchEvent, nullptr};
 
-// A hand scored: its new totals. The hand-end line ("Nueva mano. Barajando...") is not
-// written: every hand has this line instead.
-void noteHandEnd(const GameState& state)
-{
-    FILE* out = run.options.transcript;
-    run.summary.hands += 1;
-    if (out) {
-        std::fprintf(out, "  hand %d scored, totals:", run.hand);
-        for (int p = 0; p < state.settings.playerCount; ++p)
-            std::fprintf(out, " %d", state.tallies[p].total);
-        std::fprintf(out, "\n");
-    }
-    run.hand += 1;
-    run.move = 0;
-}
+// Core mode's sink: the match's record, and the watcher.
+struct CoreMatch {
+    GameState state;
+    MatchRecord record;
+};
 
-void noteMessage(const char* text)
+void coreEvent(void* context, const GameState& state, const GameEvent& event)
 {
-    if (run.options.transcript)
-        std::fprintf(run.options.transcript, "  \"%s\"\n", text);
+    recordEvent(static_cast<CoreMatch*>(context)->record, state, event);
+    reportEvent(Watcher, state, event);
 }
-
-// The recording view: notes messages, moves and achievements, and passes everything on
-// to run.forward (the program's view in touch mode, nothing in core mode).
-
-void recordShowState(void*, const GameState& state) { viewShowState(run.forward, state); }
-void recordHold(void*, int steps) { viewHold(run.forward, steps); }
-void recordShowMessage(void*, const GameState& state, Message kind, const char* text, int steps)
-{
-    noteMessage(text);
-    viewShowMessage(run.forward, state, kind, text, steps);
-}
-void recordWriteOver(void*, Message kind, const char* text)
-{
-    noteMessage(text);
-    viewWriteOver(run.forward, kind, text);
-}
-void recordReport(void*, int achievement)
-{
-    if (achievement > 0 && achievement < 32 && !run.reported[achievement]) {
-        run.reported[achievement] = true;
-        run.summary.achievementsReported += 1;
-    }
-    viewReport(run.forward, achievement);
-}
-void recordShowHandEnd(void*, const GameState& state, const HandPoints& points, const char* text, int steps)
-{
-    noteHandEnd(state);
-    viewShowHandEnd(run.forward, state, points, text, steps);
-}
-void recordBeforeTurn(void*, const GameState& state, int player) { takeSnapshot(state, player); }
-void recordAfterTurn(void*, const GameState& state, int player)
-{
-    afterMove(state, player, (player + 1) % state.settings.playerCount);
-}
-
-const GameView RecordingView = {nullptr,         recordShowState, recordHold,       recordShowMessage,
-                                recordWriteOver, recordReport,    recordBeforeTurn, recordAfterTurn,
-                                recordShowHandEnd};
 
 // The random numbers of the run: the C library's rand seeded with the run's seed, or in
 // core mode the same sequence computed inline.
@@ -193,11 +104,12 @@ RandomSource seededRand = {cLibraryRand, nullptr};
 // slots 0-17), otherwise the card the lay rules choose.
 Move chooseHumanMove(const GameState& state)
 {
-    Capture best = findBestCapture(state, 0);
+    Observation seen = observe(state, 0);
+    Capture best = findBestCapture(seen.state, 0);
     bool touchable = best.handSlot >= 0 && (best.taken >> TouchableTableSlots) == 0;
     if (touchable)
         return Move{best.handSlot, best.taken};
-    return Move{chooseCardToLay(state, 0, seededRand), 0};
+    return Move{chooseCardToLay(seen, seededRand), 0};
 }
 
 // A release of the left button at (x, y), pushed into the event queue for the next pass.
@@ -226,39 +138,36 @@ void touchHandSlot(int slot)
     pushTouch(a.left + a.width / 2, a.top + a.height - 8);
 }
 
-// Touch mode: the human's move by touches through the program's event dispatch.
-void touchHumanMove()
+// Touch mode: the human's move by touches, handled by the program's next pass.
+void touchHumanMove(Session& session)
 {
-    takeSnapshot(game, 0);
-    Move move = chooseHumanMove(game);
+    Move move = chooseHumanMove(session.game);
     for (int slot = 0; slot < TableSlots; ++slot)
         if ((move.taken >> slot) & 1u)
             touchTableSlot(slot);
     touchHandSlot(move.handSlot);
-    int heldBefore = handCardCount(game, 0);
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        dispatchEvent(event);
-    if (handCardCount(game, 0) != heldBefore - 1)
-        fail(game, "the human's touches did not play the card in hand slot " + std::to_string(move.handSlot));
-    afterMove(game, 0, game.currentPlayer);
+    long movesBefore = run.humanMoves;
+    runPass(session);
+    if (run.humanMoves != movesBefore + 1)
+        fail(session.game, "the human's touches did not play the card in hand slot " + std::to_string(move.handSlot));
 }
 
 // Touch mode: one match, started by touching "Jugar" and played pass by pass, each pass
-// as the program's own: the human's touches, the turn driver and a frame.
-GameState playTouchMatch()
+// as the program's own: the human's touches, the held screens (of no length here), the
+// turn driver and a frame.
+MatchRecord playTouchMatch(Session& session)
 {
-    game.settings.playerCount = run.options.players;
-    game.settings.rules = run.options.rules;
+    session.game.settings.playerCount = run.options.players;
+    session.game.settings.rules = run.options.rules;
     pushTouch(260, 180);  // the play button
-    runPass();
-    while (shell.screenMode == Playing) {
-        if (game.currentPlayer == 0 && handCardCount(game, 0) > 0)
-            touchHumanMove();
-        continueMatch();
-        composeFrame(game);
+    runPass(session);
+    while (session.shell.screenMode == Playing) {
+        if (inputToPlay(session) && handCardCount(session.game, 0) > 0)
+            touchHumanMove(session);
+        else
+            runPass(session);
     }
-    return game;
+    return session.record;
 }
 
 bool isLegal(const GameState& state, const Move& move)
@@ -270,48 +179,46 @@ bool isLegal(const GameState& state, const Move& move)
 }
 
 // Core mode: the human's move applied to the rules, after the checks a touch makes.
-void coreHumanMove(GameState& state, const GameView& view)
+void coreHumanMove(GameState& state, const EventSink& sink)
 {
-    takeSnapshot(state, 0);
     Move move = chooseHumanMove(state);
-    checkLastKingHeld(state, view);
+    checkLastKingHeld(state, sink);
     if (!isLegal(state, move))
         fail(state, "the human's move in hand slot " + std::to_string(move.handSlot) + " is not legal");
-    applyMove(state, view, move);
-    afterMove(state, 0, state.currentPlayer);
+    applyMove(state, sink, move);
 }
 
 // Core mode: the same match with the rules alone.
-GameState playCoreMatch()
+MatchRecord playCoreMatch()
 {
-    GameState state = startingGameState();
+    CoreMatch match{startingGameState(), {}};
+    GameState& state = match.state;
+    EventSink sink{coreEvent, &match};
+    Seats seats = humanAgainstComputers();
     state.settings.playerCount = run.options.players;
     state.settings.rules = run.options.rules;
-    startMatch(state, seededRand);
-    TurnStop stop = runTurns(state, RecordingView, seededRand);
+    startMatch(state, sink, seededRand);
+    TurnStop stop = runTurns(state, seats, sink, seededRand);
     while (stop != TurnStop::MatchOver) {
-        if (state.currentPlayer == 0 && handCardCount(state, 0) > 0)
-            coreHumanMove(state, RecordingView);
-        stop = runTurns(state, RecordingView, seededRand);
+        if (stop == TurnStop::InputToPlay)
+            coreHumanMove(state, sink);
+        stop = runTurns(state, seats, sink, seededRand);
     }
-    return state;
+    return match.record;
 }
 
-void playMatch()
+void playMatch(Session* session)
 {
     run.match += 1;
     run.hand = 1;
     run.move = 0;
-    if (run.options.transcript)
-        std::fprintf(run.options.transcript, "match %d\n", run.match);
-    GameState end = run.options.mode == SelfPlayMode::Core ? playCoreMatch() : playTouchMatch();
-    int winner = -1;
-    for (int p = 0; p < end.settings.playerCount; ++p)
-        if (winner < 0 || end.tallies[p].total > end.tallies[winner].total)
-            winner = p;
-    run.summary.wins[winner] += 1;
-    if (run.options.transcript)
-        std::fprintf(run.options.transcript, "  winner: player %d\n", winner);
+    MatchRecord record = session ? playTouchMatch(*session) : playCoreMatch();
+    TranscriptCounts counts = writeTranscript(run.options.transcript, record, run.match);
+    run.summary.moves += counts.turns;
+    run.summary.sweeps += counts.sweeps;
+    run.summary.hands += counts.hands;
+    if (record.winner >= 0)
+        run.summary.wins[record.winner] += 1;
 }
 
 } // namespace
@@ -335,17 +242,18 @@ SelfPlaySummary playSelfMatches(const SelfPlayOptions& options)
     run = Run{};
     run.options = options;
     bool touch = options.mode == SelfPlayMode::Touch;
-    run.forward = touch ? programView() : NullView;
-    gameView = RecordingView;
-    holdStepMs = 0;
     std::srand(options.seed);
     seededRand = RandomSource{cLibraryRand, nullptr};
     if (!touch && usesSameSequenceAsRand(options.seed)) {
         inlineRand = seededCRand(options.seed);
         seededRand = RandomSource{inlineCRand, nullptr};
     }
+    // Touch mode's session: the program's own, with held screens of no length.
+    Session session;
+    session.holdStepMs = 0;
+    session.random = seededRand;
+    session.watcher = Watcher;
     for (int m = 0; m < options.matches; ++m)
-        playMatch();
-    gameView = programView();
+        playMatch(touch ? &session : nullptr);
     return run.summary;
 }

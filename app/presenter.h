@@ -1,0 +1,34 @@
+// The program's presentation of a match: every event of the rules decides what the screen
+// shows and for how long, and the held screens wait in a queue that the main loop plays
+// out while it goes on reading input and moving the achievement banner.
+#pragma once
+
+#include <cstdint>
+
+#include "app/session.h"
+
+// The sink of the session's rules: each event is recorded in the match record,
+// presented, and passed to the session's watcher.
+EventSink sessionSink(Session& session);
+// What the event asks to show. A computer player's steal, capture or laid card shows with
+// its cards marked, the dealer's sweep over the dealt table; these show before the
+// achievements they earned are handed over. The human's sweep, the last deal, the hand's
+// summary and the winner show the game as it then stands, after those achievements.
+void presentEvent(Session& session, const GameState& state, const GameEvent& event);
+// The game as it stands before the rules act on it: what the first event they report
+// changed it from (every later event's is the state of the one before).
+void presentFrom(Session& session);
+// Adds a held screen of the program's own, after whatever waits.
+void queueScene(Session& session, const Scene& scene, Hold hold);
+// Plays out what is due by now: a held screen whose time is up gives way to the next,
+// which is drawn and shown; achievements go to the service in their turn. True while a
+// held screen is still showing.
+bool playPresentations(Session& session, uint32_t now);
+// Whether anything waits to be shown or handed over.
+bool presenting(const Session& session);
+// Whether a held screen shows or waits to be shown: a touch then belongs to no turn (it
+// was made against a table the player had not seen yet).
+bool screenHeld(const Session& session);
+// Drops every held screen, handing the achievements that wait to the service at once,
+// so that nothing earned is lost when a match is left or the program closes.
+void clearPresentations(Session& session);

@@ -1,0 +1,28 @@
+// Drawing a held screen of a match: the match screen, the summary, the messages.
+#include "draw/scene.h"
+
+#include "draw/frame.h"
+#include "draw/summary.h"
+
+Scene sceneOf(const GameState& state)
+{
+    Scene scene;
+    scene.state = state;
+    return scene;
+}
+
+void addLine(Scene& scene, Message kind, const char* text)
+{
+    constexpr int Room = sizeof scene.lines / sizeof scene.lines[0];
+    if (scene.lineCount < Room)
+        scene.lines[scene.lineCount++] = MessageLine{kind, text};
+}
+
+void drawScene(const Scene& scene, bool tallyDetail)
+{
+    drawMatchScreen(scene.state, tallyDetail);
+    if (scene.summary)
+        drawHandSummary(scene.state, scene.points);
+    for (int i = 0; i < scene.lineCount; ++i)
+        writeMessage(scene.lines[i].kind, scene.lines[i].text);
+}

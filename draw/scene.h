@@ -1,0 +1,28 @@
+// A held screen of a match as the program composes it: the game as it is to be shown
+// (the cards of a move marked), the hand's summary, and messages written over them. A
+// scene can be drawn again at any moment (a window uncovered, the tally lines toggled).
+#pragma once
+
+#include "draw/messages.h"
+#include "game/points.h"
+#include "game/state.h"
+
+struct MessageLine {
+    Message kind;
+    const char* text;  // a text of draw/messages.h
+};
+
+struct Scene {
+    GameState state;        // the game as shown: a move's cards selected, its player's panel lit
+    bool summary = false;   // the hand's points over the table
+    HandPoints points = {};
+    MessageLine lines[2] = {};  // written over the rest, in order
+    int lineCount = 0;
+};
+
+// A scene of the game as it stands, nothing over it.
+Scene sceneOf(const GameState& state);
+// Writes a message over the scene (at most two).
+void addLine(Scene& scene, Message kind, const char* text);
+// Draws the scene over the whole screen; with tallyDetail also every side's counters.
+void drawScene(const Scene& scene, bool tallyDetail);
