@@ -199,11 +199,11 @@ TEST_F(AchievementsListTest, IconsThatCannotBeReadAreSaidOnceAndDrawnAsEmptyFram
     releaseAchievementIcons();
     testing::internal::CaptureStderr();
     alarm(60);  // a pipe waited on would stop the test here
-    openAchievementsList();
+    openAchievementsList(shell);
     alarm(0);
-    composeFrame(game);
+    composeFrame(session);
     shell.screenMode = Title;
-    openAchievementsList();  // once more in the same run: nothing said again
+    openAchievementsList(shell);  // once more in the same run: nothing said again
     const std::string errors = testing::internal::GetCapturedStderr();
     ASSERT_EQ(chdir(MORLAVIA_RESOURCES_DIR), 0);
     std::system(("rm -rf '" + work + "'").c_str());
