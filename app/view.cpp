@@ -1,5 +1,6 @@
-// The program's frames: the title, the match and the achievements list composed from the
-// session, held screens of a match, and the achievement banner drawn over every one.
+// The program's frames: the title, the match, the achievements list and the statistics
+// composed from the session, held screens of a match, and the achievement banner drawn
+// over every one.
 #include "app/view.h"
 
 #include <cstring>
@@ -7,6 +8,7 @@
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
 #include "app/display.h"
+#include "app/statistics_screen.h"
 #include "draw/frame.h"
 #include "draw/title.h"
 
@@ -33,11 +35,14 @@ void composeFrame(Session& session)
         drawTitleScreen(state.settings);
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+        drawTitleSmallButtons(session.keeping.offered);
     }
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
+    if (shell.screenMode == StatisticsScreen)
+        drawStatisticsScreen(session);
     presentFrame();
     session.shown =
         ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
