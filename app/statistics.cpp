@@ -91,15 +91,16 @@ void countResult(Statistics& statistics, const MatchResult& result)
     Figures& f = statistics.tables[figureTableOf(result.players, result.rules)];
     if (f.played >= LargestFigure)
         return;  // a table full to the file's largest figure stays as it is
+    bool won = result.won && !result.abandoned;  // an abandoned match is never won
     add(f.played, 1);
-    add(f.won, result.won ? 1 : 0);
+    add(f.won, won ? 1 : 0);
     add(f.abandoned, result.abandoned ? 1 : 0);
     add(f.hands, result.hands);
     add(f.pointsFor, result.pointsFor);
     add(f.pointsAgainst, result.pointsAgainst);
     add(f.sweeps, result.sweeps);
     add(f.dealerSweeps, result.dealerSweeps);
-    if (result.won) {
+    if (won) {
         f.bestMargin = std::max(f.bestMargin, std::min(result.margin, f.pointsFor));
         add(f.currentStreak, 1);
         f.longestStreak = std::max(f.longestStreak, f.currentStreak);

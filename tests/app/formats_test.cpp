@@ -216,13 +216,13 @@ void expectSameMatch(const PlayedMatch& match, const std::string& when)
     EXPECT_FALSE(read.match.ended) << when;
 }
 
-int kingTouches(const MatchRecord& record)
+int eventsOf(const MatchRecord& record, EventKind kind, int achievement = 0)
 {
-    int touches = 0;
+    int count = 0;
     for (const HandRecord& hand : record.hands)
         for (const GameEvent& event : hand.events)
-            touches += event.kind == EventKind::Achievement && event.achievement == LastKingKept ? 1 : 0;
-    return touches;
+            count += event.kind == kind && event.achievement == achievement ? 1 : 0;
+    return count;
 }
 
 struct MatchCase {
@@ -238,7 +238,7 @@ const MatchCase Matches[] = {{2, Simple, 21, 31}, {3, Complete, 21, 32}, {4, Sim
 // a new deal; mid-deal and just before each hand's end among them.
 TEST(MatchFile, ReadBackAtEveryPointOfAMatchIsTheSameGameAndRecord)
 {
-    int stops = 0, kings = 0, lastMoves = 0;
+    int stops = 0, kings = 0, steals = 0, lastMoves = 0;
     for (const MatchCase& c : Matches) {
         SCOPED_TRACE(std::to_string(c.players) + " players, seed " + std::to_string(c.seed));
         PlayedMatch match = startPlayedMatch(c.players, c.rules, c.target, c.seed);
@@ -251,12 +251,14 @@ TEST(MatchFile, ReadBackAtEveryPointOfAMatchIsTheSameGameAndRecord)
             if (::testing::Test::HasFailure())
                 return;
         }
-        kings += kingTouches(match.record);
+        kings += eventsOf(match.record, EventKind::Achievement, LastKingKept);
+        steals += eventsOf(match.record, EventKind::Steal);
         EXPECT_EQ(encodeMatch(1, PlayOptions{}, match.state, match.record), "") << "a decided match is not kept";
     }
     EXPECT_GT(stops, 200);
     EXPECT_GT(lastMoves, 4) << "stops just before a hand's end";
     EXPECT_GT(kings, 0) << "some touches told of a king kept";
+    EXPECT_GT(steals, 0) << "some captures missed were stolen";
 }
 
 // Stopped, written, read back and played on with the same randomness: the same match to

@@ -11,11 +11,14 @@
 
 namespace {
 
+// Now and then (every fourth event of the hand) the player misses a capture and lays a
+// card, which the next player may steal.
 Move playersChoice(PlayedMatch& match)
 {
     Observation seen = observe(match.state, 0);
     Capture best = findBestCapture(seen.state, 0);
-    if (best.handSlot >= 0)
+    bool missed = match.record.hands.back().events.size() % 4 == 0 && firstFreeSlot(match.state) >= 0;
+    if (best.handSlot >= 0 && !missed)
         return Move{best.handSlot, best.taken};
     return Move{chooseCardToLay(seen, match.random.source()), 0};
 }

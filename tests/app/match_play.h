@@ -1,7 +1,8 @@
 // Test support for the kept files: whole matches played by the rules with the player's
-// seat answered from outside (its best capture, else the card the lay rules choose, and
-// now and then a touch that tells of a king kept), stopping wherever a test asks; and
-// comparisons of games and records, field by field. No SDL.
+// seat answered from outside (its best capture, else the card the lay rules choose; now
+// and then a capture missed, which the next player may steal; and touches that tell of a
+// king kept), stopping wherever a test asks; and comparisons of games and records, field
+// by field. No SDL.
 #pragma once
 
 #include <functional>
