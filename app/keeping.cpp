@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "achievements/achievements.h"
@@ -120,6 +121,16 @@ void countMatch(Session& session, const MatchResult& result)
     storeWaitingResults(session);
 }
 
+// A match counted is removed from the card once its result is stored. While the result
+// waits in memory (the statistics could not be stored), the match stays: should the run
+// end before the result is stored, the next one offers the match again, and once the
+// result is stored the file names a match counted already and goes at the next start.
+void forgetStoredMatch(const Keeping& k)
+{
+    if (k.waiting.empty())
+        removeKept(k, MatchFile);
+}
+
 size_t recordSize(const MatchRecord& record)
 {
     size_t size = record.hands.size();
@@ -209,6 +220,7 @@ void keepMatch(Session& session)
     Keeping& k = session.keeping;
     if (!k.playing || !keepsFiles(k))
         return;
+    storeWaitingResults(session);  // results the card refused before, tried again
     size_t size = recordSize(session.record);
     if (size == k.storedSize)
         return;
@@ -229,7 +241,7 @@ void keepDecidedMatch(Session& session)
         return;
     k.playing = false;
     countMatch(session, resultOf(session.record, k.matchId, false));
-    removeKept(k, MatchFile);
+    forgetStoredMatch(k);
     k.unfinished = false;
     k.offered = false;
 }
@@ -253,7 +265,7 @@ void abandonMatch(Session& session)
     if (!k.unfinished)
         return;
     countMatch(session, resultOf(k.left.record, k.left.id, true));
-    removeKept(k, MatchFile);
+    forgetStoredMatch(k);
     k.unfinished = false;
     k.offered = false;
     k.left = SavedMatch{};
@@ -320,6 +332,15 @@ void storeWaitingResults(Session& session)
         }
     }
     unlockDirectory(k.saves);
+}
+
+void keepBeforeTheEnd(Session& session)
+{
+    storeWaitingResults(session);
+    size_t waiting = session.keeping.waiting.size();
+    if (waiting != 0)
+        std::fprintf(stderr, "morlavia: the statistics of %zu match%s of this run are not stored in %s\n", waiting,
+                     waiting == 1 ? "" : "es", pathIn(session.keeping.saves, StatisticsFile).c_str());
 }
 
 void clearStatistics(Session& session)

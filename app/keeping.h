@@ -40,8 +40,11 @@ void refreshStatistics(Session& session);
 Statistics shownStatistics(const Keeping& keeping);
 // Clears every figure, in the file too.
 void clearStatistics(Session& session);
-// Stores the results still waiting (before the program ends).
+// Stores the results still waiting (those the statistics file could not take yet).
 void storeWaitingResults(Session& session);
+// Before the program ends: the results still waiting are stored, or one line says that
+// this run's statistics are not all stored.
+void keepBeforeTheEnd(Session& session);
 // A new match's identity: never 0, and different for every match begun.
 uint64_t newMatchId();
 

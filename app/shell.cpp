@@ -249,7 +249,7 @@ int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
     expStorePending();  // what a full card or another copy kept waiting, stored now
-    storeWaitingResults(session);  // and the statistics of this run
+    keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();
     releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {
