@@ -64,13 +64,14 @@ PlayerTally topSide(const GameState& state) { return sideTally(state, state.sett
 
 void drawMatchScreen(const GameState& state, bool tallyDetail)
 {
-    // The felt and the panels on black change only with the seats and whose turn it is.
-    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8 |
-                   uint64_t(state.currentPlayer);
+    // The felt and the waiting panels on black change only with the seats; whose turn it
+    // is changes at almost every frame of play, so its panel is drawn over them.
+    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8;
     showBackdrop(key, [&] {
         drawFelt();
-        drawPanels(state);
+        drawWaitingPanels(state);
     });
+    drawCurrentPanel(state);
     drawTableCards(state);
     drawHandCards(state);
     if (tallyDetail)

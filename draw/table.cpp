@@ -20,12 +20,8 @@ SDL_Rect rectOf(const Area& area)
     return makeRect(area.left, area.top, area.width, area.height);
 }
 
-Uint32 panelPixel(const GameState& state, int player)
-{
-    if (player == state.currentPlayer)
-        return SDL_MapRGB(canvas.screen->format, 128, 32, 32);
-    return SDL_MapRGB(canvas.screen->format, 32, 64, 32);
-}
+Uint32 waitingPanelPixel() { return SDL_MapRGB(canvas.screen->format, 32, 64, 32); }
+Uint32 currentPanelPixel() { return SDL_MapRGB(canvas.screen->format, 128, 32, 32); }
 
 // A face-up card, with the selection shade over it when it is selected.
 void drawOpenCard(const Card& card, Point at)
@@ -90,12 +86,26 @@ void drawTable(const GameState& state)
     drawTableCards(state);
 }
 
-void drawPanels(const GameState& state)
+void drawWaitingPanels(const GameState& state)
 {
     const Seat* seats[MaxPlayers];
     int players = seatsOf(state, seats);
     for (int player = 0; player < players; ++player)
-        fillSmallRoundedRect(rectOf(seats[player]->panel), panelPixel(state, player));
+        fillSmallRoundedRect(rectOf(seats[player]->panel), waitingPanelPixel());
+}
+
+void drawCurrentPanel(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    if (state.currentPlayer >= 0 && state.currentPlayer < players)
+        fillSmallRoundedRect(rectOf(seats[state.currentPlayer]->panel), currentPanelPixel());
+}
+
+void drawPanels(const GameState& state)
+{
+    drawWaitingPanels(state);
+    drawCurrentPanel(state);
 }
 
 void drawHandCards(const GameState& state)
