@@ -18,6 +18,12 @@ Backdrop& screenBackdrop()
     return backdrop;
 }
 
+Backdrop& turnBackdrop()
+{
+    static Backdrop backdrop;
+    return backdrop;
+}
+
 bool prepareBackdrop(Backdrop& backdrop)
 {
     if (!canvas.screen)
@@ -43,23 +49,41 @@ void drawIntoBackdrop(Backdrop& backdrop, bool into)
 }
 
 // Row by row with memcpy: SDL's own copy goes pixel by pixel, ten times the work.
-void copyBackdrop(const Backdrop& backdrop)
+void copyBackdropArea(const Backdrop& backdrop, SDL_Rect area)
 {
     SDL_Surface* from = backdrop.surface;
     SDL_Surface* to = canvas.screen;
+    if (area.x < 0 || area.y < 0 || area.x + area.w > from->w || area.y + area.h > from->h || from->w != to->w ||
+        from->h != to->h)
+        return;
     if (SDL_MUSTLOCK(to) && SDL_LockSurface(to) < 0)
         return;
-    size_t rowBytes = size_t(from->w) * from->format->BytesPerPixel;
-    for (int y = 0; y < from->h; ++y)
-        std::memcpy(static_cast<Uint8*>(to->pixels) + size_t(y) * to->pitch,
-                    static_cast<const Uint8*>(from->pixels) + size_t(y) * from->pitch, rowBytes);
+    size_t bytes = from->format->BytesPerPixel, rowBytes = area.w * bytes;
+    const Uint8* in = static_cast<const Uint8*>(from->pixels) + area.y * from->pitch + area.x * bytes;
+    Uint8* out = static_cast<Uint8*>(to->pixels) + area.y * to->pitch + area.x * bytes;
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(out + size_t(y) * to->pitch, in + size_t(y) * from->pitch, rowBytes);
     if (SDL_MUSTLOCK(to))
         SDL_UnlockSurface(to);
 }
 
+void copyBackdrop(const Backdrop& backdrop)
+{
+    copyBackdropArea(backdrop, SDL_Rect{0, 0, Uint16(backdrop.surface->w), Uint16(backdrop.surface->h)});
+}
+
+// Row by row with memset, a tenth of the work of SDL's fill (pixel value 0 is black in
+// every format).
 void clearScreen()
 {
-    SDL_FillRect(canvas.screen, nullptr, 0);
+    SDL_Surface* screen = canvas.screen;
+    if (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0)
+        return;
+    size_t rowBytes = size_t(screen->w) * screen->format->BytesPerPixel;
+    for (int y = 0; y < screen->h; ++y)
+        std::memset(static_cast<Uint8*>(screen->pixels) + size_t(y) * screen->pitch, 0, rowBytes);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
 }
 
 void forgetBackdrop(Backdrop& backdrop)

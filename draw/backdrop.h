@@ -24,6 +24,15 @@ void showBackdrop(uint64_t key, Draw draw);
 enum BackdropScreen : uint32_t { TitleBackdrop = 1, MatchBackdrop = 2 };
 // The backdrop of the run.
 Backdrop& screenBackdrop();
+// The backdrop of the current player's panel: every seat's panel in the turn's colour,
+// copied panel by panel over the screen's backdrop.
+Backdrop& turnBackdrop();
+// Makes sure backdrop shows what key says, drawing it with draw() when it shows
+// something else; false when no backdrop can be made.
+template <typename Draw>
+bool drawnBackdrop(Backdrop& backdrop, uint64_t key, Draw draw);
+// Copies the area of the backdrop onto the same area of the screen.
+void copyBackdropArea(const Backdrop& backdrop, SDL_Rect area);
 
 // Makes sure the backdrop is a surface like the screen, for the screen and font of now
 // (drawn false when it had to be made anew); false when none can be made.
@@ -38,20 +47,28 @@ void clearScreen();
 void forgetBackdrop(Backdrop& backdrop);
 
 template <typename Draw>
-void showBackdrop(uint64_t key, Draw draw)
+bool drawnBackdrop(Backdrop& backdrop, uint64_t key, Draw draw)
 {
-    Backdrop& backdrop = screenBackdrop();
-    if (!prepareBackdrop(backdrop)) {
-        clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
-        draw();
-        return;
-    }
+    if (!prepareBackdrop(backdrop))
+        return false;
     if (!backdrop.drawn || backdrop.key != key) {
         drawIntoBackdrop(backdrop, true);
         draw();
         drawIntoBackdrop(backdrop, false);
         backdrop.key = key;
         backdrop.drawn = true;
+    }
+    return true;
+}
+
+template <typename Draw>
+void showBackdrop(uint64_t key, Draw draw)
+{
+    Backdrop& backdrop = screenBackdrop();
+    if (!drawnBackdrop(backdrop, key, draw)) {
+        clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
+        draw();
+        return;
     }
     copyBackdrop(backdrop);
 }

@@ -3,6 +3,7 @@
 // except the card it is playing, which is marked selected while the move is shown.
 #include "draw/table.h"
 
+#include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
@@ -100,6 +101,26 @@ void drawCurrentPanel(const GameState& state)
     int players = seatsOf(state, seats);
     if (state.currentPlayer >= 0 && state.currentPlayer < players)
         fillSmallRoundedRect(rectOf(seats[state.currentPlayer]->panel), currentPanelPixel());
+}
+
+void showCurrentPanel(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    if (state.currentPlayer < 0 || state.currentPlayer >= players)
+        return;
+    // Copied from a backdrop of every seat's panel red: over the match's backdrop, where a
+    // panel's rectangle holds nothing but the panel on black, that is drawing it.
+    SDL_Rect panel = rectOf(seats[state.currentPlayer]->panel);
+    uint64_t key = uint64_t(players);
+    auto drawRedPanels = [&] {
+        for (int player = 0; player < players; ++player)
+            fillSmallRoundedRect(rectOf(seats[player]->panel), currentPanelPixel());
+    };
+    if (drawnBackdrop(turnBackdrop(), key, drawRedPanels))
+        copyBackdropArea(turnBackdrop(), panel);
+    else
+        fillSmallRoundedRect(panel, currentPanelPixel());
 }
 
 void drawPanels(const GameState& state)

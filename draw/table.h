@@ -16,5 +16,7 @@ void drawPanels(const GameState& state);
 // Every seated player's panel green; the current player's panel red over its green one.
 void drawWaitingPanels(const GameState& state);
 void drawCurrentPanel(const GameState& state);
+// The same over the match screen's backdrop, copied from a backdrop of red panels.
+void showCurrentPanel(const GameState& state);
 void drawTableCards(const GameState& state);
 void drawHandCards(const GameState& state);

@@ -1,0 +1,31 @@
+// Blends kept in the screen's own format: something blended over the screen (a shadowed
+// text line, a dimmed picture) is kept together with the pixels it was blended over, so
+// that drawing it again over the same pixels is a copy of rows. The result is always
+// the one SDL's blending gives there, whatever the background.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <vector>
+
+// One blend over one background: the pixels under the place, and the same pixels with
+// the blend done, packed row by row in the screen's format.
+struct KeptBlend {
+    std::vector<Uint8> under;
+    std::vector<Uint8> drawn;
+};
+
+// Draws at place on target: from the kept blend (of blends, most recently used first)
+// whose pixels under it are those target has there, or else by blend(scratch) run on a
+// copy of those pixels (place's corner at 0, 0 of the copy); the new blend is kept
+// first, at most keep of them. False when place is not wholly inside
+// target's clipping rectangle, target's pixels are not 16 or 32 bits, or no copy can be
+// made: the caller then blends straight onto target.
+bool drawKeptBlend(SDL_Surface* target, const SDL_Rect& place, std::vector<KeptBlend>& blends, size_t keep,
+                   const std::function<void(SDL_Surface* scratch)>& blend);
+// Whether the kept blends were made for target's pixel format; when not, the caller
+// forgets them (true from then on, for this format).
+bool sameBlendFormat(const SDL_Surface* target);
+// Whether rect lies wholly inside the surface's clipping rectangle.
+bool insideClip(const SDL_Surface* surface, const SDL_Rect& rect);
