@@ -11,6 +11,7 @@
 #include "app/display.h"
 #include "app/held_input.h"
 #include "app/session.h"
+#include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/summary.h"
@@ -52,10 +53,9 @@ GameView programView()
 
 namespace {
 
-// What the frame on the screen was drawn from.
+// What the frame on the screen was drawn from (the banner over it aside).
 struct ShownFrame {
     bool valid;
-    bool banner;  // a banner was moving on it
     GameState game;
     int screenMode;
     int showTallyDetail;
@@ -65,14 +65,29 @@ ShownFrame shown = {};
 
 bool sameAsShown(const GameState& state)
 {
-    return shown.valid && !shown.banner && shown.screenMode == shell.screenMode &&
-           shown.showTallyDetail == shell.showTallyDetail && shown.titleRow == shell.titleRow &&
-           std::memcmp(&shown.game, &state, sizeof state) == 0;
+    return shown.valid && shown.screenMode == shell.screenMode && shown.showTallyDetail == shell.showTallyDetail &&
+           shown.titleRow == shell.titleRow && std::memcmp(&shown.game, &state, sizeof state) == 0;
+}
+
+// The banner's rows of the frame as drawn, before the banner went over them; and the
+// same rows as last shown, banner and all.
+KeptRows underBanner;
+KeptRows bannerShown;
+bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over underBanner
+
+int bannerTop() { return notifierTopRow(); }
+int screenBottom() { return canvas.screen ? canvas.screen->h : 0; }
+
+// Draws the banner's step of now over the canvas.
+void drawBanner()
+{
+    bannerOnCanvas = notifierBusy() != 0;
+    notifierDraw();
 }
 
 } // namespace
 
-void composeFrame(const GameState& state)
+void drawScreen(const GameState& state)
 {
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the achievements list clears it first.
@@ -85,14 +100,44 @@ void composeFrame(const GameState& state)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
+    bannerOnCanvas = false;
+}
+
+void composeFrame(const GameState& state)
+{
+    drawScreen(state);
     presentFrame();
-    shown = ShownFrame{true, notifierBusy() != 0, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
+    shown = ShownFrame{true, state, shell.screenMode, shell.showTallyDetail, shell.titleRow};
 }
 
 void presentFrame()
 {
-    notifierDraw();
+    if (bannerOnCanvas)
+        restoreRows(underBanner);  // the banner of the last frame shown, over the same frame
+    keepRows(underBanner, bannerTop(), screenBottom());
+    drawBanner();
+    if (!display.handheld)
+        keepRows(bannerShown, bannerTop(), screenBottom());
     presentCanvas();
+}
+
+void presentBannerStep()
+{
+    if (!bannerOnCanvas && !notifierBusy())
+        return;  // no banner moves, none has just gone
+    if (!restoreRows(underBanner)) {
+        presentFrame();  // nothing kept of this canvas: all of it is shown
+        return;
+    }
+    drawBanner();
+    // A desktop scales the rows and sends them to the X server: not while the banner
+    // stands still. The handheld's screen is the canvas, its rows shown as they are.
+    if (!display.handheld) {
+        if (sameAsKeptRows(bannerShown))
+            return;
+        keepRows(bannerShown, bannerTop(), screenBottom());
+    }
+    presentCanvasRows(bannerTop(), screenBottom());
 }
 
 // Waits until due (SDL ticks), if it is still ahead.
@@ -110,8 +155,10 @@ void holdFrames(int count)
         if (shell.quitRequested == 1 || quitPending())
             return;  // the program is closing: the rules play on unheld to the pass's end
         // The held screen changes only where a banner moves.
-        if (step == 0 || notifierBusy())
+        if (step == 0)
             presentFrame();
+        else
+            presentBannerStep();
         if (holdStepMs > 0)
             waitUntil(start + Uint32(step + 1) * Uint32(holdStepMs));
         discardHeldInput();
@@ -120,8 +167,10 @@ void holdFrames(int count)
 
 void refreshFrame(const GameState& state)
 {
-    if (!sameAsShown(state) || notifierBusy())
+    if (!sameAsShown(state))
         composeFrame(state);
+    else
+        presentBannerStep();
 }
 
 void requestRedraw()

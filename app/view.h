@@ -15,18 +15,30 @@ extern const RandomSource gameRandom;
 
 // The program's view: each member below, and achievements reported to the service.
 GameView programView();
-// Draws the screen of the current mode for state and the pending banner, flips.
+// Draws the screen of the current mode for state, anew over the whole canvas, and
+// shows nothing yet.
+void drawScreen(const GameState& state);
+// Draws the screen of the current mode for state and shows it with the banner over it.
 void composeFrame(const GameState& state);
-// Puts the pending achievement banner over the screen as drawn and shows it: the one
-// place where a frame reaches the display.
+// Shows the whole canvas, drawn anew (drawScreen) or written over since the last frame
+// shown, with the achievement banner's step of now over it. What lies under the
+// banner's rows is kept first, so that the banner can move on without the frame being
+// drawn again; whatever is written over a shown frame therefore stays above the
+// banner's rows (notifierTopRow), as every message and the hand summary do.
 void presentFrame();
+// While only the banner moves over a frame that does not change: puts back the frame's
+// rows under it, draws its next step there and shows those rows only (unless they look
+// as they did). Once a banner has gone, its rows are put back and shown once more.
+// Nothing at all while no banner shows.
+void presentBannerStep();
 // Shows the screen as it is for count steps of holdStepMs of wall time each (the time
 // the showing takes counts toward it), keeping the achievement banner moving. Touches
 // released meanwhile are dropped (they belong to no turn), and so are pointer motions;
 // a window close request cuts the hold short.
 void holdFrames(int count);
-// Composes and shows a frame of state unless it would be the frame already showing:
-// nothing changed in the game or the screen mode and no banner is moving.
+// Shows the frame of state: composed and shown whole when the game or the screen mode
+// changed, or else only the banner's rows when a banner is moving (presentBannerStep).
+// The main loop calls it at every pass.
 void refreshFrame(const GameState& state);
 // The next refreshFrame draws even if nothing seems to have changed (the window was
 // uncovered, resized, or a screen changed something refreshFrame does not see).

@@ -1,5 +1,6 @@
 // Backdrop surfaces: made in the screen's pixel format so that copying one onto the
-// screen is a plain copy of rows, pixel for pixel what drawing it would give.
+// screen is a plain copy of rows, pixel for pixel what drawing it would give; and rows of
+// the screen kept aside and put back.
 #include "draw/backdrop.h"
 
 #include <cstring>
@@ -90,4 +91,73 @@ void forgetBackdrop(Backdrop& backdrop)
 {
     SDL_FreeSurface(backdrop.surface);
     backdrop = Backdrop{};
+}
+
+namespace {
+
+size_t keptRowBytes(const SDL_Surface* screen)
+{
+    return size_t(screen->w) * screen->format->BytesPerPixel;
+}
+
+Uint8* screenRow(SDL_Surface* screen, int y)
+{
+    return static_cast<Uint8*>(screen->pixels) + size_t(y) * screen->pitch;
+}
+
+bool keptFromThisScreen(const KeptRows& rows)
+{
+    SDL_Surface* screen = canvas.screen;
+    return screen && rows.screen == screen && rows.bottom > rows.top &&
+           rows.pixels.size() == keptRowBytes(screen) * size_t(rows.bottom - rows.top);
+}
+
+} // namespace
+
+void keepRows(KeptRows& rows, int top, int bottom)
+{
+    SDL_Surface* screen = canvas.screen;
+    rows.screen = nullptr;  // none kept, unless all goes well (the room is kept for next time)
+    if (!screen)
+        return;
+    top = top < 0 ? 0 : top;
+    bottom = bottom > screen->h ? screen->h : bottom;
+    if (top >= bottom || (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0))
+        return;
+    size_t rowBytes = keptRowBytes(screen);
+    rows.pixels.resize(rowBytes * size_t(bottom - top));
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(rows.pixels.data() + size_t(y - top) * rowBytes, screenRow(screen, y), rowBytes);
+    rows.screen = screen;
+    rows.top = top;
+    rows.bottom = bottom;
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+}
+
+bool restoreRows(const KeptRows& rows)
+{
+    SDL_Surface* screen = canvas.screen;
+    if (!keptFromThisScreen(rows) || (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0))
+        return false;
+    size_t rowBytes = keptRowBytes(screen);
+    for (int y = rows.top; y < rows.bottom; ++y)
+        std::memcpy(screenRow(screen, y), rows.pixels.data() + size_t(y - rows.top) * rowBytes, rowBytes);
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+    return true;
+}
+
+bool sameAsKeptRows(const KeptRows& rows)
+{
+    SDL_Surface* screen = canvas.screen;
+    if (!keptFromThisScreen(rows) || (SDL_MUSTLOCK(screen) && SDL_LockSurface(screen) < 0))
+        return false;
+    size_t rowBytes = keptRowBytes(screen);
+    bool same = true;
+    for (int y = rows.top; y < rows.bottom && same; ++y)
+        same = std::memcmp(screenRow(screen, y), rows.pixels.data() + size_t(y - rows.top) * rowBytes, rowBytes) == 0;
+    if (SDL_MUSTLOCK(screen))
+        SDL_UnlockSurface(screen);
+    return same;
 }

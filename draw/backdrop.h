@@ -2,11 +2,13 @@
 // ground, the felt and the seats' panels; the title screen's pictures), drawn once into
 // a surface of the screen's format and copied onto the screen whole at every frame. One
 // backdrop serves every screen: a new key (another screen, other seats) redraws it.
+// Also rows of the screen kept aside, to be put back under something that moves.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 struct Backdrop {
     SDL_Surface* surface = nullptr;
@@ -45,6 +47,21 @@ void copyBackdrop(const Backdrop& backdrop);
 void clearScreen();
 // Frees a backdrop (its next use draws it anew).
 void forgetBackdrop(Backdrop& backdrop);
+
+// Rows of the screen kept aside: the frame under something that moves over it, or the
+// rows as they were last shown.
+struct KeptRows {
+    SDL_Surface* screen = nullptr;  // the screen they were kept from
+    int top = 0, bottom = 0;        // rows top to bottom - 1
+    std::vector<Uint8> pixels;
+};
+// Keeps the screen's rows from top to bottom - 1 (within the screen).
+void keepRows(KeptRows& rows, int top, int bottom);
+// Puts kept rows back on the screen; false, and nothing done, when they were kept from
+// another screen or none are kept.
+bool restoreRows(const KeptRows& rows);
+// Whether the screen's rows are those kept.
+bool sameAsKeptRows(const KeptRows& rows);
 
 template <typename Draw>
 bool drawnBackdrop(Backdrop& backdrop, uint64_t key, Draw draw)

@@ -72,10 +72,16 @@ bool openScreen(const char* device, int scale)
 Uint32 bannerNow = 0;
 Uint32 bannerClock() { return bannerNow += 48; }
 
+// The banner measured: another one has been shown before it (as the login greeting is
+// at every start), so that the font's glyphs are loaded, as in play; its own lines are
+// rendered during the frames measured.
 void startBanner()
 {
     notifierInit(canvas.screen);
     notifierSetClock(bannerClock);
+    notifierPush(5, 50, "28.", "Has conseguido todos los sietes.");
+    while (notifierBusy())
+        notifierDraw();
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
 }
 
@@ -241,8 +247,8 @@ Scene bannerOverMatch(const char* name, const char* device, int scale)
     return Scene{name, device, scale,
                  [] {
                      dealMatch(2, 0);
-                     refreshFrame(game);
                      startBanner();
+                     composeFrame(game);
                  },
                  [](int) { refreshFrame(game); }, nullptr};
 }
@@ -280,8 +286,8 @@ std::vector<Scene> scenes()
         {"bannertitle", "handheld", 1,
          [] {
              shell.screenMode = Title;
-             refreshFrame(game);
              startBanner();
+             composeFrame(game);
          },
          [](int) { refreshFrame(game); }, nullptr},
         {"bannerheld", "handheld", 1,
