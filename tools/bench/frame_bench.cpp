@@ -14,7 +14,9 @@
 //   morlavia-frame-bench --once SCENE FRAMES         sets SCENE up and runs FRAMES of its
 //                                                    frames, for instruction counts
 //                                                    (scripts/bench-frames: the runs of 1
-//                                                    and 101 frames subtracted)
+//                                                    and 101 frames subtracted; scripts/
+//                                                    bench-arm: the frames after the first
+//                                                    counted, between two markers)
 //
 // Only calls that every version of the program has are used, so that one source
 // measures the program before and after a change side by side.
@@ -313,14 +315,30 @@ std::vector<Scene> scenes()
     };
 }
 
+} // namespace
+
+// Called around the frames measured, for counting the instructions between the two
+// under emulation (scripts/bench-arm): frame 0 goes before, as the first frame of a scene
+// is no frame of real play.
+extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
+extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+
+namespace {
+
 void runFrames(const Scene& scene, int frames)
 {
     if (scene.run) {
+        benchWindowOpens();
         scene.run(frames);
+        benchWindowCloses();
         return;
     }
-    for (int i = 0; i < frames; ++i)
+    if (frames > 0)
+        scene.frame(0);
+    benchWindowOpens();
+    for (int i = 1; i < frames; ++i)
         scene.frame(i);
+    benchWindowCloses();
 }
 
 const Scene* findScene(const std::vector<Scene>& all, const std::string& name)
