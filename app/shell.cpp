@@ -13,6 +13,7 @@
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/display.h"
+#include "app/loop_counts.h"
 #include "app/match.h"
 #include "app/resources.h"
 #include "app/title.h"
@@ -158,6 +159,7 @@ void runPass()
     if (shell.screenMode == Playing)
         continueMatch();
     refreshFrame(game);
+    countPass();
 }
 
 void waitForNextPass()

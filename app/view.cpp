@@ -10,6 +10,7 @@
 #include "app/achievements_screen.h"
 #include "app/display.h"
 #include "app/held_input.h"
+#include "app/loop_counts.h"
 #include "app/session.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
@@ -162,6 +163,7 @@ void holdFrames(int count)
         if (holdStepMs > 0)
             waitUntil(start + Uint32(step + 1) * Uint32(holdStepMs));
         discardHeldInput();
+        countHeldStep();
     }
 }
 

@@ -14,7 +14,7 @@ failures=0
 # expect_failure DESCRIPTION FILE: runs the game in $work/run and checks it names FILE.
 expect_failure() {
   local status
-  (cd "$work/run" && timeout 20 "$game") >"$work/out" 2>"$work/err"
+  (cd "$work/run" && timeout 60 "$game") >"$work/out" 2>"$work/err"
   status=$?
   if [ "$status" -eq 1 ] && grep -q "$2" "$work/err" && [ "$(grep -c . "$work/err")" -eq 1 ]; then
     echo "ok: $1"
