@@ -70,8 +70,8 @@ bool sameAsShown(const GameState& state)
            shown.titleRow == shell.titleRow && std::memcmp(&shown.game, &state, sizeof state) == 0;
 }
 
-// The banner's rows of the frame as drawn, before the banner went over them; and the
-// same rows as last shown, banner and all.
+// The banner's rows of the frame as drawn, kept when a banner goes over them; and the
+// same rows as last shown on a desktop, banner and all.
 KeptRows underBanner;
 KeptRows bannerShown;
 bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over underBanner
@@ -79,11 +79,25 @@ bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over unde
 int bannerTop() { return notifierTopRow(); }
 int screenBottom() { return canvas.screen ? canvas.screen->h : 0; }
 
-// Draws the banner's step of now over the canvas.
-void drawBanner()
+// Draws the banner's step of now over the canvas, whose banner rows hold the frame alone;
+// with keep, they are kept first when a banner is to go over them (without, they were
+// just put back from what is kept).
+void drawBanner(bool keep)
 {
     bannerOnCanvas = notifierBusy() != 0;
+    if (bannerOnCanvas && keep)
+        keepRows(underBanner, bannerTop(), screenBottom());
     notifierDraw();
+}
+
+// Puts the frame back under the banner drawn over it; false when it cannot (kept from
+// another canvas).
+bool removeBanner()
+{
+    if (!bannerOnCanvas)
+        return true;
+    bannerOnCanvas = false;
+    return restoreRows(underBanner);
 }
 
 } // namespace
@@ -113,12 +127,12 @@ void composeFrame(const GameState& state)
 
 void presentFrame()
 {
-    if (bannerOnCanvas)
-        restoreRows(underBanner);  // the banner of the last frame shown, over the same frame
-    keepRows(underBanner, bannerTop(), screenBottom());
-    drawBanner();
-    if (!display.handheld)
+    removeBanner();  // the banner of the last frame shown, over the same frame
+    drawBanner(true);  // the canvas may have been written over anywhere: kept afresh
+    if (bannerOnCanvas && !display.handheld)
         keepRows(bannerShown, bannerTop(), screenBottom());
+    else
+        bannerShown.screen = nullptr;  // the rows shown are not kept
     presentCanvas();
 }
 
@@ -126,11 +140,12 @@ void presentBannerStep()
 {
     if (!bannerOnCanvas && !notifierBusy())
         return;  // no banner moves, none has just gone
-    if (!restoreRows(underBanner)) {
+    bool putBack = bannerOnCanvas;
+    if (!removeBanner()) {
         presentFrame();  // nothing kept of this canvas: all of it is shown
         return;
     }
-    drawBanner();
+    drawBanner(!putBack);
     // A desktop scales the rows and sends them to the X server: not while the banner
     // stands still. The handheld's screen is the canvas, its rows shown as they are.
     if (!display.handheld) {

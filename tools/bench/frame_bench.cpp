@@ -349,11 +349,12 @@ const Scene* findScene(const std::vector<Scene>& all, const std::string& name)
     return nullptr;
 }
 
-// Google Benchmark: each handheld scene's frames, one per iteration.
+// Google Benchmark: each handheld scene's frames, one per iteration; not the banners,
+// which are over after a hundred frames.
 void registerBenchmarks(const std::vector<Scene>& all)
 {
     for (const Scene& scene : all) {
-        if (std::strcmp(scene.device, "handheld") != 0 || scene.run)
+        if (std::strcmp(scene.device, "handheld") != 0 || scene.run || std::strncmp(scene.name, "banner", 6) == 0)
             continue;
         benchmark::RegisterBenchmark(scene.name, [&scene](benchmark::State& state) {
             scene.setUp();
