@@ -3,6 +3,7 @@
 #include "draw/blend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -24,42 +25,50 @@ size_t rowBytesOf(const SDL_Surface* surface, const SDL_Rect& rect)
     return size_t(rect.w) * surface->format->BytesPerPixel;
 }
 
-// The rows of rect on the surface against, from or into kept pixels packed row by row.
-bool sameRows(SDL_Surface* surface, const SDL_Rect& rect, const std::vector<Uint8>& kept)
+// Where the rows of rect on the surface go in kept pixels: as far past a 4-byte boundary
+// as on the surface.
+void layOut(SDL_Surface* surface, const SDL_Rect& rect, KeptBlend& kept)
+{
+    kept.lead = reinterpret_cast<uintptr_t>(pixelsAt(surface, rect)) & 3u;
+    kept.stride = (kept.lead + rowBytesOf(surface, rect) + 3u) & ~size_t(3);
+}
+
+// The rows of rect on the surface against, from or into kept pixels laid out by layOut.
+bool sameRows(SDL_Surface* surface, const SDL_Rect& rect, const KeptBlend& kept, const std::vector<Uint8>& pixels)
 {
     size_t rowBytes = rowBytesOf(surface, rect);
-    if (kept.size() != rowBytes * rect.h)
+    if (pixels.size() != kept.stride * rect.h || kept.lead + rowBytes > kept.stride)
         return false;
     const Uint8* row = pixelsAt(surface, rect);
     for (int y = 0; y < rect.h; ++y, row += surface->pitch)
-        if (std::memcmp(row, kept.data() + y * rowBytes, rowBytes) != 0)
+        if (std::memcmp(row, pixels.data() + y * kept.stride + kept.lead, rowBytes) != 0)
             return false;
     return true;
 }
 
-void copyRowsOut(SDL_Surface* surface, const SDL_Rect& rect, std::vector<Uint8>& kept)
+void copyRowsOut(SDL_Surface* surface, const SDL_Rect& rect, const KeptBlend& kept, std::vector<Uint8>& pixels)
 {
     size_t rowBytes = rowBytesOf(surface, rect);
-    kept.resize(rowBytes * rect.h);
+    pixels.resize(kept.stride * rect.h);
     const Uint8* row = pixelsAt(surface, rect);
     for (int y = 0; y < rect.h; ++y, row += surface->pitch)
-        std::memcpy(kept.data() + y * rowBytes, row, rowBytes);
+        std::memcpy(pixels.data() + y * kept.stride + kept.lead, row, rowBytes);
 }
 
-void copyRowsIn(SDL_Surface* surface, const SDL_Rect& rect, const std::vector<Uint8>& kept)
+void copyRowsIn(SDL_Surface* surface, const SDL_Rect& rect, const KeptBlend& kept, const std::vector<Uint8>& pixels)
 {
     size_t rowBytes = rowBytesOf(surface, rect);
     Uint8* row = pixelsAt(surface, rect);
     for (int y = 0; y < rect.h; ++y, row += surface->pitch)
-        std::memcpy(row, kept.data() + y * rowBytes, rowBytes);
+        std::memcpy(row, pixels.data() + y * kept.stride + kept.lead, rowBytes);
 }
 
 // Draws from a kept blend over the pixels target has at place, when there is one.
 bool drawFromKept(SDL_Surface* target, const SDL_Rect& place, std::vector<KeptBlend>& blends)
 {
     for (size_t i = 0; i < blends.size(); ++i)
-        if (sameRows(target, place, blends[i].under)) {
-            copyRowsIn(target, place, blends[i].drawn);
+        if (sameRows(target, place, blends[i], blends[i].under)) {
+            copyRowsIn(target, place, blends[i], blends[i].drawn);
             std::rotate(blends.begin(), blends.begin() + long(i), blends.begin() + long(i) + 1);
             return true;
         }
@@ -76,11 +85,17 @@ bool makeBlend(SDL_Surface* target, const SDL_Rect& place, KeptBlend& made,
         SDL_CreateRGBSurface(SDL_SWSURFACE, place.w, place.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!scratch)
         return false;
-    SDL_Rect whole = {0, 0, place.w, place.h};
-    copyRowsOut(target, place, made.under);
-    copyRowsIn(scratch, whole, made.under);
+    layOut(target, place, made);
+    copyRowsOut(target, place, made, made.under);
+    size_t rowBytes = rowBytesOf(target, place);
+    Uint8* row = static_cast<Uint8*>(scratch->pixels);
+    for (int y = 0; y < place.h; ++y, row += scratch->pitch)
+        std::memcpy(row, made.under.data() + y * made.stride + made.lead, rowBytes);
     blend(scratch);
-    copyRowsOut(scratch, whole, made.drawn);
+    made.drawn.resize(made.under.size());
+    row = static_cast<Uint8*>(scratch->pixels);
+    for (int y = 0; y < place.h; ++y, row += scratch->pitch)
+        std::memcpy(made.drawn.data() + y * made.stride + made.lead, row, rowBytes);
     SDL_FreeSurface(scratch);
     return true;
 }
@@ -117,7 +132,7 @@ bool drawKeptBlend(SDL_Surface* target, const SDL_Rect& place, std::vector<KeptB
         KeptBlend made;
         drawn = makeBlend(target, place, made, blend);
         if (drawn) {
-            copyRowsIn(target, place, made.drawn);
+            copyRowsIn(target, place, made, made.drawn);
             if (blends.size() >= keep)
                 blends.resize(keep > 0 ? keep - 1 : 0);
             if (keep > 0)

@@ -10,10 +10,13 @@
 #include <vector>
 
 // One blend over one background: the pixels under the place, and the same pixels with
-// the blend done, packed row by row in the screen's format.
+// the blend done, row by row in the screen's format. Each kept row starts as far past a
+// 4-byte boundary (lead) as the screen's row does there, so that comparing and copying
+// them goes a word at a time where the C library can (on ARM, four times as fast).
 struct KeptBlend {
     std::vector<Uint8> under;
     std::vector<Uint8> drawn;
+    size_t lead = 0, stride = 0;  // where a row starts, and from one row to the next
 };
 
 // Draws at place on target: from the kept blend (of blends, most recently used first)

@@ -31,3 +31,14 @@ build_tree() {
   cmake -S . -B "$dir" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }
+
+# before_source REVISION DIR: a clone of this repository at REVISION in DIR/src, with
+# today's benchmark programs in it, so that the same benchmarks measure the program as it
+# was (scripts/bench-frames, scripts/bench-arm).
+before_source() {
+  rm -rf "$2/src"
+  mkdir -p "$2"
+  git clone -q . "$2/src"
+  git -C "$2/src" checkout -q "$1"
+  cp tools/bench/frame_bench.cpp tools/bench/capture_bench.cpp "$2/src/tools/bench/"
+}
