@@ -14,7 +14,6 @@
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/display.h"
-#include "app/loop_counts.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
@@ -208,7 +207,6 @@ void runPass(Session& session)
     if (shell.screenMode == Playing && shell.quitRequested == 0)
         advanceMatch(session, SDL_GetTicks());
     refreshFrame(session);
-    countPass();
 }
 
 void waitForNextPass(Session& session)

@@ -138,6 +138,7 @@ void refreshFrame(Session& session)
         composeFrame(session);
     else
         presentBannerStep();
+    countPass();
 }
 
 void requestRedraw(Session& session)

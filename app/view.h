@@ -30,7 +30,8 @@ void showScene(Session& session, const Scene& scene);
 // The frame of a pass: while a held screen shows, only the banner's rows where it moves
 // (the whole scene drawn anew when asked); otherwise the screen of the current mode,
 // unless it would be the frame already showing (then only the banner's rows, if a banner
-// moves).
+// moves). Each pass is counted as a held step or as a pass of the game standing free
+// (app/loop_counts.h: what the end-to-end tests wait on).
 void refreshFrame(Session& session);
 // The next frame is drawn afresh even if nothing seems to have changed (the window was
 // uncovered, resized, or a key changed what the screen shows).

@@ -81,6 +81,7 @@ protected:
         Scene scene = sceneOf(game);
         addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
         clearPresentations(session);
+        session.holdStepMs = 10;  // held for a second of the presenter's clock, which stands still
         queueScene(session, scene, Hold::LastDeal);
         ASSERT_TRUE(playPresentations(session, 0));
         for (int pass = 0; pass < passes; ++pass)
