@@ -422,8 +422,12 @@ bool replay(Replay& r)
     return false;
 }
 
+// The player selects table cards only on their own turn: a selection is refused at any
+// other point.
 bool selectCards(GameState& state, SlotMask selected)
 {
+    if (selected != 0 && state.currentPlayer != 0)
+        return false;
     for (int slot = 0; slot < TableSlots; ++slot)
         if ((selected >> slot) & 1u) {
             if (!isOccupied(state.table.slots[slot]))
