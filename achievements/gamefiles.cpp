@@ -1,9 +1,11 @@
 // The two text files that describe a game rather than the player's progress.
 //
-// "exp.title": "title=" + title and "author=" + author, each ended by "\r\n". Sign-in
-// rewrites it whenever it is not exactly that (missing, empty, cut short, edited), so a
-// store that was cut off mends itself. It is never read for anything else. Texts of any
-// length are written whole.
+// "exp.title": "title=" + title and "author=" + author, each ended by "\r\n". Written once:
+// a present file is left byte for byte as it is, whatever it holds (a later sign-in with a
+// differently spelled title or author that gives the same keys leaves it too). Only what
+// a store cut off by a crash could leave is written again: a missing or empty file, or
+// one that is not two whole lines each ended by "\r\n". Texts of any length are written
+// whole; it is never read for anything else.
 // "exp.lang": the bytes of the game's own language, nothing else (no line end). When it
 // is read, its first line counts (at most 1023 bytes, nothing trimmed).
 #include "achievements/internal/files.h"
@@ -38,6 +40,18 @@ std::string titleFileContent(const std::string& title, const std::string& author
     return "title=" + title + "\r\n" + "author=" + author + "\r\n";
 }
 
+// Two whole lines, each ended by "\r\n", and nothing after them.
+bool twoWholeLines(const std::string& bytes) {
+    size_t lines = 0;
+    for (size_t at = 0; at < bytes.size(); ++at)
+        if (bytes[at] == '\n') {
+            if (at == 0 || bytes[at - 1] != '\r')
+                return false;
+            ++lines;
+        }
+    return lines == 2 && bytes.back() == '\n';
+}
+
 void writeTitleFile() {
     const ExpState& state = expState();
     const std::string content = titleFileContent(state.title, state.author);
@@ -45,8 +59,9 @@ void writeTitleFile() {
         storeFile(state.gameDirectory, "exp.title", content); // says why it cannot
         return;
     }
-    const FileRead read = readGameFile("exp.title", content.size());
-    if (read.status == ReadStatus::Read && !read.cut && read.bytes == content)
+    const FileRead read = readGameFile("exp.title", TitleFileCap);
+    // A file longer than any this game writes was not cut short by a crash: left too.
+    if (read.status == ReadStatus::Read && (read.cut || twoWholeLines(read.bytes)))
         return;
     if (readableOrMissing(state.gameDirectory, "exp.title", read))
         storeFile(state.gameDirectory, "exp.title", content);

@@ -8,6 +8,6 @@
 #include "storage/files.h"
 
 // Opens "saves" inside the signed-in game's directory into `saves` (closing what it
-// held). 1 when open; 0 before a sign-in, or when it is missing, a link or no directory
-// (`saves.error` says why).
+// held), making it first when it is missing. 1 when open; 0 before a sign-in, or when it
+// cannot be made, or is a link or no directory (`saves.error` says why).
 int expOpenSavesDirectory(Directory& saves);

@@ -2,6 +2,7 @@
 // through the session's sink, whose events the presenter turns into held screens.
 #include "app/match.h"
 
+#include "app/keeping.h"
 #include "app/presenter.h"
 #include "draw/layout.h"
 #include "game/human.h"
@@ -11,6 +12,11 @@
 void beginMatch(Session& session)
 {
     clearPresentations(session);
+    keepNewMatch(session);  // an unfinished match is abandoned; the options are stored
+    // Every match starts from the same fresh game: nothing of an earlier one carries over.
+    GameSettings settings = session.game.settings;
+    session.game = startingGameState();
+    session.game.settings = settings;
     session.shell.screenMode = Playing;
     session.matchOver = false;
     presentFrom(session);
@@ -31,6 +37,10 @@ void handleMatchTouch(Session& session)
     for (int slot = 0; slot < HandSlots; ++slot)
         if (contains(handTouchArea(slot), x, y))
             playHandCard(game, sink, slot);
+    // Stored when the touch played a card (or told of a king kept) and something is to be
+    // shown first; otherwise the others' answer follows in this pass and is stored with it.
+    if (presenting(session))
+        keepMatch(session);
 }
 
 void continueMatch(Session& session)
@@ -40,6 +50,10 @@ void continueMatch(Session& session)
     presentFrom(session);
     TurnStop stop = runTurns(session.game, session.seats, sessionSink(session), session.random);
     session.matchOver = stop == TurnStop::MatchOver;
+    if (session.matchOver)
+        keepDecidedMatch(session);  // counted, and no longer kept to be continued
+    else
+        keepMatch(session);
 }
 
 void advanceMatch(Session& session, uint32_t now)
@@ -72,5 +86,17 @@ void askForHint(Session& session)
 void leaveMatch(Session& session)
 {
     clearPresentations(session);
+    keepLeftMatch(session);  // unfinished: the title offers to continue it
     session.shell.screenMode = Title;
+}
+
+bool resumeMatch(Session& session)
+{
+    if (!takeOfferedMatch(session))
+        return false;
+    clearPresentations(session);
+    session.shell.screenMode = Playing;
+    session.matchOver = false;
+    continueMatch(session);
+    return true;
 }

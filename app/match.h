@@ -7,7 +7,7 @@
 #include "app/session.h"
 
 // Starts a match with the current options and plays up to the human's first move; what
-// the computer players did meanwhile waits to be shown.
+// the computer players did meanwhile waits to be shown. An unfinished match is abandoned.
 void beginMatch(Session& session);
 // Acts on a touch released at (pointerX, pointerY) on the human's turn: toggles the
 // touched table card, then plays the touched hand card.
@@ -22,5 +22,8 @@ void advanceMatch(Session& session, uint32_t now);
 // selected on the table, or "No hay captura." is shown.
 void askForHint(Session& session);
 // Back to the title screen, the match left as it is (what waited to be shown is dropped,
-// its achievements handed over).
+// its achievements handed over); it stays unfinished, to be continued.
 void leaveMatch(Session& session);
+// Continues the unfinished match the title offers, from where it was left (in this run or
+// an earlier one): true when it is now in play.
+bool resumeMatch(Session& session);

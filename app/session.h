@@ -1,5 +1,6 @@
 // The state of a run: the shell's record (pointer sample, screen mode, display options),
-// the game with its match record and its seats, and the held screens waiting to show.
+// the game with its match record and its seats, the held screens waiting to show, and
+// what the profile keeps of the game (options, statistics, the unfinished match).
 // The program keeps one, made in main and handed to every part of the shell; tests and
 // tools make their own.
 #pragma once
@@ -8,6 +9,7 @@
 #include <deque>
 
 #include "app/holds.h"
+#include "app/keeping_state.h"
 #include "draw/scene.h"
 #include "game/computer.h"
 #include "game/events.h"
@@ -16,13 +18,13 @@
 #include "game/record.h"
 #include "game/state.h"
 
-enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2 };
+enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3 };
 
 struct ShellState {
     int pointerX;         // pointer position sampled at the start of each pass, and
     int pointerY;         //   replaced by a touch release's own position when it is handled
     int quitRequested;    // the loop ends after the pass in which this becomes 1
-    int screenMode;       // ScreenMode: title screen, a match, or the achievements list
+    int screenMode;       // ScreenMode: title screen, a match, the achievements list or the statistics
     int showTallyDetail;  // 1: the match screen also shows every side's counters
     int titleRow;         // the title screen's option row chosen with the keys (0 players,
                           //   1 points, 2 rules), marked on a desktop; -1 until a key is used
@@ -74,6 +76,7 @@ struct Session {
     ShownFrame shown = {};
     uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
+    Keeping keeping;                 // the options, statistics and unfinished match kept
 };
 
 // Whether the player to move is the one the program's input answers.

@@ -13,10 +13,13 @@
 #include "achievements/storing.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
+#include "app/desktop_profile.h"
 #include "app/display.h"
+#include "app/keeping.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
+#include "app/statistics_screen.h"
 #include "app/title.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -79,6 +82,8 @@ void returnToTitle(Session& session)
 void handleKey(Session& session, SDLKey key)
 {
     ShellState& shell = session.shell;
+    if (shell.screenMode == StatisticsScreen && handleStatisticsKey(session, key))
+        return;
     if (key == SDLK_ESCAPE) {
         if (shell.screenMode == Title)
             shell.quitRequested = 1;
@@ -90,6 +95,10 @@ void handleKey(Session& session, SDLKey key)
         requestRedraw(session);  // a held screen shows them (or not) at once too
     } else if (key == SDLK_l && shell.screenMode == Title) {
         openAchievementsList(shell);
+    } else if (key == SDLK_s && shell.screenMode == Title) {
+        openStatistics(session);
+    } else if (key == SDLK_c && shell.screenMode == Title) {
+        resumeMatch(session);  // when an unfinished match is offered
     } else if (key == SDLK_h && shell.screenMode == Playing) {
         askForHint(session);
     } else if (shell.screenMode == Title) {
@@ -107,6 +116,10 @@ void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
     shell.pointerY = release.y;
     if (shell.screenMode == AchievementsList) {
         returnToTitle(session);  // any touch leaves the list
+        return;
+    }
+    if (shell.screenMode == StatisticsScreen) {
+        handleStatisticsTouch(session);
         return;
     }
     if (shell.screenMode == Title)
@@ -149,7 +162,9 @@ int startUp(Session& session)
         std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, fontProblem.c_str());
         return 1;
     }
+    useDesktopProfile(display.handheld);  // a desktop without a profile gets one
     registerAchievements();
+    openKeeping(session);  // the options, statistics and unfinished match of the profile
     if (const char* missing = loadImages()) {
         std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, whyImageRefused());
         releaseImages();
@@ -234,6 +249,7 @@ int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
     expStorePending();  // what a full card or another copy kept waiting, stored now
+    keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();
     releaseAchievementIcons();
     if (chdir(MenuDirectory) != 0) {

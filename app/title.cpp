@@ -1,9 +1,11 @@
-// The title screen's touch areas and keys: each row cycles its option, and the three
-// buttons leave the program, start a match or show the achievements list.
+// The title screen's touch areas and keys: each row cycles its option, and the buttons
+// leave the program, start a match, show the achievements list or the statistics, or
+// continue the unfinished match.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
 #include "app/match.h"
+#include "app/statistics_screen.h"
 #include "draw/layout.h"
 
 namespace {
@@ -91,6 +93,10 @@ void handleTitleTouch(Session& session)
         beginMatch(session);
     if (contains(AchievementsTouchArea, x, y))
         openAchievementsList(shell);
+    if (contains(StatisticsButtonArea, x, y))
+        openStatistics(session);
+    if (contains(ContinueButtonArea, x, y) && resumeMatch(session))
+        shell.pointerX = shell.pointerY = -1;  // used up: the match's cards under it stay untouched
     if (inTitleRow(PlayersRowY, y))
         cyclePlayerCount(settings);
     if (inTitleRow(PointsRowY, y))

@@ -1,6 +1,6 @@
-// The program's frames: the title, the match and the achievements list composed from the
-// session, held screens of a match, and the achievement banner drawn over every one, its
-// steps shown on their own rows while the frame under it stays as it is.
+// The program's frames: the title, the match, the achievements list and the statistics
+// composed from the session, held screens of a match, and the achievement banner drawn
+// over every one, its steps shown on their own rows while the frame under it stays as it is.
 #include "app/view.h"
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "app/achievements_screen.h"
 #include "app/display.h"
 #include "app/loop_counts.h"
+#include "app/statistics_screen.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
@@ -66,11 +67,14 @@ void drawScreen(Session& session)
         drawTitleScreen(state.settings);
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+        drawTitleSmallButtons(session.keeping.offered);
     }
     if (shell.screenMode == Playing)
         drawMatchScreen(state, shell.showTallyDetail == 1);
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
+    if (shell.screenMode == StatisticsScreen)
+        drawStatisticsScreen(session);
     bannerOnCanvas = false;
 }
 

@@ -89,18 +89,20 @@ void drawHeader(const AchievementsPage& page)
     writeRightAligned(points, ScreenRight, 3, Bright);
 }
 
-// No profile: what that means, and how to get one on a desktop.
+// No profile: what that means, and where one is. The texts are Latin-1 ("\xfa" is u with
+// an acute accent, "\xe1" a).
 void drawNoProfile()
 {
     static const char* const lines[] = {
-        "No hay ningun perfil de logros abierto:",
+        "No hay ning\xfan perfil de logros abierto:",
         "los logros no se guardan.",
         "",
-        "En la consola, el perfil esta en la tarjeta SD",
-        "(/mnt/sd/exp/). En el escritorio, scripts/play",
-        "crea uno la primera vez que se juega; o bien",
-        "MORLAVIA_EXP_DIR nombra el directorio de un",
-        "perfil (el que contiene activeexp).",
+        "En la consola, el perfil est\xe1 en la tarjeta SD",
+        "(/mnt/sd/exp/). En el escritorio, el juego crea",
+        "uno al empezar por primera vez, en",
+        "~/.local/share/morlavia/exp/; --profile DIR o",
+        "MORLAVIA_EXP_DIR eligen otro (el directorio",
+        "que contiene activeexp).",
     };
     int y = 60;
     for (const char* line : lines) {

@@ -127,6 +127,29 @@ constexpr Area ExitTouchArea = {25, 175, 66, 11};
 constexpr Area PlayTouchArea = {225, 175, 76, 11};
 constexpr Point AchievementsButton = {127, 175};
 constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
+// The small buttons under the big ones: the statistics under the achievements, and
+// "Continuar" under "Jugar" while an unfinished match waits.
+constexpr Area StatisticsButtonArea = {127, 191, 66, 11};
+constexpr Area ContinueButtonArea = {225, 191, 76, 11};
+// The statistics screen: a heading, two header rows naming the six tables (2, 3 and 4
+// players, each simple and complete), then one row per figure: its name, then the six
+// tables' values right-aligned in their columns; "Borrar" and "Volver" under them, and the
+// question before clearing in a box over the middle with "S\xed" and "No".
+constexpr int StatisticsHeadingY = 3;
+constexpr int StatisticsPlayersY = 18;
+constexpr int StatisticsRulesY = 28;
+constexpr int StatisticsRowsTop = 42;
+constexpr int StatisticsRowHeight = 12;
+constexpr int StatisticsNamesX = 4;
+constexpr int StatisticsFirstColumnX = 110;
+constexpr int StatisticsColumnWidth = 35;
+constexpr int StatisticsNoteY = 196;
+constexpr Area ClearButtonArea = {25, 181, 66, 11};
+constexpr Area BackButtonArea = {225, 181, 76, 11};
+constexpr Area ClearQuestionBox = {40, 80, 240, 66};
+constexpr int ClearQuestionY = 94;
+constexpr Area ClearYesArea = {70, 122, 66, 11};
+constexpr Area ClearNoArea = {184, 122, 66, 11};
 // The achievements list: a header line, then a row of two lines per achievement with its
 // icon at one of two staggered places, text to the right of both.
 constexpr int ScreenRight = 316;

@@ -2,6 +2,7 @@
 #include "draw/title.h"
 
 #include "draw/backdrop.h"
+#include "draw/buttons.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
@@ -45,4 +46,11 @@ void drawTitleRowMarker(int row)
         SDL_Rect line = makeRect(TitleMarkerX + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
+}
+
+void drawTitleSmallButtons(bool continueOffered)
+{
+    drawButton("Estad\xedsticas", StatisticsButtonArea, BlueButton);  // Latin-1 i with an acute accent
+    if (continueOffered)
+        drawButton("Continuar", ContinueButtonArea, GreenButton);
 }

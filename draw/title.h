@@ -9,3 +9,6 @@ void drawTitleScreen(const GameSettings& settings);
 // Marks the option row (0 players, 1 points, 2 rules) chosen with the keys: a small gold
 // arrow left of its label.
 void drawTitleRowMarker(int row);
+// The small buttons under the big ones: "Estadísticas", and "Continuar" when an
+// unfinished match waits.
+void drawTitleSmallButtons(bool continueOffered);

@@ -81,7 +81,8 @@ GameState startingGameState();
 inline bool isOccupied(const Card& card) { return card.suit >= 0 && card.suit < SuitCount; }
 inline int cardValue(const Card& card) { return card.rank + 1; }
 inline bool isSevenOfCoins(const Card& card) { return card.suit == Coins && card.rank == SevenRank; }
-inline void emptySlot(Card& card) { card.suit = EmptySuit; }
+// An empty slot keeps nothing of the card that left it: no rank, no highlight.
+inline void emptySlot(Card& card) { card = Card{EmptySuit, 0, 0}; }
 // Position 0-39 of a card in a deck built in suit and rank order (and of its picture).
 inline int cardIndex(const Card& card) { return card.suit * RankCount + card.rank; }
 // The same card of the deck, whatever its highlight.

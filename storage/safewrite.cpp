@@ -204,6 +204,29 @@ int storeFile(const Directory& dir, const std::string& name, const std::string& 
     return 1;
 }
 
+int removeStoredFile(const Directory& dir, const std::string& name) {
+    const std::string path = pathIn(dir, name);
+    int error = 0;
+    if (!lockDirectory(dir, error)) {
+        reportFailure(reportKey(dir, path), "cannot remove " + path + ": " + lockProblem(error));
+        return 0;
+    }
+    int ok = 1;
+    if (!storageStepAllowed("remove", path) || (unlinkat(dir.fd, name.c_str(), 0) != 0 && errno != ENOENT)) {
+        error = errno;
+        ok = 0;
+    } else if (storageStepAllowed("sync directory", dir.path) && dir.fd != AT_FDCWD) {
+        fsync(dir.fd);
+    }
+    unlockDirectory(dir);
+    if (!ok) {
+        reportFailure(path, "cannot remove " + path + ": " + std::strerror(error));
+        return 0;
+    }
+    noteStored(path);
+    return 1;
+}
+
 int touchEmptyFile(const Directory& dir, const std::string& name) {
     const std::string path = pathIn(dir, name);
     int error = 0;

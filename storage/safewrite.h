@@ -17,6 +17,12 @@ int replaceFile(const Directory& dir, const std::string& name, const std::string
 // storage/reports.h); 1 when stored.
 int storeFile(const Directory& dir, const std::string& name, const std::string& bytes);
 
+// Removes `name` from `dir` under the directory's lock, then syncs the directory, so that
+// a file the program no longer wants (a finished match) is gone for good. Only the name
+// goes: a link is removed, never followed, and a directory stays. A name already missing
+// counts as removed. 0 on failure, said as those of storeFile ("cannot remove PATH: WHY").
+int removeStoredFile(const Directory& dir, const std::string& name);
+
 // Creates `name` as an empty regular file or empties an existing one in place; a link, a
 // file that is not regular, or a non-empty file with other names (hard links) is left
 // alone. Failures are said as those of storeFile. 1 when the file is there, empty.

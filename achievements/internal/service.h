@@ -57,6 +57,7 @@ constexpr size_t DescriptionFileCap = MaxItems * DescriptionRecordBytes; // larg
 constexpr size_t SummaryFileCap = SummaryBytes;                         // more is ignored
 constexpr size_t FirstLineFileCap = MaxLineBytes + 1;                   // only line 1 counts
 constexpr size_t ConfigFileCap = 16 * 1024;                             // the rest is ignored
+constexpr size_t TitleFileCap = 64 * 1024;                              // larger: left as it is
 constexpr size_t IconFileCap = 64 * 1024;                               // larger: refused
 constexpr size_t BmpHeaderBytes = 26;                                   // width and height
 constexpr size_t MaxDirectoryNameBytes = 255;
@@ -132,8 +133,9 @@ struct UserSettings {
 };
 UserSettings parseUserConfig(const std::string& bytes, int cut);
 
-// "exp.title" (rewritten whenever it is not what this game writes) and "exp.lang". A file
-// that exists but cannot be read is left as it is.
+// "exp.title" (written once; only a file a crash could have left, missing, empty or not
+// two whole "\r\n" lines, is written again) and "exp.lang". A file that exists but cannot
+// be read is left as it is.
 std::string titleFileContent(const std::string& title, const std::string& author);
 void writeTitleFile();
 int readGameLanguage();

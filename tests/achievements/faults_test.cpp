@@ -236,6 +236,12 @@ TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen) 
     fs::create_directory_symlink(outside, base + "ann.moved/annlee_cardgame/saves");
     EXPECT_EQ(expOpenSavesDirectory(saves), 0); // a link where saves belongs is not entered
     EXPECT_TRUE(saves.error == ELOOP || saves.error == ENOTDIR) << saves.error;
+    EXPECT_TRUE(fs::is_symlink(base + "ann.moved/annlee_cardgame/saves"));
+
+    fs::remove(base + "ann.moved/annlee_cardgame/saves");  // a game directory without one gets it
+    ASSERT_EQ(expOpenSavesDirectory(saves), 1);
+    EXPECT_TRUE(fs::is_directory(base + "ann.moved/annlee_cardgame/saves"));
+    closeDirectory(saves);
 }
 
 struct RefusalCase {

@@ -1,5 +1,5 @@
-// What an interrupted or refused store leaves behind is put right: torn title and
-// language files, a summary that disagrees with the records, leftover temporary files;
+// What an interrupted or refused store leaves behind is put right: a torn title file (and
+// only a torn one), untidy language files, a summary that disagrees with the records, leftover temporary files;
 // and a store that fails says so on stderr once, keeping the unlock for the next store.
 #include "support.h"
 
@@ -29,18 +29,36 @@ protected:
     Bytes summary() { return readBytes(gameDir() + "exp.summary"); }
 };
 
-TEST_F(Repair, EmptyOrForeignTitleFileIsRewritten) {
+TEST_F(Repair, OnlyATitleFileACrashCouldLeaveIsWrittenAgain) {
     ASSERT_EQ(nextRun(), 1);
-    for (const char* content : {"", "title=Card", "edited by hand", "title=Card Game\r\nauthor=Ann Lee\r\nmore"}) {
+    // Missing, empty, or not two whole lines ended by CR LF: what a cut store leaves.
+    for (const char* content : {"", "title=Card", "title=Card Game\r\n", "title=Card Game\r\nauthor=Ann",
+                                "title=Card Game\r\nauthor=Ann Lee\r", "title=Card Game\r\nauthor=Ann Lee\r\nmore",
+                                "title=Card Game\nauthor=Ann Lee\n", "edited by hand"}) {
         writeFile(gameDir() + "exp.title", content);
         nextRun();
         EXPECT_EQ(readFile(gameDir() + "exp.title"), TitleFile) << content;
     }
-    // Another spelling that gives the same keys is what this game would write now.
+    std::filesystem::remove(gameDir() + "exp.title");
+    nextRun();
+    EXPECT_EQ(readFile(gameDir() + "exp.title"), TitleFile);
+    // Two whole lines are left byte for byte, whatever they hold; so is a file longer than
+    // any this game writes.
+    for (const std::string& content : {std::string("title=Card Game, 2nd edition\r\nauthor=Ann Lee\r\n"),
+                                       std::string(70000, 'x'),
+                                       std::string("edited\r\nby hand\r\n"), std::string("\r\n\r\n"),
+                                       std::string("title=\x01\xff\r\nauthor=\0\r\n", 20)}) {
+        writeFile(gameDir() + "exp.title", content);
+        nextRun();
+        EXPECT_EQ(readFile(gameDir() + "exp.title"), content);
+    }
+    // Another spelling that gives the same keys signs in to the same directory and leaves
+    // the file that the first spelling wrote.
+    writeFile(gameDir() + "exp.title", TitleFile);
     expResetState();
     expSetBaseDir(base);
     ASSERT_EQ(expSignIn("ANN LEE", "card game"), 2);
-    EXPECT_EQ(readFile(gameDir() + "exp.title"), "title=card game\r\nauthor=ANN LEE\r\n");
+    EXPECT_EQ(readFile(gameDir() + "exp.title"), TitleFile);
 }
 
 TEST_F(Repair, EmptyOrUntidyLanguageFileIsRewritten) {

@@ -1,4 +1,5 @@
-// Reference frames: whole frames of the title, of matches with and without the tally
+// Reference frames: whole frames of the title (with and without the unfinished match
+// offered), of the statistics screen, of matches with and without the tally
 // lines, of a held message, of a computer move, of a hand's summary with the winner and
 // of a banner mid-animation, hashed and compared with the hash of the same frame as the
 // game drew it when it rendered every text line afresh. Each frame is drawn twice, the
@@ -116,7 +117,10 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "c0b21820e8506304", "title, with the Logros button");
+    expectFrame(compose, "fcb9f920d4709512", "title, with the Logros and Estadisticas buttons");
+    session.keeping.offered = true;
+    expectFrame(compose, "83b511837fbaf3bd", "title, an unfinished match offered");
+    session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9815f08578017baa", "two players");
     deal(2, 1);
@@ -157,6 +161,22 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             showHeld(scene);
         },
         "560a2d7ad53234c8", "the last hand's summary and the winner");
+}
+
+TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
+{
+    auto compose = [this] { composeFrame(session); };
+    shell.screenMode = StatisticsScreen;
+    expectFrame(compose, "658c780e93710232", "statistics, none yet and no profile");
+    Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
+    two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
+    Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
+    four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
+    session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
+    expectFrame(compose, "7d1ce03a169a2135", "statistics of two tables");
+    session.keeping.askingToClear = true;
+    expectFrame(compose, "91a2603950448c99", "statistics, asking before clearing");
+    session.keeping.saves.fd = -1;
 }
 
 TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)

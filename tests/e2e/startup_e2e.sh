@@ -3,9 +3,10 @@
 # directory (it finds the build tree's resources, and opens no audio device even where
 # SDL could not open one); installed into a temporary prefix with cmake --install (the
 # program, its pictures and font, a valid desktop entry and icons made from the game
-# icon), started from / ; and every failure as one line on stderr with status 1: no
-# resources anywhere, a dead DISPLAY (no falling back to drawing in the terminal), the
-# X11 driver asked for without a display, a bad MORLAVIA_SCALE.
+# icon), started from / , making its own profile where a desktop has none; and every
+# failure as one line on stderr with status 1: no resources anywhere, a dead DISPLAY (no
+# falling back to drawing in the terminal), the X11 driver asked for without a display,
+# a bad MORLAVIA_SCALE.
 # Usage: startup_e2e.sh GAME_BINARY REPOSITORY BUILD_DIRECTORY
 set -uo pipefail
 game=$1
@@ -79,6 +80,31 @@ xdrive_check "installed, its window shows the title screen's pictures" \
 xdrive_key Escape
 xdrive_wait_exit 60 || true
 xdrive_check "and Escape ends it with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
+
+# Installed, on a desktop with no profile anywhere (no MORLAVIA_EXP_DIR, no console's
+# card): the first start makes the desktop profile in the user's data directory, signs
+# in to it, and a match started there has its options kept in the game's saves.
+if [ ! -d /mnt/sd/exp ]; then
+  saved_exp=$MORLAVIA_EXP_DIR saved_home=${HOME:-} saved_data=${XDG_DATA_HOME-unset}
+  unset MORLAVIA_EXP_DIR XDG_DATA_HOME
+  export HOME="$work/home"
+  mkdir -p "$HOME"
+  base="$HOME/.local/share/morlavia/exp"
+  xdrive_start_game "$prefix/bin/morlavia" /
+  user=$(cat "$base/activeexp" 2>/dev/null || true)
+  xdrive_check "the installed game makes the desktop profile, activeexp naming the user's directory ($user)" \
+    test -n "$user" -a -d "$base/$user"
+  xdrive_check "whose exp.cfg holds the language and the login name" \
+    test "$(cat "$base/$user/exp.cfg" 2>/dev/null)" = "$(printf 'lang=Spanish\nname=%s' "$(id -un)")"
+  xdrive_touch 260 180    # Jugar
+  xdrive_key Escape
+  xdrive_key Escape
+  xdrive_wait_exit 60 || true
+  xdrive_check "it signs in there and keeps the options of the match begun" \
+    test -f "$base/$user"/*/exp.title -a -f "$base/$user"/*/saves/options
+  export MORLAVIA_EXP_DIR=$saved_exp HOME=$saved_home
+  [ "$saved_data" = unset ] || export XDG_DATA_HOME=$saved_data
+fi
 xdrive_stop
 
 # Failures.

@@ -5,23 +5,7 @@
 
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
-
-#define FUZZ_CHECK(condition)                                                                  \
-    do {                                                                                       \
-        if (!(condition)) {                                                                    \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                      \
-        }                                                                                      \
-    } while (0)
-
-inline std::string bytesOf(const uint8_t* data, size_t size) {
-    return std::string(reinterpret_cast<const char*>(data), size);
-}
+#include "fuzz_check.h"
 
 inline bool hasZeroByte(const std::string& text) {
     return text.find('\0') != std::string::npos;

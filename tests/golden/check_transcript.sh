@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the golden match again and compares its transcript with the one checked in, so
 # that any change of a computer player's choice (or of the scoring) shows up. The match
-# is played three times: by touches without any achievement profile, by touches signed
-# in to a fresh one, which must not change a single move, and by the rules alone.
+# is played four times: by touches without any achievement profile, by touches signed
+# in to a fresh one, which must not change a single move, by the rules alone, and by the
+# rules alone with the match written to its saved file and read back at every turn.
 # Usage: check_transcript.sh SELFPLAY_BINARY GOLDEN_FILE PLAYERS RULES SEED
 # In a cross build MORLAVIA_EMULATOR holds the command that runs the binary (qemu-arm ...).
 set -euo pipefail
@@ -24,6 +25,14 @@ ${MORLAVIA_EMULATOR:-} "$selfplay" --seed "$seed" --matches 1 --players "$player
   --transcript "$work/core.txt" >"$work/core.summary"
 if ! diff -u "$golden" "$work/core.txt"; then
   echo "The match played by the rules alone differs from $golden." >&2
+  exit 1
+fi
+# Stopped at every turn of the human's seat, written as the saved match and read back
+# (mid-deal and just before each hand's end among them), it plays on to the same end.
+${MORLAVIA_EMULATOR:-} "$selfplay" --seed "$seed" --matches 1 --players "$players" --rules "$rules" --mode core \
+  --reload 1 --transcript "$work/reload.txt" >"$work/reload.summary"
+if ! diff -u "$golden" "$work/reload.txt"; then
+  echo "The match read back from its saved file at every turn differs from $golden." >&2
   exit 1
 fi
 grep -q "achievements unlocked 0" "$work/none.summary"

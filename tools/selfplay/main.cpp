@@ -3,12 +3,15 @@
 //
 //   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
 //                     [--mode touch|core] [--transcript FILE] [--resources DIR] [--profile DIR]
+//                     [--reload N]
 //
 // --mode touch (the default) plays the human's seat by touches through the program's
 // own main-loop pass and draws every frame on a dummy screen; --mode core plays the same
 // matches with the rules alone. --profile names the achievement base directory (as
 // MORLAVIA_EXP_DIR does for the game); a touch-mode run signs in there and unlocks what
-// the matches earn.
+// the matches earn. --reload N (core mode) writes the match as the program's saved file
+// and reads it back (playing its deals and moves again) at every N-th turn of the human's
+// seat: the same game must come back, and the transcript must be the same.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -49,10 +52,13 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.resources = value;
         else if (name == "--profile")
             args.profile = value;
+        else if (name == "--reload")
+            args.play.reload = std::atoi(value);
         else
             return false;
     }
-    return argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0;
+    return argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0 &&
+           args.play.reload >= 0;
 }
 
 void printSummary(const Arguments& args, const SelfPlaySummary& s, double seconds)
@@ -83,7 +89,7 @@ int main(int argc, char** argv)
     if (!parseArguments(argc, argv, args)) {
         std::fprintf(stderr, "usage: morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] "
                              "[--rules simple|complete] [--mode touch|core] [--transcript FILE] "
-                             "[--resources DIR] [--profile DIR]\n");
+                             "[--resources DIR] [--profile DIR] [--reload N]\n");
         return 2;
     }
     if (args.transcript && !(args.play.transcript = std::fopen(args.transcript, "w"))) {

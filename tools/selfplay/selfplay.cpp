@@ -1,8 +1,8 @@
 // Self-play of whole matches: the human's seat plays like a computer player (its best
 // capture, else the card the lay rules choose), in touch mode by touch events through
-// the program's own pass, in core mode by moves applied to the rules directly. Both
-// modes play the same games for a seed; the transcript is written from each match's
-// record.
+// the program's own pass, in core mode by moves applied to the rules directly (and, when
+// asked, the match written as its saved file and read back between turns). Both modes
+// play the same games for a seed; the transcript is written from each match's record.
 #include "tools/selfplay/selfplay.h"
 
 #include <SDL.h>
@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/catalogue.h"
+#include "app/saved_match.h"
 #include "app/match.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
@@ -85,6 +87,7 @@ const EventSink Watcher = {watchEvent, nullptr};
 struct CoreMatch {
     GameState state;
     MatchRecord record;
+    uint64_t match;  // its identity, for its saved file
 };
 
 void coreEvent(void* context, const GameState& state, const GameEvent& event)
@@ -188,10 +191,25 @@ void coreHumanMove(GameState& state, const EventSink& sink)
     applyMove(state, sink, move);
 }
 
+// Core mode with reloads: the match written as the program keeps it between runs and read
+// back (played again from its deals and moves), which must give the very same game.
+void reloadMatch(CoreMatch& match)
+{
+    const GameState& state = match.state;
+    std::string bytes = encodeMatch(match.match, PlayOptions{}, state, match.record);
+    MatchRead read = decodeMatch(bytes, false);
+    if (read.verdict != FileVerdict::Good)
+        fail(state, "the match written was not read back: " + verdictProblem(read.verdict, read.why));
+    if (std::memcmp(&read.match.state, &state, sizeof state) != 0)
+        fail(read.match.state, "the match read back is another game than the one written");
+    match.state = read.match.state;
+    match.record = read.match.record;
+}
+
 // Core mode: the same match with the rules alone.
 MatchRecord playCoreMatch()
 {
-    CoreMatch match{startingGameState(), {}};
+    CoreMatch match{startingGameState(), {}, uint64_t(run.match)};
     GameState& state = match.state;
     EventSink sink{coreEvent, &match};
     Seats seats = humanAgainstComputers();
@@ -199,9 +217,13 @@ MatchRecord playCoreMatch()
     state.settings.rules = run.options.rules;
     startMatch(state, sink, seededRand);
     TurnStop stop = runTurns(state, seats, sink, seededRand);
+    int turns = 0;
     while (stop != TurnStop::MatchOver) {
-        if (stop == TurnStop::InputToPlay)
+        if (stop == TurnStop::InputToPlay) {
+            if (run.options.reload > 0 && ++turns % run.options.reload == 0)
+                reloadMatch(match);
             coreHumanMove(state, sink);
+        }
         stop = runTurns(state, seats, sink, seededRand);
     }
     return match.record;

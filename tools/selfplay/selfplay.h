@@ -19,6 +19,8 @@ struct SelfPlayOptions {
     int rules = Simple;
     SelfPlayMode mode = SelfPlayMode::Touch;
     FILE* transcript = nullptr;  // every move, message and hand total, when not null
+    int reload = 0;              // core mode: every this many turns of the human's seat,
+                                 //   the match is written as its saved file and read back
 };
 
 struct SelfPlaySummary {

@@ -1,0 +1,392 @@
+// The options, statistics and unfinished match in the profile's saves directory: read at
+// start-up, stored as play goes on, each through the storage layer's safe replacement.
+// A match's result is counted exactly once: the statistics note the identity of the last
+// match they counted, and a match file whose match they counted already (a run stopped
+// between the two stores) is removed rather than offered again.
+#include "app/keeping.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "achievements/achievements.h"
+#include "achievements/saves.h"
+#include "storage/reports.h"
+#include "storage/safewrite.h"
+
+namespace {
+
+// How a kept file was found.
+enum class Found { Good, Missing, Replaceable, Unreadable };
+
+bool keepsFiles(const Keeping& k)
+{
+    return k.saves.fd >= 0;
+}
+
+FileRead readKept(const Keeping& k, const char* name, size_t cap)
+{
+    return readRegularFile(k.saves, name, cap, Links::NotFollowed);
+}
+
+// A file that exists but cannot be read (a link, a directory, a device, an error of the
+// card) is left as it is and never taken for a missing one.
+Found unreadable(const Keeping& k, const char* name, const FileRead& read)
+{
+    std::string path = pathIn(k.saves, name);
+    reportFailure(path, "cannot read " + path + ": " + readProblem(read) + "; it is left as it is");
+    return Found::Unreadable;
+}
+
+// A file that is damaged, foreign or a newer version's: one line, and it is replaced at
+// the next store.
+Found passOver(const Keeping& k, const char* name, FileVerdict verdict, const std::string& why)
+{
+    std::string path = pathIn(k.saves, name);
+    reportFailure("passed over " + path,
+                  "ignoring " + path + ": " + verdictProblem(verdict, why) + "; it is replaced at the next store");
+    return Found::Replaceable;
+}
+
+// Whether the name holds something the next store may replace: a file that was read, or
+// nothing at all.
+bool mayReplace(const Keeping& k, const char* name)
+{
+    FileRead read = readKept(k, name, 1);
+    if (read.status == ReadStatus::Read || read.status == ReadStatus::Missing)
+        return true;
+    unreadable(k, name, read);
+    return false;
+}
+
+int storeKept(const Keeping& k, const char* name, const std::string& bytes)
+{
+    int error = 0;
+    if (!lockDirectory(k.saves, error)) {
+        std::string path = pathIn(k.saves, name);
+        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+        return 0;
+    }
+    int stored = mayReplace(k, name) && storeFile(k.saves, name, bytes);
+    unlockDirectory(k.saves);
+    return stored;
+}
+
+void removeKept(const Keeping& k, const char* name)
+{
+    if (keepsFiles(k) && mayReplace(k, name))
+        removeStoredFile(k.saves, name);
+}
+
+Found readStatisticsFile(const Keeping& k, Statistics& statistics)
+{
+    statistics = Statistics{};
+    FileRead read = readKept(k, StatisticsFile, StatisticsFileCap);
+    if (read.status == ReadStatus::Missing)
+        return Found::Missing;
+    if (read.status != ReadStatus::Read)
+        return unreadable(k, StatisticsFile, read);
+    StatisticsRead decoded = decodeStatistics(read.bytes, read.cut);
+    if (decoded.verdict != FileVerdict::Good)
+        return passOver(k, StatisticsFile, decoded.verdict, decoded.why);
+    statistics = decoded.statistics;
+    return Found::Good;
+}
+
+// A statistics file about to be replaced though it could not be used is kept aside
+// first ("statistics.damaged"), so that the figures it held are not lost.
+void keepAside(const Keeping& k, const char* name)
+{
+    std::string keptAs;
+    int error = 0;
+    if (keepDamagedCopy(k.saves, name, keptAs, error) == 0) {
+        std::string path = pathIn(k.saves, name);
+        reportFailure(path, "cannot keep " + path + " aside before it is replaced: " + std::strerror(error));
+    }
+}
+
+void countWaiting(Statistics& statistics, const std::vector<MatchResult>& waiting)
+{
+    for (const MatchResult& result : waiting)
+        if (result.match == 0 || result.match != statistics.counted)
+            countResult(statistics, result);
+}
+
+void countMatch(Session& session, const MatchResult& result)
+{
+    session.keeping.waiting.push_back(result);
+    storeWaitingResults(session);
+}
+
+// A match counted is removed from the card once its result is stored. While the result
+// waits in memory (the statistics could not be stored), the match stays: should the run
+// end before the result is stored, the next one offers the match again, and once the
+// result is stored the file names a match counted already and goes at the next start.
+void forgetStoredMatch(const Keeping& k)
+{
+    if (k.waiting.empty())
+        removeKept(k, MatchFile);
+}
+
+size_t recordSize(const MatchRecord& record)
+{
+    size_t size = record.hands.size();
+    for (const HandRecord& hand : record.hands)
+        size += hand.events.size();
+    return size;
+}
+
+void readOptions(Session& session)
+{
+    Keeping& k = session.keeping;
+    FileRead read = readKept(k, OptionsFile, OptionsFileCap);
+    if (read.status == ReadStatus::Missing)
+        return;
+    if (read.status != ReadStatus::Read) {
+        unreadable(k, OptionsFile, read);
+        return;
+    }
+    OptionsRead decoded = decodeOptions(read.bytes, read.cut);
+    if (decoded.verdict != FileVerdict::Good) {
+        passOver(k, OptionsFile, decoded.verdict, decoded.why);
+        return;
+    }
+    k.options = decoded.options;
+    applyOptions(k.options, session.game.settings);
+}
+
+// The match file at start-up: offered when it holds an unfinished match not counted yet.
+void inspectStoredMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    FileRead read = readKept(k, MatchFile, MatchFileCap);
+    if (read.status == ReadStatus::Missing)
+        return;
+    if (read.status != ReadStatus::Read) {
+        unreadable(k, MatchFile, read);
+        return;
+    }
+    MatchRead decoded = decodeMatch(read.bytes, read.cut);
+    if (decoded.verdict != FileVerdict::Good) {
+        passOver(k, MatchFile, decoded.verdict, decoded.why);
+        return;
+    }
+    const SavedMatch& match = decoded.match;
+    if (match.id != k.statistics.counted && match.ended)
+        countMatch(session, resultOf(match.record, match.id, false));
+    if (match.id == k.statistics.counted || match.ended) {
+        removeKept(k, MatchFile);
+        return;
+    }
+    k.left = match;
+    k.unfinished = true;
+    k.offered = true;
+}
+
+} // namespace
+
+void openKeeping(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (!expOpenSavesDirectory(k.saves)) {
+        if (expIsSignedIn())
+            reportFailure(k.saves.path, "cannot open " + k.saves.path + ": " + std::strerror(k.saves.error) +
+                                            "; the options, statistics and unfinished match are not kept");
+        return;
+    }
+    removeLeftoverTemporaries(k.saves);
+    readOptions(session);
+    readStatisticsFile(k, k.statistics);
+    inspectStoredMatch(session);
+}
+
+void keepNewMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    abandonMatch(session);
+    k.options = optionsOf(session.game.settings, k.options);
+    if (keepsFiles(k))
+        storeKept(k, OptionsFile, encodeOptions(k.options));
+    k.playing = true;
+    k.matchId = newMatchId();
+    k.storedSize = 0;
+}
+
+void keepMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (!k.playing || !keepsFiles(k))
+        return;
+    storeWaitingResults(session);  // results the card refused before, tried again
+    size_t size = recordSize(session.record);
+    if (size == k.storedSize)
+        return;
+    std::string bytes = encodeMatch(k.matchId, k.options, session.game, session.record);
+    if (bytes.empty()) {
+        std::string path = pathIn(k.saves, MatchFile);
+        reportFailure(path, "cannot store " + path + ": the match is longer than its file may be");
+        return;
+    }
+    if (storeKept(k, MatchFile, bytes))
+        k.storedSize = size;
+}
+
+void keepDecidedMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (!k.playing)
+        return;
+    k.playing = false;
+    countMatch(session, resultOf(session.record, k.matchId, false));
+    forgetStoredMatch(k);
+    k.unfinished = false;
+    k.offered = false;
+}
+
+void keepLeftMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (!k.playing)
+        return;
+    keepMatch(session);  // what the last store could not take, once more
+    k.playing = false;
+    k.left = SavedMatch{k.matchId, k.options, session.game, session.record, false};
+    k.unfinished = true;
+    k.offered = keepsFiles(k) && k.storedSize != 0;
+}
+
+void abandonMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    keepLeftMatch(session);
+    if (!k.unfinished)
+        return;
+    countMatch(session, resultOf(k.left.record, k.left.id, true));
+    forgetStoredMatch(k);
+    k.unfinished = false;
+    k.offered = false;
+    k.left = SavedMatch{};
+}
+
+bool takeOfferedMatch(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (!k.offered)
+        return false;
+    session.game = k.left.state;
+    session.record = k.left.record;
+    k.options = k.left.options;
+    k.matchId = k.left.id;
+    k.playing = true;
+    k.storedSize = 0;  // stored again at the next move (the file may lag behind)
+    k.unfinished = false;
+    k.offered = false;
+    k.left = SavedMatch{};
+    return true;
+}
+
+void refreshStatistics(Session& session)
+{
+    Keeping& k = session.keeping;
+    Statistics stored;
+    if (keepsFiles(k) && readStatisticsFile(k, stored) != Found::Unreadable)
+        k.statistics = stored;
+}
+
+Statistics shownStatistics(const Keeping& keeping)
+{
+    Statistics shown = keeping.statistics;
+    countWaiting(shown, keeping.waiting);
+    return shown;
+}
+
+void storeWaitingResults(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (k.waiting.empty())
+        return;
+    if (!keepsFiles(k)) {
+        countWaiting(k.statistics, k.waiting);
+        k.waiting.clear();
+        return;
+    }
+    int error = 0;
+    if (!lockDirectory(k.saves, error)) {
+        std::string path = pathIn(k.saves, StatisticsFile);
+        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+        return;
+    }
+    Statistics stored;
+    Found found = readStatisticsFile(k, stored);
+    if (found != Found::Unreadable) {
+        k.statistics = stored;
+        if (found == Found::Replaceable)
+            keepAside(k, StatisticsFile);
+        countWaiting(stored, k.waiting);
+        if (storeFile(k.saves, StatisticsFile, encodeStatistics(stored))) {
+            k.statistics = stored;
+            k.waiting.clear();
+        }
+    }
+    unlockDirectory(k.saves);
+}
+
+void keepBeforeTheEnd(Session& session)
+{
+    storeWaitingResults(session);
+    size_t waiting = session.keeping.waiting.size();
+    if (waiting != 0)
+        std::fprintf(stderr, "morlavia: the statistics of %zu match%s of this run are not stored in %s\n", waiting,
+                     waiting == 1 ? "" : "es", pathIn(session.keeping.saves, StatisticsFile).c_str());
+}
+
+void clearStatistics(Session& session)
+{
+    Keeping& k = session.keeping;
+    Statistics cleared;
+    cleared.counted = shownStatistics(k).counted;  // a match counted before stays counted
+    if (!keepsFiles(k)) {
+        k.statistics = cleared;
+        k.waiting.clear();
+        return;
+    }
+    int error = 0;
+    if (!lockDirectory(k.saves, error)) {
+        std::string path = pathIn(k.saves, StatisticsFile);
+        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+        return;
+    }
+    Statistics stored;
+    Found found = readStatisticsFile(k, stored);
+    if (found != Found::Unreadable) {
+        if (k.waiting.empty() && found == Found::Good)
+            cleared.counted = stored.counted;
+        if (found == Found::Replaceable)
+            keepAside(k, StatisticsFile);
+        if (storeFile(k.saves, StatisticsFile, encodeStatistics(cleared))) {
+            k.statistics = cleared;
+            k.waiting.clear();
+        }
+    }
+    unlockDirectory(k.saves);
+}
+
+uint64_t newMatchId()
+{
+    static uint64_t made = 0;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t x = uint64_t(now.tv_sec) * 1000000000u + uint64_t(now.tv_nsec);
+    x ^= uint64_t(getpid()) << 40;
+    x += ++made * 0x9e3779b97f4a7c15u;
+    // mixed, so that identities made close together differ in every digit
+    x ^= x >> 30;
+    x *= 0xbf58476d1ce4e5b9u;
+    x ^= x >> 27;
+    x *= 0x94d049bb133111ebu;
+    x ^= x >> 31;
+    return x != 0 ? x : 1;
+}

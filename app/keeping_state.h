@@ -1,0 +1,30 @@
+// What the session knows of the game's own files in the profile's saves directory: the
+// directory, the options and statistics as last read or stored, the results still to be
+// stored, the match in play and the unfinished match the title offers to continue.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "app/options.h"
+#include "app/saved_match.h"
+#include "app/statistics.h"
+#include "storage/files.h"
+
+struct Keeping {
+    Directory saves;                   // not open: nothing is stored (no profile)
+    PlayOptions options;               // the options last chosen (the pace and level live here)
+    Statistics statistics;             // as stored, with this run's results
+    std::vector<MatchResult> waiting;  // results the statistics file could not take yet
+    // The match in play.
+    bool playing = false;              // begun or continued, and not yet decided or left
+    uint64_t matchId = 0;
+    size_t storedSize = 0;             // how much of its record the file holds (0: none)
+    // The match left unfinished: the title offers to continue it when it is stored.
+    bool unfinished = false;
+    bool offered = false;
+    SavedMatch left;
+    // The statistics screen asks whether to clear them.
+    bool askingToClear = false;
+};

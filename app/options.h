@@ -1,0 +1,45 @@
+// The options a player chooses on the title screen, as the game keeps them from one run
+// to the next: the number of players, the target, the rules, and the pace and the
+// computer players' level (0 slow or easy, 1 normal, 2 fast or hard). The file "options"
+// in the profile's saves directory holds them (its format: encodeOptions).
+#pragma once
+
+#include <string>
+
+#include "app/textfile.h"
+#include "game/state.h"
+
+constexpr int NormalChoice = 1;  // the pace and the level a new player starts with
+
+struct PlayOptions {
+    int players = 2;          // 2, 3 or 4
+    int target = 31;          // 11, 21 or 31
+    int rules = Simple;       // RulesVariant
+    int speed = NormalChoice; // 0 slow, 1 normal, 2 fast
+    int level = NormalChoice; // 0 easy, 1 normal, 2 hard
+};
+
+// The options of these settings, with the pace and the level of `others`.
+PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others);
+// Gives the settings the options' players, target (and the target's picture) and rules.
+void applyOptions(const PlayOptions& options, GameSettings& settings);
+// Whether every option holds one of its values.
+bool validOptions(const PlayOptions& options);
+
+// "options", version 1: six lines.
+//   morlavia options 1
+//   players P     2, 3 or 4
+//   target T      11, 21 or 31
+//   rules R       0 simple, 1 complete
+//   speed S       0 slow, 1 normal, 2 fast
+//   level L       0 easy, 1 normal, 2 hard
+constexpr int OptionsVersion = 1;
+constexpr size_t OptionsFileCap = 256;  // the file is far smaller; a larger one is damaged
+std::string encodeOptions(const PlayOptions& options);
+
+struct OptionsRead {
+    FileVerdict verdict = FileVerdict::Damaged;
+    std::string why;       // Damaged: what is wrong
+    PlayOptions options;   // Good: what the file holds
+};
+OptionsRead decodeOptions(const std::string& bytes, bool cut);

@@ -1,0 +1,113 @@
+// The statistics screen: its page from the kept figures, its buttons and keys, and the
+// question before clearing.
+#include "app/statistics_screen.h"
+
+#include "app/keeping.h"
+#include "draw/layout.h"
+
+namespace {
+
+// The figures each line of the page shows, from one table.
+long long figureOfLine(const Figures& f, int line)
+{
+    switch (line) {
+    case 0: return f.played;
+    case 1: return f.won;
+    case 2: return f.played - f.won - f.abandoned;  // lost
+    case 3: return f.abandoned;
+    case 4: return f.hands;
+    case 5: return f.pointsFor;
+    case 6: return f.pointsAgainst;
+    case 7: return f.sweeps;
+    case 8: return f.dealerSweeps;
+    case 9: return f.bestMargin;
+    case 10: return f.longestStreak;
+    default: return 0;
+    }
+}
+
+// The screen changes without a change of mode: the next frame is drawn afresh.
+void ask(Session& session, bool asking)
+{
+    session.keeping.askingToClear = asking;
+    session.shown.valid = false;
+}
+
+void answer(Session& session, bool clear)
+{
+    if (clear)
+        clearStatistics(session);
+    ask(session, false);
+}
+
+void leave(Session& session)
+{
+    session.keeping.askingToClear = false;
+    session.shell.screenMode = Title;
+}
+
+} // namespace
+
+void openStatistics(Session& session)
+{
+    refreshStatistics(session);
+    session.keeping.askingToClear = false;
+    session.shell.screenMode = StatisticsScreen;
+    session.shown.valid = false;
+}
+
+void handleStatisticsTouch(Session& session)
+{
+    int x = session.shell.pointerX, y = session.shell.pointerY;
+    if (session.keeping.askingToClear) {
+        if (contains(ClearYesArea, x, y))
+            answer(session, true);
+        else if (contains(ClearNoArea, x, y))
+            answer(session, false);
+        return;
+    }
+    if (contains(ClearButtonArea, x, y))
+        ask(session, true);
+    else if (contains(BackButtonArea, x, y))
+        leave(session);
+}
+
+bool handleStatisticsKey(Session& session, SDLKey key)
+{
+    if (session.keeping.askingToClear) {
+        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_s)
+            answer(session, true);
+        else if (key == SDLK_ESCAPE || key == SDLK_n)
+            answer(session, false);
+        return key != SDLK_KP_PLUS && key != SDLK_PLUS && key != SDLK_EQUALS && key != SDLK_TAB;
+    }
+    if (key == SDLK_b || key == SDLK_DELETE) {
+        ask(session, true);
+        return true;
+    }
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+        leave(session);
+        return true;
+    }
+    return false;
+}
+
+StatisticsPage statisticsPageOf(const Session& session)
+{
+    StatisticsPage page{};
+    Statistics shown = shownStatistics(session.keeping);
+    for (int players = 2; players <= 4; ++players)
+        for (int rules : {Simple, Complete}) {
+            int column = figureTableOf(players, rules);
+            for (int line = 0; line < StatisticsLines; ++line)
+                page.values[line][column] = figureOfLine(shown.tables[column], line);
+        }
+    page.kept = session.keeping.saves.fd >= 0;
+    page.asking = session.keeping.askingToClear;
+    return page;
+}
+
+void drawStatisticsScreen(const Session& session)
+{
+    drawStatisticsPage(statisticsPageOf(session));
+}

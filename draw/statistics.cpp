@@ -1,0 +1,99 @@
+// Drawing the statistics screen: a heading, the six columns with their headers, a line
+// per figure, the buttons, and the question before clearing in a dark box.
+#include "draw/statistics.h"
+
+#include <cstdio>
+
+#include "draw/boxes.h"
+#include "draw/buttons.h"
+#include "draw/canvas.h"
+#include "draw/layout.h"
+#include "draw/text.h"
+
+namespace {
+
+struct Colour {
+    int r, g, b;
+};
+constexpr Colour Heading = {255, 255, 0};
+constexpr Colour Bright = {255, 255, 255};
+constexpr Colour Dim = {160, 160, 160};
+
+const char* const LineNames[StatisticsLines] = {
+    "Jugadas",  "Ganadas",         "Perdidas",         "Abandonadas",
+    "Manos",    "Puntos a favor",  "Puntos en contra", "Escobas",
+    "Escobas de mano", "Mejor diferencia", "Mejor racha",
+};
+
+void write(const char* text, int x, int y, Colour c)
+{
+    drawText(canvas.screen, text, x, y, c.r, c.g, c.b);
+}
+
+int columnX(int column)
+{
+    return StatisticsFirstColumnX + StatisticsColumnWidth * column;
+}
+
+void writeCentred(const char* text, int left, int width, int y, Colour c)
+{
+    write(text, left + (width - textWidth(text)) / 2, y, c);
+}
+
+// The texts are Latin-1: "\xed" is an i with an acute accent, "\xbf" the opening
+// question mark, "\xf3" an o with an acute accent.
+void drawHeaders()
+{
+    write("Estad\xedsticas", StatisticsNamesX, StatisticsHeadingY, Heading);
+    for (int players = 2; players <= 4; ++players) {
+        char name[24];
+        std::snprintf(name, sizeof name, "%d jugadores", players);
+        int left = columnX((players - 2) * 2);
+        writeCentred(name, left, 2 * StatisticsColumnWidth, StatisticsPlayersY, Bright);
+        writeCentred("Senc.", left, StatisticsColumnWidth, StatisticsRulesY, Dim);
+        writeCentred("Comp.", left + StatisticsColumnWidth, StatisticsColumnWidth, StatisticsRulesY, Dim);
+    }
+}
+
+void drawFigures(const StatisticsPage& page)
+{
+    for (int line = 0; line < StatisticsLines; ++line) {
+        int y = StatisticsRowsTop + StatisticsRowHeight * line;
+        write(LineNames[line], StatisticsNamesX, y, Bright);
+        for (int column = 0; column < StatisticsColumns; ++column) {
+            char value[24];
+            std::snprintf(value, sizeof value, "%lld", page.values[line][column]);
+            int right = columnX(column) + StatisticsColumnWidth - 3;
+            write(value, right - textWidth(value), y, page.values[line][column] != 0 ? Bright : Dim);
+        }
+    }
+}
+
+void drawQuestion()
+{
+    const Area& box = ClearQuestionBox;
+    drawDarkBox(makeRect(box.left, box.top, box.width, box.height));
+    writeCentred("\xbf" "Borrar todas las estad\xedsticas?", box.left, box.width, ClearQuestionY, Bright);
+    drawButton("S\xed", ClearYesArea, RedButton);
+    drawButton("No", ClearNoArea, GreenButton);
+}
+
+} // namespace
+
+const char* statisticsLineName(int line)
+{
+    return line >= 0 && line < StatisticsLines ? LineNames[line] : "";
+}
+
+void drawStatisticsPage(const StatisticsPage& page)
+{
+    SDL_FillRect(canvas.screen, nullptr, 0);
+    drawHeaders();
+    drawFigures(page);
+    drawButton("Borrar", ClearButtonArea, RedButton);
+    drawButton("Volver", BackButtonArea, GreenButton);
+    if (!page.kept)
+        write("Sin perfil: no se guardan; cuentan solo las de esta sesi\xf3n.", StatisticsNamesX, StatisticsNoteY, Dim);
+    if (page.asking)
+        drawQuestion();
+}

@@ -1,0 +1,166 @@
+// The desktop's profile, made by the game at its first start where none is named: where it
+// goes, the user's directory named from the login, the files it holds, and that nothing is
+// made on the handheld, where MORLAVIA_EXP_DIR names a profile, or over an existing one.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "achievements/achievements.h"
+#include "achievements/internal/service.h"
+#include "app/desktop_profile.h"
+
+namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+bool exists(const std::string& path)
+{
+    struct stat status;
+    return lstat(path.c_str(), &status) == 0;
+}
+
+std::string login()
+{
+    const passwd* user = getpwuid(geteuid());
+    return user ? user->pw_name : "player";
+}
+
+class DesktopProfile : public ::testing::Test {
+protected:
+    std::string root;
+
+    void SetUp() override
+    {
+        struct stat card;
+        if (stat("/mnt/sd/exp", &card) == 0 && S_ISDIR(card.st_mode))
+            GTEST_SKIP() << "this machine has the console's card, whose profile wins";
+        char pattern[] = "/tmp/morlavia-desktop-XXXXXX";
+        root = mkdtemp(pattern);
+        setenv("HOME", (root + "/home").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("MORLAVIA_EXP_DIR");
+    }
+    void TearDown() override
+    {
+        if (root.empty())
+            return;
+        expResetState();
+        unsetenv("MORLAVIA_EXP_DIR");
+        std::system(("rm -rf '" + root + "'").c_str());
+    }
+
+    std::string made(bool handheld)
+    {
+        testing::internal::CaptureStderr();
+        useDesktopProfile(handheld);
+        return testing::internal::GetCapturedStderr();
+    }
+    std::string profile()
+    {
+        const char* named = std::getenv("MORLAVIA_EXP_DIR");
+        return named ? named : "";
+    }
+};
+
+} // namespace
+
+TEST(DesktopProfileNames, TheUsersDirectoryIsNamedFromTheLoginSafely)
+{
+    EXPECT_EQ(profileUserName("ana"), "ana");
+    EXPECT_EQ(profileUserName("ana.lee_2-b"), "ana.lee_2-b");
+    EXPECT_EQ(profileUserName("Jos\xc3\xa9 Mar\xc3\xad" "a"), "Jos___Mar__a");
+    EXPECT_EQ(profileUserName("a/../b"), "a_.._b");
+    for (const char* nothing : {"", ".", ".."})
+        EXPECT_EQ(profileUserName(nothing), "player") << nothing;
+}
+
+TEST_F(DesktopProfile, ItGoesUnderTheDataHomeOrTheHome)
+{
+    EXPECT_EQ(desktopProfileBase(), root + "/home/.local/share/morlavia/exp");
+    setenv("XDG_DATA_HOME", "/elsewhere/data/", 1);
+    EXPECT_EQ(desktopProfileBase(), "/elsewhere/data/morlavia/exp");
+    setenv("XDG_DATA_HOME", "relative/data", 1);  // not absolute: as if unset
+    EXPECT_EQ(desktopProfileBase(), root + "/home/.local/share/morlavia/exp");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(geteuid());
+    if (user && user->pw_dir && user->pw_dir[0] == '/') {
+        EXPECT_EQ(desktopProfileBase(), std::string(user->pw_dir) + "/.local/share/morlavia/exp");
+    }
+}
+
+TEST_F(DesktopProfile, TheFirstStartMakesItAndTheServiceSignsInToIt)
+{
+    std::string base = root + "/home/.local/share/morlavia/exp", user = profileUserName(login());
+    std::string said = made(false);
+    EXPECT_EQ(said, "morlavia: made an achievement profile in " + base + "/\n");
+    EXPECT_EQ(profile(), base);
+    EXPECT_EQ(readFile(base + "/activeexp"), user + "\n");
+    EXPECT_EQ(readFile(base + "/" + user + "/exp.cfg"), "lang=Spanish\nname=" + login() + "\n");
+
+    expResetState();
+    expSetBaseDir(base + "/");
+    EXPECT_EQ(expSignIn("Velmor", "Morlavia"), 1);
+    EXPECT_STREQ(expUserName(), login().c_str());
+    EXPECT_TRUE(exists(base + "/" + user + "/velmor_morlavia/saves"));
+
+    // The next start uses it as it is.
+    std::ofstream(base + "/" + user + "/exp.cfg") << "lang=English\nname=Changed\n";
+    unsetenv("MORLAVIA_EXP_DIR");
+    EXPECT_EQ(made(false), "");
+    EXPECT_EQ(profile(), base);
+    EXPECT_EQ(readFile(base + "/" + user + "/exp.cfg"), "lang=English\nname=Changed\n");
+}
+
+TEST_F(DesktopProfile, AnExistingProfileIsNeverTouched)
+{
+    std::string base = root + "/home/.local/share/morlavia/exp";
+    std::system(("mkdir -p '" + base + "/other'").c_str());
+    std::ofstream(base + "/activeexp") << "other\n";
+    EXPECT_EQ(made(false), "");
+    EXPECT_EQ(profile(), base);
+    EXPECT_EQ(readFile(base + "/activeexp"), "other\n");
+    EXPECT_FALSE(exists(base + "/other/exp.cfg")) << "a profile's own files are its owner's business";
+
+    // A link in the place of "activeexp" is not written through.
+    unlink((base + "/activeexp").c_str());
+    symlink((root + "/target").c_str(), (base + "/activeexp").c_str());
+    unsetenv("MORLAVIA_EXP_DIR");
+    EXPECT_EQ(made(false), "");
+    EXPECT_FALSE(exists(root + "/target"));
+}
+
+TEST_F(DesktopProfile, NothingIsMadeOnTheHandheldOrWhereAProfileIsNamed)
+{
+    EXPECT_EQ(made(true), "");
+    EXPECT_EQ(profile(), "");
+    setenv("MORLAVIA_EXP_DIR", (root + "/named").c_str(), 1);
+    EXPECT_EQ(made(false), "");
+    EXPECT_EQ(profile(), root + "/named");
+    EXPECT_FALSE(exists(root + "/home")) << "nothing written";
+    EXPECT_FALSE(exists(root + "/named"));
+}
+
+TEST_F(DesktopProfile, WhereItCannotBeMadeOneLineSaysWhyAndNoneIsUsed)
+{
+    std::ofstream(root + "/file") << "not a directory";
+    setenv("XDG_DATA_HOME", (root + "/file").c_str(), 1);
+    std::string said = made(false);
+    EXPECT_NE(said.find("cannot make the achievement profile in " + root + "/file/morlavia/exp"), std::string::npos)
+        << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(profile(), "");
+}
