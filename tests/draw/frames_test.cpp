@@ -2,9 +2,9 @@
 // lines, of a held message, of a computer move, of a hand's summary with the winner, of a
 // summary waiting for the player, of the hint, the question whether to leave, the help,
 // the results, and of a banner mid-animation, hashed and compared with the hash of the
-// same frame as the game drew it when it rendered every text line afresh. Each frame is drawn twice, the
-// second time from the kept text lines: both must match pixel for pixel. A frame that
-// does not match is written as a picture (the failure names the file).
+// same frame as the game drew it when it rendered every text line afresh. Each frame is
+// drawn twice, the second time from the kept text lines: both must match pixel for
+// pixel. A frame that does not match is written as a picture (the failure names the file).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
