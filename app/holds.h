@@ -1,38 +1,67 @@
 // How long each held screen of a match stays: the one table of hold lengths, counted in
-// steps, and the one place where steps become wall time.
+// steps, and the one place where steps become wall time, at the pace the player chose.
 #pragma once
 
 #include <cstdint>
 
 enum class Hold {
     ComputerMove,  // a computer player's steal, capture or laid card, its cards marked
+    OwnMove,       // the human's own capture or laid card, before the next player's move
     DealerSweep,   // "Escoba de mano." over the dealt table
     LastDeal,      // "Ultimas cartas."
-    HandSummary,   // the hand's points, with "Nueva mano. Barajando..." unless the match ends
-    Winner,        // the winner's line over the last summary
     Sweep,         // "Escoba." over the table the human swept
     NoCapture,     // "No hay captura.", the hint having found nothing
+    NoFifteen,     // "No suman quince.", a capture tried with cards that do not make it
+    Waiting,       // a screen that waits for the player (a hand's summary, the winner):
+                   //   the least time it stands before a touch or a key is taken for it
 };
 
-// The hold's length in steps (a step is 10 ms in play).
+// The pace of the held screens, chosen on the title screen ("Velocidad"): every hold of
+// the moves and messages lasts half as long again (Slow), as always (Normal) or half
+// as long (Fast). A plain value of the presentation settings, 0 to 2.
+enum Speed : int { SlowSpeed = 0, NormalSpeed = 1, FastSpeed = 2 };
+constexpr int SpeedCount = 3;
+
+// What the player chose for the presentation of a match; kept for the whole run.
+struct PresentationSettings {
+    int speed = NormalSpeed;  // Speed
+};
+
+// The hold's length in steps (a step is 10 ms in play), at the normal pace.
 inline int holdSteps(Hold hold)
 {
     switch (hold) {
     case Hold::ComputerMove:
-    case Hold::HandSummary:
-    case Hold::Winner:
         return 150;
+    case Hold::OwnMove:
+    case Hold::Waiting:
+        return 50;
     case Hold::DealerSweep:
     case Hold::LastDeal:
     case Hold::Sweep:
     case Hold::NoCapture:
+    case Hold::NoFifteen:
         return 100;
     }
     return 100;
 }
 
-// The hold's wall time: its steps of stepMs milliseconds each.
-inline uint32_t holdMilliseconds(Hold hold, int stepMs)
+// The hold's steps at a pace: 3/2, 1 or 1/2 of them. A waiting screen's least time is
+// the same at every pace (it only keeps a touch made just before it from being taken).
+inline int holdStepsAt(Hold hold, int speed)
 {
-    return static_cast<uint32_t>(holdSteps(hold)) * static_cast<uint32_t>(stepMs > 0 ? stepMs : 0);
+    int steps = holdSteps(hold);
+    if (hold == Hold::Waiting)
+        return steps;
+    if (speed == SlowSpeed)
+        return steps * 3 / 2;
+    if (speed == FastSpeed)
+        return steps / 2;
+    return steps;
+}
+
+// The hold's wall time: its steps at the pace, of stepMs milliseconds each.
+inline uint32_t holdMilliseconds(Hold hold, int stepMs, int speed = NormalSpeed)
+{
+    return static_cast<uint32_t>(holdStepsAt(hold, speed)) * static_cast<uint32_t>(stepMs > 0 ? stepMs : 0);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-unsigned long passesRun = 0, heldStepsRun = 0;
+unsigned long passesRun = 0, heldStepsRun = 0, heldMilliseconds = 0;
 std::string countsFile;  // empty: the counts are written nowhere
 bool countsFileRead = false;
 
@@ -27,8 +27,8 @@ void writeLoopCounts()
     int fd = open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    char text[48];
-    int length = std::snprintf(text, sizeof text, "%lu %lu\n", passesRun, heldStepsRun);
+    char text[72];
+    int length = std::snprintf(text, sizeof text, "%lu %lu %lu\n", passesRun, heldStepsRun, heldMilliseconds);
     bool written = length > 0 && write(fd, text, size_t(length)) == length;
     if (close(fd) == 0 && written)
         std::rename(fresh.c_str(), countsFile.c_str());
@@ -45,5 +45,11 @@ void countPass()
 void countHeldStep()
 {
     ++heldStepsRun;
+    writeLoopCounts();
+}
+
+void countHeldMilliseconds(unsigned long length)
+{
+    heldMilliseconds += length;
     writeLoopCounts();
 }

@@ -2,12 +2,55 @@
 // through the session's sink, whose events the presenter turns into held screens.
 #include "app/match.h"
 
+#include <SDL.h>
+
+#include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
 #include "draw/layout.h"
 #include "game/human.h"
 #include "game/triggers.h"
 #include "game/turns.h"
+
+namespace {
+
+// A message over the game as it stands, on the human's turn (held for its time).
+void tellOnTurn(Session& session, Message kind, Hold hold)
+{
+    Scene scene = sceneOf(session.game);
+    scene.yourTurn = true;
+    addLine(scene, kind, messageText(kind));
+    queueScene(session, scene, hold);
+}
+
+// The human's move by touch: the touched table card toggled, then the touched hand card
+// played against the selection. A card that comes back because the selection and it do
+// not make fifteen is told so; the selection stays.
+void playTouchedCards(Session& session, int x, int y)
+{
+    GameState& game = session.game;
+    EventSink sink = sessionSink(session);
+    presentFrom(session);
+    checkLastKingHeld(game, sink);  // the human dealt and still holds a king at the end
+    for (int slot = 0; slot < TouchableTableSlots; ++slot)
+        if (contains(tableTouchArea(slot), x, y))
+            toggleTableCard(game, slot);
+    for (int slot = 0; slot < HandSlots; ++slot) {
+        if (!contains(handTouchArea(slot), x, y))
+            continue;
+        Card touched = game.hands[0].slots[slot];
+        bool tried = selectionSum(game) > 0 && isOccupied(touched);
+        playHandCard(game, sink, slot);
+        if (tried && isOccupied(game.hands[0].slots[slot]) && sameCard(game.hands[0].slots[slot], touched))
+            tellOnTurn(session, Message::NoFifteen, Hold::NoFifteen);
+    }
+    // Stored when the touch played a card (or told of a king kept) and something is to be
+    // shown first; otherwise the others' answer follows in this pass and is stored with it.
+    if (presenting(session))
+        keepMatch(session);
+}
+
+} // namespace
 
 void beginMatch(Session& session)
 {
@@ -18,6 +61,8 @@ void beginMatch(Session& session)
     session.game = startingGameState();
     session.game.settings = settings;
     session.shell.screenMode = Playing;
+    session.shell.leaveAsked = 0;
+    session.shell.hintSlot = -1;
     session.matchOver = false;
     presentFrom(session);
     startMatch(session.game, sessionSink(session), session.random);
@@ -26,21 +71,30 @@ void beginMatch(Session& session)
 
 void handleMatchTouch(Session& session)
 {
-    GameState& game = session.game;
-    EventSink sink = sessionSink(session);
-    int x = session.shell.pointerX, y = session.shell.pointerY;
-    presentFrom(session);
-    checkLastKingHeld(game, sink);  // the human dealt and still holds a king at the end
-    for (int slot = 0; slot < TouchableTableSlots; ++slot)
-        if (contains(tableTouchArea(slot), x, y))
-            toggleTableCard(game, slot);
-    for (int slot = 0; slot < HandSlots; ++slot)
-        if (contains(handTouchArea(slot), x, y))
-            playHandCard(game, sink, slot);
-    // Stored when the touch played a card (or told of a king kept) and something is to be
-    // shown first; otherwise the others' answer follows in this pass and is stored with it.
-    if (presenting(session))
-        keepMatch(session);
+    ShellState& shell = session.shell;
+    int x = shell.pointerX, y = shell.pointerY;
+    if (shell.leaveAsked) {
+        if (contains(LeaveYesButton, x, y))
+            leaveMatch(session);
+        else
+            stayInMatch(session, SDL_GetTicks());
+        return;
+    }
+    if (contains(MatchHelpControl, x, y)) {
+        openHelp(session, SDL_GetTicks());
+        return;
+    }
+    if (goOnFromWaiting(session))
+        return;
+    // A touch released while a held screen shows is dropped: it was made against a table
+    // the player had not seen yet.
+    if (screenHeld(session) || !inputToPlay(session) || session.game.humanReady != 1)
+        return;
+    shell.hintSlot = -1;  // the hint's mark lasts until the next touch
+    if (contains(HintControl, x, y))
+        askForHint(session);
+    else
+        playTouchedCards(session, x, y);
 }
 
 void continueMatch(Session& session)
@@ -58,11 +112,13 @@ void continueMatch(Session& session)
 
 void advanceMatch(Session& session, uint32_t now)
 {
+    if (session.shell.leaveAsked)
+        return;
     for (;;) {
         if (playPresentations(session, now))
             return;
         if (session.matchOver) {
-            session.shell.screenMode = Title;
+            session.shell.screenMode = Results;
             return;
         }
         continueMatch(session);
@@ -76,17 +132,38 @@ void askForHint(Session& session)
     GameState& game = session.game;
     if (!inputToPlay(session) || game.humanReady != 1 || screenHeld(session) || handCardCount(game, 0) == 0)
         return;
-    if (!selectHintCapture(game)) {
-        Scene scene = sceneOf(game);
-        addLine(scene, Message::NoCapture, messageText(Message::NoCapture));
-        queueScene(session, scene, Hold::NoCapture);
+    Move hint = hintMove(game);
+    if (hint.handSlot < 0) {
+        tellOnTurn(session, Message::NoCapture, Hold::NoCapture);
+        return;
     }
+    selectTableCards(game, hint.taken);
+    session.shell.hintSlot = hint.handSlot;
+}
+
+void askToLeave(Session& session, uint32_t now)
+{
+    if (session.shell.leaveAsked) {
+        leaveMatch(session);
+        return;
+    }
+    session.shell.leaveAsked = 1;
+    pausePresentations(session, now);
+    session.presenter.redraw = true;  // a held screen shows the question too
+}
+
+void stayInMatch(Session& session, uint32_t now)
+{
+    session.shell.leaveAsked = 0;
+    resumePresentations(session, now);
 }
 
 void leaveMatch(Session& session)
 {
     clearPresentations(session);
     keepLeftMatch(session);  // unfinished: the title offers to continue it
+    session.shell.leaveAsked = 0;
+    session.shell.hintSlot = -1;
     session.shell.screenMode = Title;
 }
 
@@ -96,6 +173,8 @@ bool resumeMatch(Session& session)
         return false;
     clearPresentations(session);
     session.shell.screenMode = Playing;
+    session.shell.leaveAsked = 0;
+    session.shell.hintSlot = -1;
     session.matchOver = false;
     continueMatch(session);
     return true;

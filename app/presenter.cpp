@@ -3,18 +3,27 @@
 #include "app/presenter.h"
 
 #include "achievements/achievements.h"
+#include "app/loop_counts.h"
 #include "app/view.h"
 
 namespace {
 
 Presentation showing(const Scene& scene, Hold hold)
 {
-    return Presentation{Presentation::Kind::Show, scene, hold, 0};
+    return Presentation{Presentation::Kind::Show, scene, hold, 0, false};
 }
 
 Presentation unlocking(int achievement)
 {
-    return Presentation{Presentation::Kind::Unlock, Scene{}, Hold::ComputerMove, achievement};
+    return Presentation{Presentation::Kind::Unlock, Scene{}, Hold::ComputerMove, achievement, false};
+}
+
+// A screen that stays until the player goes on: its foot says so once a touch is taken.
+Presentation waitingFor(const Scene& scene)
+{
+    Presentation shown = showing(scene, Hold::Waiting);
+    shown.waits = true;
+    return shown;
 }
 
 // A held screen waiting for its event's achievements goes into the queue after them.
@@ -30,11 +39,16 @@ void showNow(Presenter& p, const Scene& scene, Hold hold)
     p.queue.push_back(showing(scene, hold));
 }
 
-void showAfterAchievements(Presenter& p, const Scene& scene, Hold hold)
+void deferAfterAchievements(Presenter& p, const Presentation& shown)
 {
     flushDeferred(p);
-    p.waiting = showing(scene, hold);
+    p.waiting = shown;
     p.deferred = true;
+}
+
+void showAfterAchievements(Presenter& p, const Scene& scene, Hold hold)
+{
+    deferAfterAchievements(p, showing(scene, hold));
 }
 
 void addMessage(Scene& scene, Message kind)
@@ -70,32 +84,34 @@ bool playedByComputer(const Session& session, int seat)
     return seat >= 0 && seat < MaxPlayers && session.seats.seat[seat].choose != nullptr;
 }
 
-// A computer player's capture or steal shows its cards marked before they go (its hand
-// card face up); its laid card shows marked where it lies. The human's own moves show
-// nothing, but a sweep is announced over the swept table.
+// A move shows with its cards marked before they go: a capture or steal its table cards
+// (a computer player's hand card face up, the human's shaded), a laid card where it
+// lies, its player's panel lit. A computer player's move stays for its hold; the human's
+// own for a shorter one, so that it is seen before the next player's. A sweep is
+// announced over the swept table: the human's after what it earned, a computer
+// player's on its move.
 void presentMove(Session& session, const GameState& state, const GameEvent& event)
 {
     Presenter& p = session.presenter;
-    if (!playedByComputer(session, event.player)) {
-        if (event.sweep) {
-            Scene scene = moveScene(state, event.player);
-            addMessage(scene, Message::Sweep);
-            showAfterAchievements(p, scene, Hold::Sweep);
-        }
-        return;
-    }
+    bool computer = playedByComputer(session, event.player);
+    Hold hold = computer ? Hold::ComputerMove : Hold::OwnMove;
     if (event.taken != 0) {
         Scene scene = moveScene(p.before, event.player);
         if (event.kind == EventKind::MovePlayed)
             scene.state.hands[event.player].slots[event.move.handSlot].selected = 1;
         markTable(scene, event.taken);
-        if (event.sweep)
+        if (event.sweep && computer)
             addMessage(scene, Message::Sweep);
-        showNow(p, scene, Hold::ComputerMove);
+        showNow(p, scene, hold);
     } else if (event.laidSlot >= 0) {
         Scene scene = moveScene(state, event.player);
         scene.state.table.slots[event.laidSlot].selected = 1;
-        showNow(p, scene, Hold::ComputerMove);
+        showNow(p, scene, hold);
+    }
+    if (event.sweep && !computer) {
+        Scene scene = moveScene(state, event.player);
+        addMessage(scene, Message::Sweep);
+        showAfterAchievements(p, scene, Hold::Sweep);
     }
 }
 
@@ -142,19 +158,21 @@ void presentEvent(Session& session, const GameState& state, const GameEvent& eve
         presentMove(session, state, event);
         break;
     case EventKind::HandEnd: {
-        // The new hand is announced only when one follows.
+        // The summary waits for the player. The new hand is announced under it when one
+        // follows; the match's last hand shows with its winner instead (MatchEnd).
         p.lastPoints = event.points;
-        Scene scene = summaryScene(state, event.points);
-        if (event.player < 0)
+        if (event.player < 0) {
+            Scene scene = summaryScene(state, event.points);
             addMessage(scene, Message::NewHand);
-        showAfterAchievements(p, scene, Hold::HandSummary);
+            deferAfterAchievements(p, waitingFor(scene));
+        }
         break;
     }
     case EventKind::MatchEnd: {
-        // The winner is named over the last hand's summary.
+        // The winner is named over the last hand's summary, which waits for the player.
         Scene scene = summaryScene(state, p.lastPoints);
         addLine(scene, Message::Winner, winnerText(state.settings, event.player));
-        showAfterAchievements(p, scene, Hold::Winner);
+        deferAfterAchievements(p, waitingFor(scene));
         break;
     }
     default:
@@ -178,10 +196,20 @@ bool playPresentations(Session& session, uint32_t now)
 {
     Presenter& p = session.presenter;
     flushDeferred(p);
+    if (p.paused)
+        return p.showing;
     while (!p.queue.empty()) {
         if (p.showing) {
             if (static_cast<int32_t>(now - p.due) < 0)
                 return true;
+            Presentation& front = p.queue.front();
+            if (front.waits) {
+                if (!front.scene.waiting) {  // from now on a touch or a key goes on
+                    front.scene.waiting = true;
+                    p.redraw = true;
+                }
+                return true;
+            }
             p.queue.pop_front();
             p.showing = false;
             continue;
@@ -195,26 +223,42 @@ bool playPresentations(Session& session, uint32_t now)
         showScene(session, next.scene);
         p.showing = true;
         p.redraw = false;
-        p.due = now + holdMilliseconds(next.hold, session.holdStepMs);
+        uint32_t length = holdMilliseconds(next.hold, session.holdStepMs, session.presentation.speed);
+        p.due = now + length;
+        countHeldMilliseconds(length);
     }
     return false;
 }
 
-bool presenting(const Session& session)
+bool goOnFromWaiting(Session& session)
 {
-    const Presenter& p = session.presenter;
-    return p.showing || p.deferred || !p.queue.empty();
+    Presenter& p = session.presenter;
+    if (!waitingForPlayer(session) || p.paused)
+        return false;
+    p.queue.pop_front();
+    p.showing = false;
+    session.shown.valid = false;
+    return true;
 }
 
-bool screenHeld(const Session& session)
+void pausePresentations(Session& session, uint32_t now)
 {
-    const Presenter& p = session.presenter;
-    if (p.showing || p.deferred)
-        return true;
-    for (const Presentation& waiting : p.queue)
-        if (waiting.kind == Presentation::Kind::Show)
-            return true;
-    return false;
+    Presenter& p = session.presenter;
+    if (p.paused)
+        return;
+    p.paused = true;
+    p.pausedAt = now;
+}
+
+void resumePresentations(Session& session, uint32_t now)
+{
+    Presenter& p = session.presenter;
+    if (!p.paused)
+        return;
+    p.paused = false;
+    if (p.showing)
+        p.due += now - p.pausedAt;  // the held screen gets the time it had left
+    p.redraw = true;
 }
 
 void clearPresentations(Session& session)
@@ -227,5 +271,6 @@ void clearPresentations(Session& session)
     p.queue.clear();
     p.showing = false;
     p.redraw = false;
+    p.paused = false;
     session.shown.valid = false;
 }

@@ -21,14 +21,17 @@ void presentFrom(Session& session);
 // Adds a held screen of the program's own, after whatever waits.
 void queueScene(Session& session, const Scene& scene, Hold hold);
 // Plays out what is due by now: a held screen whose time is up gives way to the next,
-// which is drawn and shown; achievements go to the service in their turn. True while a
-// held screen is still showing.
+// which is drawn and shown; achievements go to the service in their turn. A screen that
+// waits for the player stays once its time is up, its foot saying so, until
+// goOnFromWaiting. Nothing moves while paused. True while a held screen is still showing.
 bool playPresentations(Session& session, uint32_t now);
-// Whether anything waits to be shown or handed over.
-bool presenting(const Session& session);
-// Whether a held screen shows or waits to be shown: a touch then belongs to no turn (it
-// was made against a table the player had not seen yet).
-bool screenHeld(const Session& session);
+// The player goes on from the screen that waits: the next one shows at the next pass.
+// False, and nothing done, when no screen waits for the player (yet).
+bool goOnFromWaiting(Session& session);
+// The match stands still while the help or a question shows over it: the held screen's
+// time stops, and goes on when resumed with what it had left.
+void pausePresentations(Session& session, uint32_t now);
+void resumePresentations(Session& session, uint32_t now);
 // Drops every held screen, handing the achievements that wait to the service at once,
 // so that nothing earned is lost when a match is left or the program closes.
 void clearPresentations(Session& session);

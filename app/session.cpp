@@ -1,4 +1,4 @@
-// The session's randomness and whose turn it is.
+// The session's randomness, whose turn it is, and where its presentation stands.
 #include "app/session.h"
 
 #include <cstdlib>
@@ -17,4 +17,33 @@ RandomSource cLibraryRandom()
 bool inputToPlay(const Session& session)
 {
     return session.seats.seat[session.game.currentPlayer].choose == nullptr;
+}
+
+bool presenting(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    return p.showing || p.deferred || !p.queue.empty();
+}
+
+bool screenHeld(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    if (p.showing || p.deferred)
+        return true;
+    for (const Presentation& waiting : p.queue)
+        if (waiting.kind == Presentation::Kind::Show)
+            return true;
+    return false;
+}
+
+bool waitingForPlayer(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    return p.showing && !p.queue.empty() && p.queue.front().waits && p.queue.front().scene.waiting;
+}
+
+bool holdRunning(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    return p.showing && !p.paused && !waitingForPlayer(session);
 }

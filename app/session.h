@@ -18,16 +18,22 @@
 #include "game/record.h"
 #include "game/state.h"
 
-enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3 };
+enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5 };
 
 struct ShellState {
     int pointerX;         // pointer position sampled at the start of each pass, and
     int pointerY;         //   replaced by a touch release's own position when it is handled
     int quitRequested;    // the loop ends after the pass in which this becomes 1
-    int screenMode;       // ScreenMode: title screen, a match, the achievements list or the statistics
+    int screenMode;       // ScreenMode: title screen, a match, the achievements list, the
+                          //   statistics, the help, or a finished match's results
     int showTallyDetail;  // 1: the match screen also shows every side's counters
     int titleRow;         // the title screen's option row chosen with the keys (0 players,
-                          //   1 points, 2 rules), marked on a desktop; -1 until a key is used
+                          //   1 points, 2 rules, 3 speed), marked on a desktop; -1 until a
+                          //   key is used
+    int helpPage = 0;     // the help's page on show
+    int helpFrom = Title; // the screen the help returns to (the title, or a match)
+    int leaveAsked = 0;   // 1: the match shows the question whether to leave it
+    int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
 };
 
 // One thing a match shows in its turn: a held screen, or an achievement handed to the
@@ -35,8 +41,9 @@ struct ShellState {
 struct Presentation {
     enum class Kind { Show, Unlock } kind;
     Scene scene;          // Show: what the screen shows
-    Hold hold;            // Show: for how long
+    Hold hold;            // Show: for how long (a screen that waits: at least how long)
     int achievement;      // Unlock: its number
+    bool waits = false;   // Show: it stays, once its hold is over, until a touch or a key
 };
 
 // What the rules' events have asked to show, played out by the main loop in order.
@@ -49,6 +56,8 @@ struct Presenter {
     Presentation waiting = {};  //   earned, which are handed over first
     GameState before = {};      // the game as the last event left it
     HandPoints lastPoints = {}; // the last hand's points, for the winner's screen
+    bool paused = false;        // the match stands still (the help, or the question whether
+    uint32_t pausedAt = 0;      //   to leave it, shows): its held screen's time stops too
 };
 
 // What the frame on the screen was drawn from, to skip drawing the same frame again.
@@ -56,9 +65,8 @@ struct ShownFrame {
     bool valid;
     bool banner;  // a banner was moving on it
     GameState game;
-    int screenMode;
-    int showTallyDetail;
-    int titleRow;
+    ShellState shell;  // its screen mode and every choice of the shell it shows
+    int speed;
 };
 
 // The C library's rand as a random source (the program seeds it once at start-up).
@@ -71,7 +79,8 @@ struct Session {
     Seats seats = humanAgainstComputers();
     RandomSource random = cLibraryRandom();
     int holdStepMs = 10;             // one step of a held screen: 10 ms in play
-    bool matchOver = false;          // decided: the title returns once its last screen has shown
+    PresentationSettings presentation;  // the pace chosen on the title screen
+    bool matchOver = false;          // decided: the results show once its last screen has shown
     Presenter presenter;
     ShownFrame shown = {};
     uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
@@ -81,3 +90,13 @@ struct Session {
 
 // Whether the player to move is the one the program's input answers.
 bool inputToPlay(const Session& session);
+// Whether anything waits to be shown or handed over.
+bool presenting(const Session& session);
+// Whether a held screen shows or waits to be shown: a touch then belongs to no turn (it
+// was made against a table the player had not seen yet).
+bool screenHeld(const Session& session);
+// Whether the screen shown waits for the player, its least time over: a touch or a key
+// then goes on (app/presenter.h).
+bool waitingForPlayer(const Session& session);
+// Whether a held screen is running its time (neither paused nor waiting for the player).
+bool holdRunning(const Session& session);

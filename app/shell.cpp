@@ -15,10 +15,12 @@
 #include "app/catalogue.h"
 #include "app/desktop_profile.h"
 #include "app/display.h"
+#include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
+#include "app/results_screen.h"
 #include "app/statistics_screen.h"
 #include "app/title.h"
 #include "app/view.h"
@@ -71,28 +73,65 @@ void useHoldStepSetting(Session& session)
         session.holdStepMs = std::max(0, std::atoi(setting));
 }
 
-// Escape and the console's Start button: a match or the list is left for the title.
-void returnToTitle(Session& session)
+// Escape and the console's Start button: the title screen is left, a match asks first
+// whether to leave it (and leaves at the second), the help goes back where it was
+// opened, the list, the statistics and the results go back to the title.
+void goBack(Session& session, uint32_t now)
 {
-    if (session.shell.screenMode == Playing)
-        leaveMatch(session);
-    session.shell.screenMode = Title;
+    ShellState& shell = session.shell;
+    switch (shell.screenMode) {
+    case Playing:
+        askToLeave(session, now);
+        break;
+    case Help:
+        closeHelp(session, now);
+        break;
+    case Results:
+        leaveResults(session);
+        break;
+    case AchievementsList:
+    case StatisticsScreen:
+        shell.screenMode = Title;
+        break;
+    default:
+        break;
+    }
+}
+
+bool isTallyKey(SDLKey key)
+{
+    // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
+    return key == SDLK_KP_PLUS || key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_TAB;
 }
 
 void handleKey(Session& session, SDLKey key)
 {
     ShellState& shell = session.shell;
+    uint32_t now = SDL_GetTicks();
     if (shell.screenMode == StatisticsScreen && handleStatisticsKey(session, key))
         return;
+    if (shell.screenMode == Help) {
+        handleHelpKey(session, key, now);
+        return;
+    }
+    if (shell.screenMode == Results && key != SDLK_ESCAPE && !isTallyKey(key)) {
+        handleResultsKey(session, key);
+        return;
+    }
     if (key == SDLK_ESCAPE) {
         if (shell.screenMode == Title)
             shell.quitRequested = 1;
         else
-            returnToTitle(session);
-    } else if (key == SDLK_KP_PLUS || key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_TAB) {
-        // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
+            goBack(session, now);
+    } else if (shell.screenMode == Playing && shell.leaveAsked) {
+        stayInMatch(session, now);  // any other key: back to the match as it was
+    } else if (key == SDLK_F1 && (shell.screenMode == Title || shell.screenMode == Playing)) {
+        openHelp(session, now);
+    } else if (isTallyKey(key)) {
         shell.showTallyDetail = toggled(shell.showTallyDetail);
         requestRedraw(session);  // a held screen shows them (or not) at once too
+    } else if (shell.screenMode == Playing && goOnFromWaiting(session)) {
+        // any other key goes on from a screen that waits for the player
     } else if (key == SDLK_l && shell.screenMode == Title) {
         openAchievementsList(shell);
     } else if (key == SDLK_s && shell.screenMode == Title) {
@@ -100,6 +139,7 @@ void handleKey(Session& session, SDLKey key)
     } else if (key == SDLK_c && shell.screenMode == Title) {
         resumeMatch(session);  // when an unfinished match is offered
     } else if (key == SDLK_h && shell.screenMode == Playing) {
+        shell.hintSlot = -1;
         askForHint(session);
     } else if (shell.screenMode == Title) {
         handleTitleKey(session, key);
@@ -107,25 +147,36 @@ void handleKey(Session& session, SDLKey key)
 }
 
 // The end of a touch. It acts where the finger left the screen: the release's own
-// position, not the pass's sample. A touch released while a held screen shows is
-// dropped: it was made against a table the player had not seen yet.
+// position, not the pass's sample. On the match screen a touch released while a held
+// screen shows is dropped (handleMatchTouch): it was made against a table the player had
+// not seen yet.
 void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
 {
     ShellState& shell = session.shell;
     shell.pointerX = release.x;
     shell.pointerY = release.y;
-    if (shell.screenMode == AchievementsList) {
-        returnToTitle(session);  // any touch leaves the list
-        return;
-    }
-    if (shell.screenMode == StatisticsScreen) {
+    switch (shell.screenMode) {
+    case AchievementsList:
+        shell.screenMode = Title;  // any touch leaves the list
+        break;
+    case StatisticsScreen:
         handleStatisticsTouch(session);
-        return;
-    }
-    if (shell.screenMode == Title)
+        break;
+    case Title:
         handleTitleTouch(session);
-    if (shell.screenMode == Playing && !screenHeld(session) && inputToPlay(session) && session.game.humanReady == 1)
+        break;
+    case Playing:
         handleMatchTouch(session);
+        break;
+    case Help:
+        handleHelpTouch(session, SDL_GetTicks());
+        break;
+    case Results:
+        handleResultsTouch(session);
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -190,8 +241,8 @@ void dispatchEvent(Session& session, const SDL_Event& received)
             handleTouchRelease(session, event.button);
         break;
     case SDL_JOYBUTTONDOWN:
-        if (event.jbutton.button == 8)  // the console's Start button
-            returnToTitle(session);
+        if (event.jbutton.button == 8)  // the console's Start button, as Escape but on the title
+            goBack(session, SDL_GetTicks());
         break;
     case SDL_QUIT:
         session.shell.quitRequested = 1;
@@ -236,7 +287,7 @@ void waitForNextPass(Session& session)
     if (nextPass + PassMicroseconds < now || nextPass > now + 2 * PassMicroseconds)
         nextPass = now + PassMicroseconds;
     Uint64 wake = nextPass;
-    if (session.presenter.showing) {
+    if (holdRunning(session)) {
         Uint64 due = Uint64(session.presenter.due) * 1000;
         if (due < wake)
             wake = due;

@@ -1,9 +1,10 @@
-// The title screen's touch areas and keys: each row cycles its option, and the buttons
-// leave the program, start a match, show the achievements list or the statistics, or
-// continue the unfinished match.
+// The title screen's touch areas and keys: each row cycles its option (the pace's half
+// row too), and the buttons leave the program, start a match, show the achievements list,
+// the statistics or the help, or continue the unfinished match.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
+#include "app/help_screen.h"
 #include "app/match.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
@@ -35,13 +36,22 @@ void cycleRules(GameSettings& settings)
         settings.rules = Simple;
 }
 
-constexpr int TitleRows = 3;  // players, points, rules
+// The pace: slow, normal, fast, slow ...
+void cycleSpeed(PresentationSettings& presentation)
+{
+    presentation.speed += 1;
+    if (presentation.speed >= SpeedCount || presentation.speed < 0)
+        presentation.speed = SlowSpeed;
+}
+
+constexpr int TitleRows = 4;  // players, points, rules, speed
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
-void changeRow(GameSettings& settings, int row, bool back)
+void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount};
+    GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
             cyclePlayerCount(settings);
@@ -49,6 +59,8 @@ void changeRow(GameSettings& settings, int row, bool back)
             cycleTargetScore(settings);
         if (row == 2)
             cycleRules(settings);
+        if (row == 3)
+            cycleSpeed(session.presentation);
     }
 }
 
@@ -71,7 +83,7 @@ void handleTitleKey(Session& session, SDLKey key)
     case SDLK_RIGHT:
     case SDLK_SPACE:
         shell.titleRow = row;
-        changeRow(session.game.settings, row, key == SDLK_LEFT);
+        changeRow(session, row, key == SDLK_LEFT);
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
@@ -103,4 +115,8 @@ void handleTitleTouch(Session& session)
         cycleTargetScore(settings);
     if (inTitleRow(RulesRowY, y))
         cycleRules(settings);
+    if (contains(SpeedTouchArea, x, y))
+        cycleSpeed(session.presentation);
+    if (contains(TitleHelpButton, x, y))
+        openHelp(session, SDL_GetTicks());
 }

@@ -13,16 +13,33 @@
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/help.h"
+#include "draw/results.h"
 #include "draw/title.h"
 
 namespace {
 
+// Whether two records of the shell show the same: its pointer does not count.
+bool showsTheSame(const ShellState& a, const ShellState& b)
+{
+    return a.screenMode == b.screenMode && a.showTallyDetail == b.showTallyDetail && a.titleRow == b.titleRow &&
+           a.helpPage == b.helpPage && a.leaveAsked == b.leaveAsked && a.hintSlot == b.hintSlot;
+}
+
 bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
-    const ShellState& shell = session.shell;
-    return shown.valid && shown.screenMode == shell.screenMode && shown.showTallyDetail == shell.showTallyDetail &&
-           shown.titleRow == shell.titleRow && std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
+    return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
+           std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
+}
+
+// Whether the match screen of the game as it stands says that it is the human's move:
+// the human is to play, holds cards, and nothing waits to be shown first.
+bool humansMove(const Session& session)
+{
+    const GameState& game = session.game;
+    return inputToPlay(session) && !session.matchOver && game.humanReady == 1 && handCardCount(game, 0) > 0 &&
+           !presenting(session);
 }
 
 // The banner's rows of the frame as drawn, kept when a banner goes over them; and the
@@ -62,29 +79,38 @@ void drawScreen(Session& session)
     const ShellState& shell = session.shell;
     const GameState& state = session.game;
     // The title and match screens cover the whole screen from black up (their backdrops);
-    // the achievements list clears it first.
+    // the other screens clear it or fill it first.
     if (shell.screenMode == Title) {
-        drawTitleScreen(state.settings);
+        drawTitleScreen(state.settings, session.presentation.speed);
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
         drawTitleSmallButtons(session.keeping.offered);
     }
-    if (shell.screenMode == Playing)
-        drawMatchScreen(state, shell.showTallyDetail == 1);
+    if (shell.screenMode == Playing) {
+        MatchLook look;
+        look.tallyDetail = shell.showTallyDetail == 1;
+        look.yourTurn = humansMove(session);
+        look.hintSlot = shell.hintSlot;
+        drawMatchScreen(state, look);
+        if (shell.leaveAsked)
+            drawLeaveQuestion();
+    }
     if (shell.screenMode == AchievementsList)
         drawAchievementsScreen();
     if (shell.screenMode == StatisticsScreen)
         drawStatisticsScreen(session);
+    if (shell.screenMode == Help)
+        drawHelpScreen(shell.helpPage);
+    if (shell.screenMode == Results)
+        drawResultsScreen(state, session.record.winner, static_cast<int>(session.record.hands.size()));
     bannerOnCanvas = false;
 }
 
 void composeFrame(Session& session)
 {
-    const ShellState& shell = session.shell;
     drawScreen(session);
     presentFrame();
-    session.shown =
-        ShownFrame{true, notifierBusy() != 0, session.game, shell.screenMode, shell.showTallyDetail, shell.titleRow};
+    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed};
 }
 
 void presentFrame()
@@ -121,6 +147,8 @@ void presentBannerStep()
 void showScene(Session& session, const Scene& scene)
 {
     drawScene(scene, session.shell.showTallyDetail == 1);
+    if (session.shell.leaveAsked)
+        drawLeaveQuestion();
     bannerOnCanvas = false;
     presentFrame();
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
@@ -129,13 +157,18 @@ void showScene(Session& session, const Scene& scene)
 void refreshFrame(Session& session)
 {
     Presenter& held = session.presenter;
-    if (held.showing) {
+    if (held.showing && session.shell.screenMode == Playing) {
         if (held.redraw)
             showScene(session, held.queue.front().scene);
         else
             presentBannerStep();  // the held screen changes only where a banner moves
         held.redraw = false;
-        countHeldStep();
+        // A screen that waits for the player, or a match standing still under a
+        // question, is the game standing free: no time of a hold runs.
+        if (holdRunning(session))
+            countHeldStep();
+        else
+            countPass();
         return;
     }
     if (!sameAsShown(session))

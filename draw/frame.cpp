@@ -5,6 +5,7 @@
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/layout.h"
 #include "draw/summary.h"
 #include "draw/table.h"
@@ -78,19 +79,27 @@ PlayerTally topSide(const GameState& state) { return sideTally(state, state.sett
 
 } // namespace
 
-void drawMatchScreen(const GameState& state, bool tallyDetail)
+void drawMatchScreen(const GameState& state, const MatchLook& look)
 {
-    // The felt and the waiting panels on black change only with the seats; whose turn it
-    // is changes at almost every frame of play, so its panel is drawn over them.
-    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8;
+    // The felt and the waiting panels on black, with the seats' labels and the human's
+    // controls, change only with the seats (and the right seat's panel with the counter
+    // lines); whose turn it is changes at almost every frame of play, so its panel is
+    // drawn over them.
+    bool tally = look.tallyDetail;
+    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8 | (tally ? 1u : 0u);
     showBackdrop(key, [&] {
         drawFelt();
-        drawWaitingPanels(state);
+        drawWaitingPanels(state, tally);
     });
-    showCurrentPanel(state);
+    showCurrentPanel(state, tally);
+    drawHumanLabel(state, look.yourTurn);
     drawTableCards(state);
     drawHandCards(state);
-    if (tallyDetail)
+    if (look.hintSlot >= 0 && look.hintSlot < HandSlots && isOccupied(state.hands[0].slots[look.hintSlot])) {
+        Point card = humanCardPosition(look.hintSlot);
+        drawHintFrame(card.x, card.y);
+    }
+    if (tally)
         drawTallyDetail(state);
     drawTotals(state);
     drawSelectionSum(state);

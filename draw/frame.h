@@ -13,9 +13,17 @@ struct ScoreLine {
 // Three sides of five counter lines at most.
 constexpr int MaxCounterLines = 15;
 
-// Draws the whole match screen over the whole screen; with tallyDetail also every
-// side's counter lines.
-void drawMatchScreen(const GameState& state, bool tallyDetail);
+// How the match screen shows the game beyond the state: what the player asked to see
+// and what the moment says.
+struct MatchLook {
+    bool tallyDetail = false;  // every side's counter lines too
+    bool yourTurn = false;     // the human's panel says "Tu turno"
+    int hintSlot = -1;         // the hand card the hint marks, or -1
+};
+
+// Draws the whole match screen over the whole screen: the table, the seats with their
+// labels and the human's controls, the score lines.
+void drawMatchScreen(const GameState& state, const MatchLook& look);
 // Every side's five counter lines.
 void drawTallyDetail(const GameState& state);
 // Every side's "Total: %i" line.

@@ -45,18 +45,42 @@ constexpr Seat TopSeat = {{0, 0, 270, 55}, {123, 1}, 34, 0};
 constexpr Seat RightSeat = {{275, 0, 45, 180}, {287, 20}, 0, 52};
 constexpr Seat LeftSeat = {{0, 60, 45, 180}, {1, 65}, 0, 52};
 
-// The hand-end summary: a box over the (then empty) felt, above the message lines; one
-// header row and one row per side; a column of side names, then one column per category.
+// The hand-end summary: a box over the (then empty) table, above the message lines; one
+// header row, one row per side and a legend row; a column of side names, then one column
+// per category: cards, coins and sevens (each point with the count behind it), the seven
+// of coins, sweeps, the hand's points and the total.
 constexpr int SummaryLeft = 22;
-constexpr int SummaryTop = 56;
+constexpr int SummaryTop = 45;
 constexpr int SummaryWidth = 276;
 constexpr int SummaryRowHeight = 11;
 constexpr int SummaryNamesX = 28;
-constexpr int SummaryFirstColumnX = 70;
-constexpr int SummaryColumnWidth = 32;
+constexpr int SummaryColumns = 7;
+constexpr int SummaryColumnLeft[SummaryColumns] = {66, 104, 140, 174, 198, 230, 258};
+constexpr int SummaryColumnWidth[SummaryColumns] = {38, 36, 34, 24, 32, 28, 34};
+// The summary's height with its rows for sides sides.
+inline int summaryHeight(int sides) { return 4 + (sides + 2) * SummaryRowHeight + 2; }
 
 // The sum of the selected table cards, in the human's panel left of the hand.
 constexpr Point SelectionSumPosition = {60, 207};
+
+// The seats' labels: the human's panel says who it is (or that it is the human's move)
+// left of the hand; the others name the partner or a rival, above the top seat's total,
+// above the right seat's cards (under its total), below the left seat's cards.
+constexpr Point HumanLabelPosition = {54, 189};
+constexpr Point TopLabelPosition = {51, 25};
+constexpr int RightLabelY = 11;
+constexpr int LeftLabelY = 225;
+// The human's panel's two small controls, left of the hand and below the table's touch
+// areas: the hint (as the H key) and the help (as F1).
+constexpr Area HintControl = {53, 225, 32, 13};
+constexpr Area MatchHelpControl = {88, 225, 32, 13};
+// While every side's counters show with three or four players, the right seat's panel
+// reaches over the end of the top strip (the top seat's panel stops short of it) to hold
+// the right side's counter lines.
+constexpr Area RightSeatTab = {224, 0, 53, 55};
+constexpr Area TopPanelBesideTab = {0, 0, 224, 55};
+// The mark the hint puts around the hand card to play: a gold frame two pixels wide.
+constexpr int HintFrameWidth = 2;
 
 // The score lines: every side's "Total: %i" and, while the tally lines show, its five
 // counter lines (cards, coins, sevens, seven of coins, sweeps). A line is 9 pixels high
@@ -108,6 +132,10 @@ inline Point messagePosition(Message kind)
         return Point{146, 110};
     case Message::NoCapture:
         return Point{130, 110};
+    case Message::NoFifteen:
+        return Point{128, 110};
+    case Message::GoOn:
+        return Point{126, 136};
     }
     return Point{100, 120};
 }
@@ -150,6 +178,34 @@ constexpr Area ClearQuestionBox = {40, 80, 240, 66};
 constexpr int ClearQuestionY = 94;
 constexpr Area ClearYesArea = {70, 122, 66, 11};
 constexpr Area ClearNoArea = {184, 122, 66, 11};
+// The half row of the pace under the three rows (the other half is another option's),
+// touched anywhere in its half from y 148 to 170; its label and value drawn large like
+// the rows above, the key marker left of the label. And the help's button under Salir.
+constexpr int SpeedRowY = 150;
+constexpr Area SpeedTouchArea = {0, 148, 160, 23};
+constexpr int SpeedLabelX = 8;
+constexpr int SpeedValueX = 94;
+constexpr int SpeedMarkerX = 2;
+constexpr Area TitleHelpButton = {25, 191, 66, 11};
+// The results of a match: the title picture, a box with the winner and every side's
+// total, and the two choices under it.
+constexpr int ResultsPictureY = 6;
+constexpr Area ResultsBox = {30, 56, 260, 118};
+constexpr Area PlayAgainButton = {172, 186, 118, 15};
+constexpr Area BackToTitleButton = {30, 186, 118, 15};
+// The question whether to leave a match, over its middle, with its two answers.
+constexpr Area LeaveQuestionBox = {60, 86, 200, 54};
+constexpr Area LeaveYesButton = {88, 116, 60, 15};
+constexpr Area LeaveNoButton = {172, 116, 60, 15};
+// The help: a page's title and number on the top line, its text and pictures under
+// them, and the controls that turn the pages at the bottom corners.
+constexpr int HelpMargin = 6;
+constexpr int HelpTitleY = 4;
+constexpr int HelpTextTop = 20;
+constexpr int HelpLineHeight = 10;
+constexpr Area HelpPreviousButton = {4, 221, 44, 16};
+constexpr Area HelpNextButton = {272, 221, 44, 16};
+constexpr int HelpFootY = 225;
 // The achievements list: a header line, then a row of two lines per achievement with its
 // icon at one of two staggered places, text to the right of both.
 constexpr int ScreenRight = 316;

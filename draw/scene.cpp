@@ -20,9 +20,14 @@ void addLine(Scene& scene, Message kind, const char* text)
 
 void drawScene(const Scene& scene, bool tallyDetail)
 {
-    drawMatchScreen(scene.state, tallyDetail);
+    MatchLook look;
+    look.tallyDetail = tallyDetail;
+    look.yourTurn = scene.yourTurn;
+    drawMatchScreen(scene.state, look);
     if (scene.summary)
         drawHandSummary(scene.state, scene.points);
     for (int i = 0; i < scene.lineCount; ++i)
         writeMessage(scene.lines[i].kind, scene.lines[i].text);
+    if (scene.waiting)
+        writeMessage(Message::GoOn, messageText(Message::GoOn));
 }

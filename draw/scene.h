@@ -18,6 +18,8 @@ struct Scene {
     HandPoints points = {};
     MessageLine lines[2] = {};  // written over the rest, in order
     int lineCount = 0;
+    bool waiting = false;   // the screen waits for the player, its foot says so
+    bool yourTurn = false;  // the human's panel says that it is the human's move
 };
 
 // A scene of the game as it stands, nothing over it.

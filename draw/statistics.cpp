@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "draw/boxes.h"
-#include "draw/buttons.h"
+#include "draw/controls.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/text.h"

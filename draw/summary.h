@@ -6,7 +6,9 @@
 #include "game/state.h"
 
 // The summary box of a hand's points over the table: per side (player, or pair with four
-// players) the points of each category, the hand's points and the new total.
+// players) the points of each category (for cards, coins and sevens "=" where the side
+// shared the most, "-" where it had less, and the count behind the point), the hand's
+// points and the new total; a legend line under them.
 void drawHandSummary(const GameState& state, const HandPoints& points);
 // "Suma: N" in the human's panel while it is the human's turn and table cards are selected.
 void drawSelectionSum(const GameState& state);

@@ -4,9 +4,12 @@
 #include "draw/table.h"
 
 #include "draw/backdrop.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/images.h"
 #include "draw/layout.h"
+#include "draw/messages.h"
 #include "draw/text.h"
 
 namespace {
@@ -65,7 +68,60 @@ int seatsOf(const GameState& state, const Seat* seats[MaxPlayers])
     return players;
 }
 
+// The areas of a seat's panel: its own, and for the right seat while every side's
+// counters show its tab over the end of the top strip (the top seat's panel then stops
+// short of it). Returns how many.
+int panelAreas(const GameState& state, bool tallyDetail, int player, Area areas[2])
+{
+    const Seat* seats[MaxPlayers];
+    seatsOf(state, seats);
+    bool tab = tallyDetail && state.settings.playerCount >= 3;
+    areas[0] = seats[player]->panel;
+    if (tab && seats[player] == &TopSeat)
+        areas[0] = TopPanelBesideTab;
+    if (tab && seats[player] == &RightSeat) {
+        areas[1] = RightSeatTab;
+        return 2;
+    }
+    return 1;
+}
+
+void fillPanel(const GameState& state, bool tallyDetail, int player, Uint32 pixel)
+{
+    Area areas[2];
+    int count = panelAreas(state, tallyDetail, player, areas);
+    for (int i = 0; i < count; ++i)
+        fillSmallRoundedRect(rectOf(areas[i]), pixel);
+}
+
+// The computer seats' labels (the human's own says whose move it is: drawn per frame)
+// and the human's two controls, on the panels of the backdrops.
+void drawSeatLabelsAndControls(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    for (int player = 1; player < players; ++player) {
+        Point at = seatLabelPosition(state.settings, player);
+        drawText(canvas.screen, seatLabel(state.settings, player, false), at.x, at.y, 255, 255, 255);
+    }
+    drawButton(HintWord, HintControl, TealButton);
+    drawButton(HelpWord, MatchHelpControl, BlueButton);
+}
+
 } // namespace
+
+Point seatLabelPosition(const GameSettings& settings, int seat)
+{
+    int players = settings.playerCount;
+    int width = textWidth(seatLabel(settings, seat, false));
+    if (seat == 0)
+        return HumanLabelPosition;
+    if (players >= 3 && seat == 1)  // the right seat: centred above its cards
+        return Point{RightSeat.panel.left + (RightSeat.panel.width - width) / 2, RightLabelY};
+    if (seat == 3)  // the left seat: centred below its cards
+        return Point{LeftSeat.panel.left + (LeftSeat.panel.width - width) / 2, LeftLabelY};
+    return TopLabelPosition;  // above the top seat's total
+}
 
 void drawFelt()
 {
@@ -87,46 +143,59 @@ void drawTable(const GameState& state)
     drawTableCards(state);
 }
 
-void drawWaitingPanels(const GameState& state)
+void drawWaitingPanels(const GameState& state, bool tallyDetail)
 {
-    const Seat* seats[MaxPlayers];
-    int players = seatsOf(state, seats);
+    int players = state.settings.playerCount;
     for (int player = 0; player < players; ++player)
-        fillSmallRoundedRect(rectOf(seats[player]->panel), waitingPanelPixel());
+        fillPanel(state, tallyDetail, player, waitingPanelPixel());
+    drawSeatLabelsAndControls(state);
 }
 
-void drawCurrentPanel(const GameState& state)
+void drawCurrentPanel(const GameState& state, bool tallyDetail)
 {
-    const Seat* seats[MaxPlayers];
-    int players = seatsOf(state, seats);
-    if (state.currentPlayer >= 0 && state.currentPlayer < players)
-        fillSmallRoundedRect(rectOf(seats[state.currentPlayer]->panel), currentPanelPixel());
+    if (state.currentPlayer >= 0 && state.currentPlayer < state.settings.playerCount)
+        fillPanel(state, tallyDetail, state.currentPlayer, currentPanelPixel());
 }
 
-void showCurrentPanel(const GameState& state)
+void showCurrentPanel(const GameState& state, bool tallyDetail)
 {
-    const Seat* seats[MaxPlayers];
-    int players = seatsOf(state, seats);
-    if (state.currentPlayer < 0 || state.currentPlayer >= players)
+    int players = state.settings.playerCount;
+    int current = state.currentPlayer;
+    if (current < 0 || current >= players)
         return;
-    // Copied from a backdrop of every seat's panel red: over the match's backdrop, where a
-    // panel's rectangle holds nothing but the panel on black, that is drawing it.
-    SDL_Rect panel = rectOf(seats[state.currentPlayer]->panel);
-    uint64_t key = uint64_t(players);
+    // Copied from a backdrop of every seat's panel red, with the same labels and controls
+    // on it: over the match's backdrop, where a panel's areas hold nothing but the panel
+    // on black, that is drawing it.
+    Area areas[2];
+    int count = panelAreas(state, tallyDetail, current, areas);
+    uint64_t key = uint64_t(players) | uint64_t(tallyDetail ? 1 : 0) << 8;
     auto drawRedPanels = [&] {
         for (int player = 0; player < players; ++player)
-            fillSmallRoundedRect(rectOf(seats[player]->panel), currentPanelPixel());
+            fillPanel(state, tallyDetail, player, currentPanelPixel());
+        drawSeatLabelsAndControls(state);
     };
-    if (drawnBackdrop(turnBackdrop(), key, drawRedPanels))
-        copyBackdropArea(turnBackdrop(), panel);
-    else
-        fillSmallRoundedRect(panel, currentPanelPixel());
+    if (drawnBackdrop(turnBackdrop(), key, drawRedPanels)) {
+        for (int i = 0; i < count; ++i)
+            copyBackdropArea(turnBackdrop(), rectOf(areas[i]));
+        return;
+    }
+    drawCurrentPanel(state, tallyDetail);
+    drawSeatLabelsAndControls(state);
 }
 
 void drawPanels(const GameState& state)
 {
     drawWaitingPanels(state);
     drawCurrentPanel(state);
+}
+
+void drawHumanLabel(const GameState& state, bool yourTurn)
+{
+    const char* label = seatLabel(state.settings, 0, yourTurn);
+    if (yourTurn)
+        drawText(canvas.screen, label, HumanLabelPosition.x, HumanLabelPosition.y, 255, 230, 80);
+    else
+        drawText(canvas.screen, label, HumanLabelPosition.x, HumanLabelPosition.y, 255, 255, 255);
 }
 
 void drawHandCards(const GameState& state)

@@ -1,6 +1,7 @@
 // The match screen's playing area: the felt with its cards, and every player's panel.
 #pragma once
 
+#include "draw/layout.h"
 #include "game/state.h"
 
 // Draws the felt and table slots 0-11 into the screen.
@@ -13,10 +14,17 @@ void drawHands(const GameState& state);
 // the same pixels.
 void drawFelt();
 void drawPanels(const GameState& state);
-// Every seated player's panel green; the current player's panel red over its green one.
-void drawWaitingPanels(const GameState& state);
-void drawCurrentPanel(const GameState& state);
+// Every seated player's panel green, with the computer seats' labels and the human's
+// controls; the current player's panel red over its green one. With tallyDetail (and
+// three or four players) the right seat's panel has its tab for the counter lines.
+void drawWaitingPanels(const GameState& state, bool tallyDetail = false);
+void drawCurrentPanel(const GameState& state, bool tallyDetail = false);
 // The same over the match screen's backdrop, copied from a backdrop of red panels.
-void showCurrentPanel(const GameState& state);
+void showCurrentPanel(const GameState& state, bool tallyDetail);
+// Where a seat's label stands: the human's left of its hand, the top seat's above its
+// total, the right seat's centred above its cards, the left seat's centred below them.
+Point seatLabelPosition(const GameSettings& settings, int seat);
+// The human's label: "Tú", or "Tu turno" on the human's move.
+void drawHumanLabel(const GameState& state, bool yourTurn);
 void drawTableCards(const GameState& state);
 void drawHandCards(const GameState& state);

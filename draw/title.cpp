@@ -2,10 +2,11 @@
 #include "draw/title.h"
 
 #include "draw/backdrop.h"
-#include "draw/buttons.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/images.h"
 #include "draw/layout.h"
+#include "draw/messages.h"
 #include "draw/text.h"
 
 namespace {
@@ -25,25 +26,37 @@ void drawTitlePictures(const GameSettings& settings)
     drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
 }
 
+// The pace's half row, drawn large like the rows above, and the help's button.
+void drawPaceAndHelp(int speed)
+{
+    drawLargeText(SpeedLabel, SpeedLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
+    drawLargeText(speedName(speed), SpeedValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
+    drawButton(HelpWord, TitleHelpButton, BlueButton);
+}
+
 } // namespace
 
-void drawTitleScreen(const GameSettings& settings)
+void drawTitleScreen(const GameSettings& settings, int speed)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(settings.playerCount) << 16 |
+    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
                    uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
-    showBackdrop(key, [&] { drawTitlePictures(settings); });
+    showBackdrop(key, [&] {
+        drawTitlePictures(settings);
+        drawPaceAndHelp(speed);
+    });
 }
 
 void drawTitleRowMarker(int row)
 {
-    static const int rowYs[3] = {PlayersRowY, PointsRowY, RulesRowY};
-    if (row < 0 || row > 2)
+    static const int rowYs[4] = {PlayersRowY, PointsRowY, RulesRowY, SpeedRowY};
+    if (row < 0 || row > 3)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
     int middle = rowYs[row] + TitleRowHeight / 2;
+    int left = row == 3 ? SpeedMarkerX : TitleMarkerX;
     for (int column = 0; column < 5; ++column) {  // a triangle pointing at the label
-        SDL_Rect line = makeRect(TitleMarkerX + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
+        SDL_Rect line = makeRect(left + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }

@@ -4,10 +4,11 @@
 
 #include "game/state.h"
 
-// Draws the title screen with the options in settings over the whole screen.
-void drawTitleScreen(const GameSettings& settings);
-// Marks the option row (0 players, 1 points, 2 rules) chosen with the keys: a small gold
-// arrow left of its label.
+// Draws the title screen with the options in settings, and the pace (0 slow, 1 normal,
+// 2 fast) of the speed row, over the whole screen.
+void drawTitleScreen(const GameSettings& settings, int speed);
+// Marks the option row (0 players, 1 points, 2 rules, 3 speed) chosen with the keys: a
+// small gold arrow left of its label.
 void drawTitleRowMarker(int row);
 // The small buttons under the big ones: "Estadísticas", and "Continuar" when an
 // unfinished match waits.

@@ -84,12 +84,14 @@ int selectionSum(const GameState& state)
     return sum;
 }
 
-bool selectHintCapture(GameState& state)
+Move hintMove(const GameState& state)
 {
     Capture best = findBestCapture(state, 0);
-    if (best.handSlot < 0)
-        return false;
+    return Move{best.handSlot, best.handSlot < 0 ? 0u : best.taken};
+}
+
+void selectTableCards(GameState& state, SlotMask taken)
+{
     for (int slot = 0; slot < TableSlots; ++slot)
-        state.table.slots[slot].selected = (best.taken >> slot) & 1u;
-    return true;
+        state.table.slots[slot].selected = (taken >> slot) & 1u;
 }

@@ -14,7 +14,9 @@ void toggleTableCard(GameState& state, int slot);
 void playHandCard(GameState& state, const EventSink& sink, int handSlot);
 // The sum of the selected table cards' values (0 when none is selected).
 int selectionSum(const GameState& state);
-// The hint: selects on the table exactly the table cards of the capture the computer
-// player's search would make with the human's hand, dropping any other selection.
-// False, and nothing changed, when the hand can capture nothing.
-bool selectHintCapture(GameState& state);
+// The move the hint suggests to the human: the capture the computer player's search
+// would make with the human's hand (its hand card and table cards). handSlot -1 when
+// there is nothing to suggest: the hand can capture nothing.
+Move hintMove(const GameState& state);
+// Selects on the table exactly the table cards of taken, dropping any other selection.
+void selectTableCards(GameState& state, SlotMask taken);

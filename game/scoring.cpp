@@ -113,6 +113,23 @@ HandPoints scoreHand(GameState& state, Earned& earned)
     return points;
 }
 
+bool sharesTheMost(const GameState& state, int side, int32_t PlayerTally::*counter)
+{
+    // Cards are compared side by side, coins and sevens player by player.
+    bool bySide = counter == &PlayerTally::cards;
+    int count = bySide ? sideCount(state.settings) : state.settings.playerCount;
+    int values[MaxPlayers] = {};
+    for (int i = 0; i < count; ++i)
+        values[i] = bySide ? sideCounter(state, i, counter) : state.tallies[i].*counter;
+    Comparison c = compareValues(values, count);
+    if (c.holder >= 0 || c.highest == 0)
+        return false;
+    for (int i = 0; i < count; ++i)
+        if (values[i] == c.highest && (bySide ? i : sideOf(state.settings, i)) == side)
+            return true;
+    return false;
+}
+
 int findMatchWinner(const GameState& state)
 {
     int best = 0, winner = 0, ties = 0;

@@ -43,14 +43,17 @@ xdrive_wait() {
   done
 }
 
-# xdrive_counts: the game's "PASSES HELD_STEPS" (0 0 before its first pass).
+# xdrive_counts: the game's "PASSES HELD_STEPS HELD_MILLISECONDS" (0 0 0 before its first
+# pass): its loop's passes, the passes that were steps of a held screen, and how long the
+# held screens shown so far were to last, at the pace chosen.
 xdrive_counts() {
   local counts=""
   [ -n "$XDRIVE_COUNTS" ] && counts=$(cat "$XDRIVE_COUNTS" 2>/dev/null)
-  echo "${counts:-0 0}"
+  echo "${counts:-0 0 0}"
 }
-xdrive_passes() { local c; c=$(xdrive_counts); echo "${c%% *}"; }
-xdrive_held_steps() { local c; c=$(xdrive_counts); echo "${c##* }"; }
+xdrive_passes() { local p _; read -r p _ < <(xdrive_counts); echo "$p"; }
+xdrive_held_steps() { local h _; read -r _ h _ < <(xdrive_counts); echo "$h"; }
+xdrive_held_milliseconds() { local m _; read -r _ _ m _ < <(xdrive_counts); echo "${m:-0}"; }
 
 # xdrive_passes_reach N: true once the game has run N passes (or has ended).
 xdrive_passes_reach() {
@@ -76,8 +79,11 @@ xdrive_idle() {
     sleep 0.1
     local now
     now=$(xdrive_counts)
-    passes=$((${now%% *} - ${counts%% *}))
-    held=$((${now##* } - ${counts##* }))
+    local np nh op oh
+    read -r np nh _ <<<"$now"
+    read -r op oh _ <<<"$counts"
+    passes=$((np - op))
+    held=$((nh - oh))
     if [ "$held" -ne 0 ]; then
       counts=$now  # still holding: start over
     elif [ "$passes" -ge 5 ]; then

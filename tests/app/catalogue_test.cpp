@@ -164,9 +164,14 @@ TEST_F(CatalogueTest, AWonMatchReachesTheCardAndTheBannersThroughTheProgramsPres
     setTable({});
     game.tallies[0].total = 12;
     game.tallies[1].total = 5;
-    for (int pass = 0; pass < 10 && shell.screenMode == Playing; ++pass)
+    for (int pass = 0; pass < 10 && shell.screenMode == Playing; ++pass) {
+        if (waitingForPlayer(session)) {  // the last summary, with the winner, waits for a touch
+            SDL_Event touch = touchRelease(160, 120);
+            SDL_PushEvent(&touch);
+        }
         runPass(session);
-    EXPECT_EQ(shell.screenMode, Title) << "the match is over";
+    }
+    EXPECT_EQ(shell.screenMode, Results) << "the match is over";
     EXPECT_EQ(queued(), "1 4");
     EXPECT_EQ(unlockedOnCard(), "1 4");
 }

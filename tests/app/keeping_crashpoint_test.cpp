@@ -66,14 +66,14 @@ protected:
         calls.push_back([this] { beginWith(2, Simple, 11); });
         for (int move = 0; move < 3; ++move)
             calls.push_back([this] { playerMoves(session); });
-        calls.push_back([this] { press(SDLK_ESCAPE); });
+        calls.push_back([this] { leaveWithEscape(); });
         calls.push_back([this] {
             press(SDLK_c);
             settle(session);
         });
         calls.push_back([this] { playerMoves(session); });
         calls.push_back([this] {
-            press(SDLK_ESCAPE);
+            leaveWithEscape();
             game.settings.playerCount = 4;  // in pairs: a short match to 11
             press(SDLK_RETURN);  // a new match: the one left is abandoned
             settle(session);
@@ -84,6 +84,8 @@ protected:
                     playerMoves(session);
             });
         calls.push_back([this] {
+            if (shell.screenMode == Results)
+                press(SDLK_ESCAPE);  // from the match's results back to the title
             press(SDLK_s);
             press(SDLK_b);
             press(SDLK_RETURN);  // the statistics cleared

@@ -18,6 +18,7 @@
 #include "app/keeping.h"
 #include "app/match.h"
 #include "app/presenter.h"
+#include "app/results_screen.h"
 #include "app/shell.h"
 #include "draw/layout.h"
 #include "game/computer.h"
@@ -107,9 +108,15 @@ protected:
     void press(SDLKey key) { dispatchEvent(session, keyPress(key)); }
     void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
     void touch(const Area& area) { touch(area.left + area.width / 2, area.top + area.height / 2); }
+    // Escape in a match asks first; the second leaves it for the title.
+    void leaveWithEscape()
+    {
+        press(SDLK_ESCAPE);
+        press(SDLK_ESCAPE);
+    }
 
-    // Plays the held screens out and the rules on, until the player is to move or the
-    // title shows again.
+    // Plays the held screens out and the rules on (going on from a screen that waits for
+    // the player once it lets him), until the player is to move or the match is over.
     void settle(Session& s)
     {
         for (int pass = 0; pass < 100000; ++pass) {
@@ -117,6 +124,7 @@ protected:
                 return;
             if (!presenting(s) && inputToPlay(s) && handCardCount(s.game, 0) > 0 && !s.matchOver)
                 return;
+            goOnFromWaiting(s);
             advanceMatch(s, ++now);
         }
         FAIL() << "the match never came back to the player";
@@ -144,8 +152,11 @@ protected:
     void playToTheEnd(Session& s)
     {
         settle(s);
-        while (s.shell.screenMode == Playing)
+        for (int move = 0; move < 2000 && s.shell.screenMode == Playing; ++move)
             playerMoves(s);
+        ASSERT_NE(s.shell.screenMode, Playing) << "the match never ended";
+        if (s.shell.screenMode == Results)
+            leaveResults(s);  // back to the title, as Escape on the results
     }
 
     void beginWith(int players, int rules, int target)

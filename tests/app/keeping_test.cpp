@@ -72,7 +72,7 @@ TEST_F(KeepingTest, AMatchLeftWithEscapeIsOfferedAndANewMatchAbandonsIt)
 {
     beginWith(2, Simple, 31);
     playerMoves(session);
-    press(SDLK_ESCAPE);
+    leaveWithEscape();
     ASSERT_EQ(shell.screenMode, Title);
     EXPECT_TRUE(session.keeping.offered);
     GameState left = game;
@@ -81,7 +81,7 @@ TEST_F(KeepingTest, AMatchLeftWithEscapeIsOfferedAndANewMatchAbandonsIt)
     EXPECT_TRUE(sameGame(game, left));
     settle(session);
     playerMoves(session);
-    press(SDLK_ESCAPE);
+    leaveWithEscape();
     std::string leftFile = readFile(saves() + "match");
     EXPECT_EQ(figures(2, Simple).played, 0);
     press(SDLK_RETURN);  // a new match: the one left is abandoned
@@ -159,7 +159,7 @@ TEST_F(KeepingTest, WithoutAProfileNothingIsStoredAndTheRunsMatchesAreCounted)
     EXPECT_LT(session.keeping.saves.fd, 0);
     beginWith(3, Simple, 11);
     playerMoves(session);
-    press(SDLK_ESCAPE);
+    leaveWithEscape();
     EXPECT_FALSE(session.keeping.offered) << "nothing to continue from";
     press(SDLK_c);
     EXPECT_EQ(shell.screenMode, Title);
@@ -259,7 +259,7 @@ TEST_F(KeepingTest, ContinuarIsOnlyOfferedWhenAMatchWaits)
     press(SDLK_c);
     EXPECT_EQ(shell.screenMode, Title);
     beginWith(2, Simple, 31);
-    press(SDLK_ESCAPE);
+    leaveWithEscape();
     ASSERT_TRUE(session.keeping.offered);
     touch(ContinueButtonArea);
     EXPECT_EQ(shell.screenMode, Playing);

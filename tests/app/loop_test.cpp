@@ -106,9 +106,13 @@ TEST_F(LoopTest, KeysActAtOnceAndTouchesAreDroppedWhileAScreenIsHeld)
     EXPECT_TRUE(session.presenter.showing);
 }
 
-TEST_F(LoopTest, EscapeLeavesTheMatchWithinOnePassWhateverIsHeld)
+TEST_F(LoopTest, EscapeTwiceLeavesTheMatchWithinOnePassWhateverIsHeld)
 {
     holdAComputerMove(1000);
+    push(SDL_KEYDOWN, SDLK_ESCAPE);
+    runPass(session);
+    EXPECT_EQ(shell.screenMode, Playing) << "the first Escape asks";
+    EXPECT_EQ(shell.leaveAsked, 1);
     push(SDL_KEYDOWN, SDLK_ESCAPE);
     runPass(session);
     EXPECT_EQ(shell.screenMode, Title);
@@ -159,7 +163,8 @@ TEST_F(LoopTest, AComputerSweepShowsItsCardsThenItsAchievement)
     EXPECT_EQ(tableCardCount(game), 0) << "the game itself has moved on";
 }
 
-// The human's own sweep: what it earned goes first, then "Escoba." over the swept table.
+// The human's own sweep: the move itself first (its cards marked, briefly), then what it
+// earned, then "Escoba." over the swept table.
 TEST_F(LoopTest, TheHumansSweepShowsAfterWhatItEarned)
 {
     session.holdStepMs = 1000;
@@ -174,10 +179,18 @@ TEST_F(LoopTest, TheHumansSweepShowsAfterWhatItEarned)
     dispatchEvent(session, touchRelease(hand.left + 5, hand.top + 45));
     ASSERT_EQ(tableCardCount(game), 0);
     const std::deque<Presentation>& queue = session.presenter.queue;
-    ASSERT_EQ(queue.size(), 1u);
-    EXPECT_EQ(queue.front().kind, Presentation::Kind::Unlock);
-    EXPECT_EQ(queue.front().achievement, 5) << "all four sevens";
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].kind, Presentation::Kind::Show);
+    EXPECT_EQ(queue[0].hold, Hold::OwnMove);
+    EXPECT_EQ(tableCardCount(queue[0].scene.state), 2) << "the move: the cards still on the table";
+    EXPECT_EQ(queue[0].scene.state.table.slots[0].selected + queue[0].scene.state.table.slots[1].selected, 2);
+    EXPECT_EQ(queue[0].scene.state.hands[0].slots[0].selected, 1) << "the played card shaded";
+    EXPECT_EQ(queue[1].kind, Presentation::Kind::Unlock);
+    EXPECT_EQ(queue[1].achievement, 5) << "all four sevens";
     EXPECT_TRUE(session.presenter.deferred) << "the sweep's screen waits behind it";
+    runPass(session);
+    ASSERT_EQ(queue.front().hold, Hold::OwnMove) << "the move shows first";
+    session.presenter.due = 0;
     runPass(session);
     ASSERT_GE(queue.size(), 1u);
     const Presentation& shown = queue.front();

@@ -48,7 +48,7 @@ TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
     game.settings.playerCount = 3;
     game.settings.targetChoice = 0;
     game.settings.rules = Complete;
-    drawTitleScreen(game.settings);
+    drawTitleScreen(game.settings, session.presentation.speed);
     EXPECT_TRUE(showsPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25));
     EXPECT_TRUE(showsPicture(images.menuPlayersLabel, 100, 75));
     EXPECT_TRUE(showsPicture(images.menuPlayerCounts[1], 200, 75));
@@ -98,6 +98,37 @@ TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
         touchAt(c.x, c.y);
         EXPECT_EQ(optionsState(), c.expected) << "touch at " << c.x << "," << c.y;
     }
+}
+
+// The pace's half row (x 0-159, y 148-170) cycles slow, normal, fast; the other half is
+// not its; the help's button under Salir (x 25-90, y 191-201) opens the help, which a
+// touch outside its controls closes again.
+TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
+{
+    struct Case { int x, y; int speed; int screen; } cases[] = {
+        {0, 148, FastSpeed, Title},   {159, 170, FastSpeed, Title}, {160, 160, NormalSpeed, Title},
+        {80, 147, NormalSpeed, Title}, {80, 171, NormalSpeed, Title}, {25, 191, NormalSpeed, Help},
+        {90, 201, NormalSpeed, Help},  {24, 195, NormalSpeed, Title}, {91, 195, NormalSpeed, Title},
+        {50, 190, NormalSpeed, Title}, {50, 202, NormalSpeed, Title},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        touchAt(c.x, c.y);
+        EXPECT_EQ(session.presentation.speed, c.speed) << "touch at " << c.x << "," << c.y;
+        EXPECT_EQ(shell.screenMode, c.screen) << "touch at " << c.x << "," << c.y;
+        EXPECT_EQ(optionsState().substr(0, 9), "2/31/2/0/") << "no other option moves";
+    }
+    resetForTest();
+    std::string speeds;
+    for (int i = 0; i < 4; ++i) {
+        touchAt(60, 160);
+        speeds += std::to_string(session.presentation.speed);
+    }
+    EXPECT_EQ(speeds, "2012");
+    touchAt(50, 195);
+    ASSERT_EQ(shell.screenMode, Help);
+    dispatchEvent(session, touchRelease(160, 100));
+    EXPECT_EQ(shell.screenMode, Title) << "a touch outside the help's controls goes back";
 }
 
 TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
@@ -158,7 +189,12 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
 {
     struct Case { const char* name; SDL_Event event; int mode; int quit; int mode2; int detail; } cases[] = {
         {"escape on title", keyDown(SDLK_ESCAPE), Title, 1, Title, 0},
-        {"escape in match", keyDown(SDLK_ESCAPE), Playing, 0, Title, 0},
+        {"escape in match: asks first", keyDown(SDLK_ESCAPE), Playing, 0, Playing, 0},
+        {"escape on the list", keyDown(SDLK_ESCAPE), AchievementsList, 0, Title, 0},
+        {"escape on the results", keyDown(SDLK_ESCAPE), Results, 0, Title, 0},
+        {"F1 on title", keyDown(SDLK_F1), Title, 0, Help, 0},
+        {"F1 in match", keyDown(SDLK_F1), Playing, 0, Help, 0},
+        {"F1 on the list does nothing", keyDown(SDLK_F1), AchievementsList, 0, AchievementsList, 0},
         {"keypad plus", keyDown(SDLK_KP_PLUS), Title, 0, Title, 1},
         {"plus", keyDown(SDLK_PLUS), Playing, 0, Playing, 1},
         {"equals, on the plus key", keyDown(SDLK_EQUALS), Title, 0, Title, 1},
@@ -178,13 +214,22 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     SDL_Event start{};
     start.type = SDL_JOYBUTTONDOWN;
     start.jbutton.button = 8;
-    for (int mode : {Title, Playing}) {
+    for (int mode : {Title, AchievementsList, Results}) {
         resetForTest();
         shell.screenMode = mode;
         dispatchEvent(session, start);
         EXPECT_EQ(shell.screenMode, Title);
         EXPECT_EQ(shell.quitRequested, 0);
     }
+    // In a match the Start button asks first, as Escape does, and leaves at the second.
+    resetForTest();
+    shell.screenMode = Playing;
+    dispatchEvent(session, start);
+    EXPECT_EQ(shell.screenMode, Playing);
+    EXPECT_EQ(shell.leaveAsked, 1);
+    dispatchEvent(session, start);
+    EXPECT_EQ(shell.screenMode, Title);
+    EXPECT_EQ(shell.quitRequested, 0);
     SDL_Event close{};
     close.type = SDL_QUIT;
     resetForTest();
@@ -204,16 +249,16 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0", 0},
         {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 1},
         {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0", 0},
-        {"then wraps to the rules", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0", 2},
-        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 0},
+        {"then wraps to the speed", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0", 3},
+        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0", 0},
         {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0", 0},
         {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0", 1},
         {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0", 2},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0", 2},
         {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1", 0},
         {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1", -1},
         {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0", 0},
@@ -224,6 +269,21 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
             dispatchEvent(session, keyDown(key));
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
+        EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
+    }
+    // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
+    struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
+        {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+    };
+    for (const SpeedCase& c : speeds) {
+        resetForTest();
+        for (SDLKey key : c.keys)
+            dispatchEvent(session, keyDown(key));
+        EXPECT_EQ(session.presentation.speed, c.speed);
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0") << "no other option moves";
     }
     // In a match the same keys leave the options alone.
     resetForTest();

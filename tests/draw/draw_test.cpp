@@ -14,6 +14,7 @@
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/help.h"
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "draw/messages.h"
@@ -277,12 +278,20 @@ struct ExpectedText {
 };
 
 // Composes the match screen of an empty table and checks that white text pixels appear
-// in every expected text's box and nowhere else.
-void expectTexts(Session& session, const std::vector<ExpectedText>& expected)
+// in every expected text's box and nowhere else. Every seat's label (the human's "Tú",
+// its hand being empty) is expected too, and the words on the human's two controls.
+void expectTexts(Session& session, std::vector<ExpectedText> expected)
 {
+    const GameSettings& settings = session.game.settings;
+    for (int seat = 0; seat < settings.playerCount; ++seat) {
+        Point at = seatLabelPosition(settings, seat);
+        expected.push_back({seatLabel(settings, seat, false), at.x, at.y});
+    }
     composeFrame(session);
     Uint32 white = screenColour(255, 255, 255);
     std::vector<SDL_Rect> boxes;
+    for (const Area& control : {HintControl, MatchHelpControl})
+        boxes.push_back(makeRect(control.left, control.top, control.width, control.height));
     for (const ExpectedText& e : expected) {
         int w = 0, h = 0;
         TTF_SizeText(canvas.font, e.text.c_str(), &w, &h);
@@ -499,10 +508,10 @@ TEST_F(FrameTest, TheHandSummaryFitsAboveTheMessageLinesForEveryPlayerCount)
         for (int side = 0; side < sides; ++side) {
             int y = SummaryTop + 4 + SummaryRowHeight * (side + 1);
             EXPECT_GT(countPixels(SummaryNamesX, y, 36, 9, white), 0) << "side " << side << "'s name";
-            EXPECT_GT(countPixels(SummaryFirstColumnX + 6 * SummaryColumnWidth, y, SummaryColumnWidth, 9, yellow), 0)
+            EXPECT_GT(countPixels(SummaryColumnLeft[6], y, SummaryColumnWidth[6], 9, yellow), 0)
                 << "side " << side << "'s total";
         }
-        int bottom = SummaryTop + 4 + (sides + 1) * SummaryRowHeight + 1;
+        int bottom = SummaryTop + summaryHeight(sides) - 1;
         EXPECT_GT(countPixels(SummaryLeft, bottom, SummaryWidth, 1, edge), 200) << "the box's bottom edge";
         Point line = messagePosition(Message::NewHand);
         for (int y = bottom + 1; y < line.y - TextBoxPadY; ++y)
@@ -566,5 +575,134 @@ TEST(Messages, TheWinnerIsNamedBySeatOrAsTheRivalPair)
         GameSettings settings = startingGameState().settings;
         settings.playerCount = c.players;
         EXPECT_STREQ(winnerText(settings, c.side), c.line) << c.players << " players, side " << c.side;
+    }
+}
+
+namespace {
+
+// Every text of the shell's own beyond the rules' messages: the seats' labels, the
+// controls' words, the paces, the summary's legend and side names, the help's pages.
+std::vector<std::string> shellTexts()
+{
+    std::vector<std::string> texts = {SpeedLabel,      HelpWord,         HintWord,      LeaveQuestion,
+                                      YesWord,         NoWord,           ResultsHeading, PlayAgainWord,
+                                      BackToTitleWord, SummaryLegend,    HelpFoot};
+    for (Message kind : {Message::DealerSweep, Message::LastDeal, Message::NewHand, Message::Winner, Message::Sweep,
+                         Message::NoCapture, Message::NoFifteen, Message::GoOn})
+        texts.push_back(messageText(kind));
+    for (int speed = 0; speed < 3; ++speed)
+        texts.push_back(speedName(speed));
+    for (int players : {2, 3, 4}) {
+        GameSettings settings = startingGameState().settings;
+        settings.playerCount = players;
+        for (int seat = 0; seat < players; ++seat) {
+            texts.push_back(seatLabel(settings, seat, false));
+            texts.push_back(seatLabel(settings, seat, true));
+        }
+        for (int side = 0; side < sideCount(settings); ++side) {
+            texts.push_back(sideName(settings, side));
+            texts.push_back(winnerText(settings, side));
+        }
+    }
+    for (int page = 0; page < HelpPageCount; ++page) {
+        const HelpPage& shown = helpPage(page);
+        texts.push_back(shown.title);
+        for (int i = 0; i < shown.lineCount; ++i)
+            texts.push_back(shown.lines[i].text);
+        for (int i = 0; i < shown.cardCount; ++i)
+            texts.push_back(shown.cards[i].caption);
+        for (int i = 0; i < shown.boxCount; ++i)
+            texts.push_back(shown.boxes[i].text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// Every letter beyond ASCII in the game's texts (accents, "ñ", "¿") is one the font
+// draws, as wide as any other letter: none is missing, none drawn at the wrong width (the
+// font's capitals with an acute accent on A and U are twice as wide, so no text uses them).
+TEST(Texts, EveryAccentedLetterIsInTheFontAtTheFontsWidth)
+{
+    openTestScreen();
+    int plainAdvance = 0;
+    TTF_GlyphMetrics(canvas.font, 'a', nullptr, nullptr, nullptr, nullptr, &plainAdvance);
+    int accented = 0;
+    for (const std::string& text : shellTexts()) {
+        for (unsigned char c : text) {
+            if (c < 0x80)
+                continue;
+            ++accented;
+            EXPECT_TRUE(TTF_GlyphIsProvided(canvas.font, c)) << "byte " << int(c) << " of \"" << text << "\"";
+            int advance = 0;
+            TTF_GlyphMetrics(canvas.font, c, nullptr, nullptr, nullptr, nullptr, &advance);
+            EXPECT_EQ(advance, plainAdvance) << "byte " << int(c) << " of \"" << text << "\"";
+        }
+        int w = 0, h = 0;
+        EXPECT_EQ(TTF_SizeText(canvas.font, text.c_str(), &w, &h), 0) << text;
+        EXPECT_EQ(w, plainAdvance * int(text.size())) << "\"" << text << "\": one cell a letter";
+    }
+    EXPECT_GT(accented, 20) << "the texts are proper Spanish";
+}
+
+// The help's pages: every line inside the screen and above the controls, no line over
+// another, a card or a box, every picture inside the screen.
+TEST(Texts, TheHelpsPagesFitTheScreen)
+{
+    openTestScreen();
+    for (int page = 0; page < HelpPageCount; ++page) {
+        const HelpPage& shown = helpPage(page);
+        std::vector<SDL_Rect> taken;
+        auto clear = [&](SDL_Rect r, const std::string& what) {
+            EXPECT_TRUE(r.x >= 0 && r.y >= HelpTextTop && r.x + r.w <= 320 - 2 && r.y + r.h <= HelpPreviousButton.top)
+                << "page " << page + 1 << ": " << what << " leaves its room";
+            for (const SDL_Rect& other : taken)
+                EXPECT_FALSE(overlap(r, other)) << "page " << page + 1 << ": " << what << " overlaps";
+            taken.push_back(r);
+        };
+        for (int i = 0; i < shown.lineCount; ++i)
+            clear(makeRect(HelpMargin, shown.lines[i].y, textWidth(shown.lines[i].text) + 1, 9), shown.lines[i].text);
+        for (int i = 0; i < shown.cardCount; ++i) {
+            const HelpCard& c = shown.cards[i];
+            clear(makeRect(c.x, c.y, CardWidth, CardHeight), "a card");
+            if (*c.caption)
+                clear(makeRect(c.x + (CardWidth - textWidth(c.caption)) / 2, c.y + CardHeight + 2,
+                               textWidth(c.caption) + 1, 9),
+                      c.caption);
+        }
+        for (int i = 0; i < shown.boxCount; ++i) {
+            const Area& a = shown.boxes[i].area;
+            clear(makeRect(a.left, a.top, a.width, a.height), shown.boxes[i].text);
+        }
+    }
+}
+
+// With three or four players and the counters shown, the right side's counter lines
+// stand in the right seat's own panel (its tab over the top strip), not in the top
+// seat's; the top seat's panel stops short of them.
+TEST_F(FrameTest, TheRightSidesCountersStandInTheRightSeatsOwnPanel)
+{
+    Uint32 green = screenColour(32, 64, 32), red = screenColour(128, 32, 32);
+    for (int players : {3, 4}) {
+        game.settings.playerCount = players;
+        shell.showTallyDetail = 1;
+        game.currentPlayer = 1;  // the right seat's turn: its panel, tab and all, red
+        composeFrame(session);
+        ScoreLine lines[MaxCounterLines];
+        int count = counterLines(game, lines);
+        int right = 0;
+        for (int i = 0; i < count; ++i)
+            if (lines[i].at.x >= RightSeatTab.left && lines[i].at.y < RightSeatTab.height) {
+                ++right;
+                EXPECT_TRUE(contains(RightSeatTab, lines[i].at.x, lines[i].at.y)) << lines[i].text;
+            }
+        EXPECT_EQ(right, 5) << players << " players";
+        EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), red) << "the tab is the right seat's panel";
+        EXPECT_EQ(pixelAt(272, 52), red) << "joined to the right seat's panel";
+        EXPECT_EQ(pixelAt(TopPanelBesideTab.left + TopPanelBesideTab.width - 3, 52), green) << "the top seat's";
+        shell.showTallyDetail = 0;
+        composeFrame(session);
+        EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), green) << "without the counters the top panel is whole";
+        EXPECT_EQ(pixelAt(272, 52), 0u) << "black between the panels";
     }
 }

@@ -1,10 +1,11 @@
 // Reference frames: whole frames of the title (with and without the unfinished match
-// offered), of the statistics screen, of matches with and without the tally
-// lines, of a held message, of a computer move, of a hand's summary with the winner and
-// of a banner mid-animation, hashed and compared with the hash of the same frame as the
-// game drew it when it rendered every text line afresh. Each frame is drawn twice, the
-// second time from the kept text lines: both must match pixel for pixel. A frame that
-// does not match is written as a picture (the failure names the file).
+// offered), of the statistics screen, of matches with and without the tally lines, of a
+// held message, of a computer move, of a hand's summary with the winner, of a summary
+// waiting for the player, of the hint, the question whether to leave, the help, the
+// results, and of a banner mid-animation, hashed and compared with the hash of the same
+// frame as the game drew it when it rendered every text line afresh. Each frame is drawn
+// twice, the second time from the kept text lines: both must match pixel for pixel. A
+// frame that does not match is written as a picture (the failure names the file).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -117,18 +118,18 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "fcb9f920d4709512", "title, with the Logros and Estadisticas buttons");
+    expectFrame(compose, "fcb9f920d4709512", "title, with the Logros, Estadisticas and Ayuda buttons");
     session.keeping.offered = true;
     expectFrame(compose, "83b511837fbaf3bd", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
-    expectFrame(compose, "9815f08578017baa", "two players");
+    expectFrame(compose, "dfda9a900c71e566", "two players");
     deal(2, 1);
-    expectFrame(compose, "261dfbb7d3cf0fb9", "two players with the tally lines");
+    expectFrame(compose, "b7c3e4e485d86c71", "two players with the tally lines");
     deal(3, 1);
-    expectFrame(compose, "85602e87bfe043a6", "three players with the tally lines");
+    expectFrame(compose, "e2ba202ae89de47d", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "f21594a990aa987b", "four players with the tally lines");
+    expectFrame(compose, "09afb26cdfcc7b2e", "four players with the tally lines");
     deal(2, 0);
     expectFrame(
         [this] {
@@ -136,14 +137,14 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
             showHeld(scene);
         },
-        "3068fc24eade6294",
+        "7c8f89578991a5ea",
                 "a held message, on its dark box");
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
     game.table.slots[2].selected = 1;
     game.hands[1].slots[1].selected = 1;
-    expectFrame(compose, "ef3eb6d316180c02", "a computer move shown");
+    expectFrame(compose, "d4ab54b143eadc9b", "a computer move shown");
     deal(3, 0);
     for (Hand& hand : game.hands)
         for (Card& c : hand.slots)
@@ -160,7 +161,37 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             addLine(scene, Message::Winner, winnerText(game.settings, 1));
             showHeld(scene);
         },
-        "560a2d7ad53234c8", "the last hand's summary and the winner");
+        "a5aee5618a8a7e4c", "the last hand's summary and the winner");
+    expectFrame(
+        [&] {
+            Scene scene = sceneOf(game);
+            scene.summary = true;
+            scene.points = points;
+            addLine(scene, Message::NewHand, messageText(Message::NewHand));
+            scene.waiting = true;
+            showHeld(scene);
+        },
+        "cefa6b44c7f267a6", "a hand's summary waiting for the player");
+    shell.screenMode = Results;
+    session.record.winner = 1;
+    session.record.hands.resize(3);
+    expectFrame(compose, "dd716ec8acbd265b", "the results of a three-player match");
+    deal(2, 0);
+    game.table.slots[1].selected = 1;
+    game.table.slots[2].selected = 1;
+    shell.hintSlot = 2;
+    expectFrame(compose, "1976f897e213abae", "the hint: table cards selected, a hand card framed");
+    shell.hintSlot = -1;
+    shell.leaveAsked = 1;
+    expectFrame(compose, "34d6f2c2d5019311", "the question whether to leave the match");
+    shell.leaveAsked = 0;
+    shell.screenMode = Help;
+    shell.helpPage = 1;
+    expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
+    resetForTest();
+    session.presentation.speed = FastSpeed;
+    shell.titleRow = 3;
+    expectFrame(compose, "6088b76f26c02130", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
@@ -188,7 +219,7 @@ TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
     composeFrame(session);
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
     struct Moment { Uint32 now; const char* hash; } moments[] = {
-        {1100, "0c8b20bc00a788e4"}, {1300, "64f7a4438311bdc8"}, {4200, "2be78fa488afb901"}};
+        {1100, "d871d6d742ed44b8"}, {1300, "13cc989653cb1150"}, {4200, "3f97fb27c8e34731"}};
     for (const Moment& m : moments) {
         fixedNow = m.now;
         composeFrame(session);

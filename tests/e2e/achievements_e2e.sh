@@ -80,8 +80,9 @@ banner_caught() {
 xdrive_check "its banner shows" xdrive_wait "the banner in a screenshot" banner_caught
 touch "$work/stop"
 wait "$camera" || true
-xdrive_key Escape
-xdrive_key Escape
+xdrive_key Escape       # asks whether to leave the match
+xdrive_key Escape       # leaves it
+xdrive_key Escape       # and the title ends the program
 xdrive_wait_exit 60 || true
 xdrive_check "the game ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 

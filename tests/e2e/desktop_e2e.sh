@@ -58,8 +58,9 @@ xdrive_touch 139 215    # the first card of the hand
 settled "$work/1-card.png"
 xdrive_touch 172 215    # the second
 settled "$work/1-card2.png"
-xdrive_key Escape
-xdrive_key Escape
+xdrive_key Escape       # asks whether to leave the match
+xdrive_key Escape       # leaves it
+xdrive_key Escape       # and the title ends the program
 xdrive_wait_exit 60 || true
 xdrive_check "options shown as touched (3 players)" xdrive_shows "$work/1-options.png" "$repo/resources/bmps/m3.bmp" 200 75
 xdrive_check "the touched card was played" differ "$work/1-match.png" "$work/1-card.png"
@@ -100,10 +101,11 @@ xdotool windowsize "$XDRIVE_WINDOW" 1000 800
 settled "$work/resized.png"
 xdrive_check "a resized window (got $(geometry)) centres the frame at scale 3" same "$work/resized.png" "$work/1-card2.png" 960x720+20+40
 xdrive_check "black around it" black_around "$work/resized.png" "20,40 979,759"
-xdrive_key Escape
-xdrive_key Escape
+xdrive_key Escape       # asks whether to leave the match
+xdrive_key Escape       # leaves it
+xdrive_key Escape       # and the title ends the program
 xdrive_wait_exit 60 || true
-xdrive_check "Escape, Escape: the program ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
+xdrive_check "Escape three times: the program ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 
 # The close request during a computer player's move, with the held steps of real play:
 # the game is stopped, its counts read and the request sent, then it goes on. It must
@@ -120,13 +122,13 @@ xdrive_idle             # the computer players who open before the human
 xdrive_press 417 645    # the human plays; three computer moves follow, 1.5 s each
 xdrive_holding
 kill -STOP "$XDRIVE_GAME_PID"
-read -r passes held < <(xdrive_counts)
+read -r passes held _ < <(xdrive_counts)
 "$close_request" "$XDRIVE_WINDOW"
 kill -CONT "$XDRIVE_GAME_PID"
 start=$SECONDS
 xdrive_wait_exit 60 || true
 elapsed=$((SECONDS - start))
-read -r passes_after held_after < <(xdrive_counts)
+read -r passes_after held_after _ < <(xdrive_counts)
 more=$((passes_after - passes + held_after - held))
 xdrive_check "the close request during a computer move ends the program (status $XDRIVE_EXIT_STATUS)" \
   test "$XDRIVE_EXIT_STATUS" = 0

@@ -2,8 +2,8 @@
 # End to end: the real program in Xvfb, touched with xdotool. The title screen shows its
 # pictures in place, the "Logros" button opens the achievements list and any touch closes
 # it (the L key and Escape as well), touching the players row changes the value shown,
-# the play button deals a match on the felt, and Escape returns to the title and then
-# ends the program.
+# the play button deals a match on the felt, Escape asks whether to leave it and a second
+# Escape returns to the title, and Escape there ends the program.
 # Usage: title_e2e.sh GAME_BINARY REPOSITORY
 set -euo pipefail
 game=$1
@@ -60,8 +60,12 @@ felt=$(xdrive_pixel "$work/match.png" 55 65)
 xdrive_check "a started match shows the felt at (50, 60) (pixel $felt)" test "$felt" = "0,130,0" -o "$felt" = "0,128,0"
 
 xdrive_key Escape
+xdrive_shot "$work/asked.png"
+xdrive_check "Escape in a match asks first (the question's box over the felt)" \
+  test "$(xdrive_count "$work/asked.png" 64 92 190 40 16,36,16)" -gt 3000
+xdrive_key Escape
 xdrive_shot "$work/back.png"
-xdrive_check "Escape in a match returns to the title" xdrive_shows "$work/back.png" "$bmps/m3.bmp" 200 75
+xdrive_check "Escape again returns to the title" xdrive_shows "$work/back.png" "$bmps/m3.bmp" 200 75
 xdrive_key Escape
 xdrive_wait_exit 60 || true
 xdrive_check "Escape on the title ends the program with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = "0"

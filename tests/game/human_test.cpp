@@ -143,7 +143,7 @@ TEST_F(HumanTest, ASweepIsReportedWithTheMoveOverTheSweptTable)
     EXPECT_EQ(game.currentPlayer, 1);
 }
 
-TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
+TEST_F(HumanTest, TheHintSuggestsExactlyTheCaptureTheSearchWouldMake)
 {
     // Several captures are possible (the 7 with the 8 or with the coins 3 and 5, the 8 with
     // the seven of coins, the ace with coins 5 and 7 and the cups 2); the search prefers
@@ -154,7 +154,10 @@ TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
     Capture search = findBestCapture(game, 0);
     ASSERT_GE(search.handSlot, 0);
     GameState before = game;
-    EXPECT_TRUE(selectHintCapture(game));
+    Move hint = hintMove(game);
+    EXPECT_EQ(hint.handSlot, search.handSlot) << "the hand card to play";
+    EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0) << "choosing the hint changes nothing";
+    selectTableCards(game, hint.taken);
     SlotMask selected = 0;
     for (int slot = 0; slot < TableSlots; ++slot)
         if (game.table.slots[slot].selected)
@@ -175,13 +178,12 @@ TEST_F(HumanTest, TheHintSelectsExactlyTheCaptureTheSearchWouldMake)
     EXPECT_EQ(game.currentPlayer, 1);
 }
 
-TEST_F(HumanTest, WithoutACaptureTheHintChangesNothing)
+TEST_F(HumanTest, WithoutACaptureTheHintSuggestsNothing)
 {
     setTable(game, {card(Coins, 9), card(Cups, 10)});
     setHand(game, 0, {card(Cups, 2), card(Swords, 3)});
     toggleTableCard(game, 1);
-    EXPECT_FALSE(selectHintCapture(game));
-    EXPECT_EQ(game.table.slots[1].selected, 1);
-    EXPECT_EQ(game.table.slots[0].selected, 0);
-    EXPECT_EQ(game.currentPlayer, 0);
+    Move hint = hintMove(game);
+    EXPECT_LT(hint.handSlot, 0);
+    EXPECT_EQ(hint.taken, 0u);
 }

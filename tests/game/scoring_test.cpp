@@ -112,6 +112,46 @@ TEST_F(ScoringTest, TheHandSummaryGivesEachSidesPointsByCategory)
     }
 }
 
+// The summary's "=" against "-": a side that holds the most of a counter together with
+// another side (or, in pairs, the partners holding it together) got no point by a tie,
+// not by having less. Each case gives, per side, "=" for a shared top and "." otherwise,
+// for cards, coins and sevens.
+TEST_F(ScoringTest, ASharedTopCountIsToldFromALowerOne)
+{
+    struct Case {
+        const char* name;
+        int players;
+        std::initializer_list<Counts> counts;
+        const char* shared;  // cards coins sevens, a character per side each
+    } cases[] = {
+        {"two players: cards and coins tied, sevens won and lost", 2,
+         {{20, 5, 3, 0, 0}, {20, 5, 1, 1, 0}}, "== == .."},
+        {"three players: coins 4 4 2, cards 14 13 13 (the lower two tie for nothing)", 3,
+         {{14, 4, 2, 0, 0}, {13, 4, 1, 1, 0}, {13, 2, 1, 0, 0}}, "... ==. ..."},
+        {"pairs: cards by pair sums 20 20, coins 3 3 across, partners sharing the most sevens", 4,
+         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}}, "== == =."},
+        {"pairs: coins tied between rivals across the table", 4,
+         {{12, 4, 1, 0, 0}, {8, 4, 1, 0, 0}, {5, 1, 1, 0, 0}, {15, 1, 1, 1, 0}}, ".. == =="},
+        {"nothing taken: no tie to tell", 2, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, ".. .. .."},
+    };
+    int32_t PlayerTally::*counters[] = {&PlayerTally::cards, &PlayerTally::coins, &PlayerTally::sevens};
+    for (const Case& c : cases) {
+        game = startingGameState();
+        game.settings.playerCount = c.players;
+        int p = 0;
+        for (const Counts& n : c.counts)
+            game.tallies[p++] = PlayerTally{n.cards, n.coins, n.sevens, n.velo, n.sweeps, 0};
+        std::string shared;
+        for (auto counter : counters) {
+            if (!shared.empty())
+                shared += ' ';
+            for (int side = 0; side < sideCount(game.settings); ++side)
+                shared += sharesTheMost(game, side, counter) ? '=' : '.';
+        }
+        EXPECT_EQ(shared, c.shared) << c.name;
+    }
+}
+
 TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
 {
     scoreWith(game, 4, Simple, {{10, 2, 1, 0, 1}, {10, 3, 1, 0, 0}, {10, 2, 1, 1, 2}, {10, 3, 1, 0, 0}});

@@ -16,6 +16,7 @@
 #include "app/catalogue.h"
 #include "app/saved_match.h"
 #include "app/match.h"
+#include "app/presenter.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
@@ -156,8 +157,9 @@ void touchHumanMove(Session& session)
 }
 
 // Touch mode: one match, started by touching "Jugar" and played pass by pass, each pass
-// as the program's own: the human's touches, the held screens (of no length here), the
-// turn driver and a frame.
+// as the program's own: the human's touches, the held screens (of no length here; a
+// hand's summary goes on at a touch), the turn driver and a frame; from the results back
+// to the title, as a player touches them.
 MatchRecord playTouchMatch(Session& session)
 {
     session.game.settings.playerCount = run.options.players;
@@ -165,11 +167,21 @@ MatchRecord playTouchMatch(Session& session)
     pushTouch(260, 180);  // the play button
     runPass(session);
     while (session.shell.screenMode == Playing) {
-        if (inputToPlay(session) && handCardCount(session.game, 0) > 0)
-            touchHumanMove(session);
-        else
+        if (waitingForPlayer(session)) {
+            pushTouch(160, 120);  // anywhere: the summary goes on
             runPass(session);
+        } else if (inputToPlay(session) && handCardCount(session.game, 0) > 0) {
+            touchHumanMove(session);
+        } else {
+            runPass(session);
+        }
     }
+    if (session.shell.screenMode != Results)
+        fail(session.game, "the match ended without its results");
+    pushTouch(BackToTitleButton.left + 5, BackToTitleButton.top + 5);
+    runPass(session);
+    if (session.shell.screenMode != Title)
+        fail(session.game, "the results did not go back to the title");
     return session.record;
 }
 

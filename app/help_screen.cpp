@@ -1,0 +1,77 @@
+// The help's pages turned by touch and keys, and the way back to where it was opened.
+#include "app/help_screen.h"
+
+#include "app/presenter.h"
+#include "app/view.h"
+#include "draw/help.h"
+#include "draw/layout.h"
+
+namespace {
+
+void turnPage(Session& session, int step)
+{
+    int page = session.shell.helpPage + step;
+    if (page >= 0 && page < HelpPageCount)
+        session.shell.helpPage = page;
+}
+
+} // namespace
+
+void openHelp(Session& session, uint32_t now)
+{
+    ShellState& shell = session.shell;
+    if (shell.screenMode != Title && shell.screenMode != Playing)
+        return;
+    if (shell.screenMode == Playing)
+        pausePresentations(session, now);
+    shell.helpFrom = shell.screenMode;
+    shell.screenMode = Help;
+}
+
+void closeHelp(Session& session, uint32_t now)
+{
+    ShellState& shell = session.shell;
+    if (shell.screenMode != Help)
+        return;
+    shell.screenMode = shell.helpFrom;
+    if (shell.screenMode == Playing)
+        resumePresentations(session, now);
+    requestRedraw(session);
+}
+
+void handleHelpTouch(Session& session, uint32_t now)
+{
+    int x = session.shell.pointerX, y = session.shell.pointerY;
+    if (contains(HelpPreviousButton, x, y))
+        turnPage(session, -1);
+    else if (contains(HelpNextButton, x, y))
+        turnPage(session, 1);
+    else
+        closeHelp(session, now);
+}
+
+void handleHelpKey(Session& session, SDLKey key, uint32_t now)
+{
+    switch (key) {
+    case SDLK_LEFT:
+    case SDLK_UP:
+    case SDLK_PAGEUP:
+        turnPage(session, -1);
+        break;
+    case SDLK_RIGHT:
+    case SDLK_DOWN:
+    case SDLK_PAGEDOWN:
+    case SDLK_SPACE:
+        turnPage(session, 1);
+        break;
+    case SDLK_ESCAPE:
+    case SDLK_F1:
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_BACKSPACE:
+        closeHelp(session, now);
+        break;
+    default:
+        break;
+    }
+}

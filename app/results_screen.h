@@ -1,0 +1,15 @@
+// The results screen in the shell: shown once a decided match has shown its last
+// screen, it waits for the player's choice: the same match again, or the title.
+#pragma once
+
+#include <SDL.h>
+
+#include "app/session.h"
+
+// A touch on the results: "Jugar otra vez" starts a match with the same options,
+// "Volver al título" goes back to the title. Elsewhere it does nothing.
+void handleResultsTouch(Session& session);
+// Return, the keypad's Enter or Space play again; Escape goes back to the title.
+void handleResultsKey(Session& session, SDLKey key);
+// Back to the title from the results (Escape, the console's Start button).
+void leaveResults(Session& session);
