@@ -15,7 +15,14 @@ void beginMatch(Session& session)
     session.matchOver = false;
     presentFrom(session);
     startMatch(session.game, sessionSink(session), session.random);
+    seatComputerPlayers(session);
     continueMatch(session);
+}
+
+void seatComputerPlayers(Session& session)
+{
+    session.levelPlayers.seed = matchSeedOf(session.record);
+    session.seats = seatsAtLevel(session.game.settings.level, session.levelPlayers);
 }
 
 void handleMatchTouch(Session& session)

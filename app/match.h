@@ -9,6 +9,9 @@
 // Starts a match with the current options and plays up to the human's first move; what
 // the computer players did meanwhile waits to be shown.
 void beginMatch(Session& session);
+// Seats the computer players of the match's level (GameSettings::level), seeded with the
+// match's seed (from its record): when a match starts, and when a kept match comes back.
+void seatComputerPlayers(Session& session);
 // Acts on a touch released at (pointerX, pointerY) on the human's turn: toggles the
 // touched table card, then plays the touched hand card.
 void handleMatchTouch(Session& session);

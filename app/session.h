@@ -9,6 +9,7 @@
 
 #include "app/holds.h"
 #include "draw/scene.h"
+#include "game/ai/levels.h"
 #include "game/computer.h"
 #include "game/events.h"
 #include "game/players.h"
@@ -67,6 +68,7 @@ struct Session {
     GameState game = startingGameState();
     MatchRecord record;              // the match being played, event by event
     Seats seats = humanAgainstComputers();
+    LevelPlayers levelPlayers;       // what the seats at the match's level share (its seed)
     RandomSource random = cLibraryRandom();
     int holdStepMs = 10;             // one step of a held screen: 10 ms in play
     bool matchOver = false;          // decided: the title returns once its last screen has shown

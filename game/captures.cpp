@@ -153,15 +153,36 @@ BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool 
     return BestSets{best[sum][0], best[sum][1]};
 }
 
-// The sums that some set of entries (other than skip) adds up to, below fifteen: bit s
-// for sum s. A quick test before a search that would find nothing.
-uint32_t reachableSums(const TableCards& table, int skip)
+// The sums below fifteen that some set of the table's cards adds up to, leaving out the
+// card in slot skip (-1: none): bit s for sum s. A quick test, straight from the slots,
+// before a search that would find nothing.
+uint32_t reachableSums(const GameState& state, int skip)
 {
     constexpr uint32_t BelowFifteen = (1u << CaptureSum) - 1;
     uint32_t sums = 1;
-    for (int j = 0; j < table.count; ++j)
-        if (j != skip)
-            sums = (sums | sums << cardValue(table.cards[j])) & BelowFifteen;
+    for (int slot = 0; slot < TableSlots; ++slot) {
+        const Card& card = state.table.slots[slot];
+        if (slot != skip && isOccupied(card))
+            sums = (sums | sums << cardValue(card)) & BelowFifteen;
+    }
+    return sums;
+}
+
+// The sums the table's cards other than the one in slot reach, as reachableSums; all of
+// them when another slot holds the same card (only a table made up so can).
+uint32_t reachableSumsBeside(const GameState& state, int slot)
+{
+    constexpr uint32_t BelowFifteen = (1u << CaptureSum) - 1;
+    const Card& beside = state.table.slots[slot];
+    uint32_t sums = 1;
+    for (int other = 0; other < TableSlots; ++other) {
+        const Card& card = state.table.slots[other];
+        if (other == slot || !isOccupied(card))
+            continue;
+        if (sameCard(card, beside))
+            return BelowFifteen;
+        sums = (sums | sums << cardValue(card)) & BelowFifteen;
+    }
     return sums;
 }
 
@@ -228,9 +249,8 @@ Capture findBestCapture(const GameState& state, int player)
 {
     // The seven of coins first, then the score; among equals the lower hand slot.
     Capture best{-1, 0, 0, 0};
-    TableCards table = occupiedTableCards(state);
     // Only the sums some hand card needs, and only when the table reaches one of them.
-    uint32_t reachable = reachableSums(table, -1);
+    uint32_t reachable = reachableSums(state, -1);
     int maxSum = 0;
     for (const Card& played : state.hands[player].slots) {
         int needed = CaptureSum - cardValue(played);
@@ -239,6 +259,7 @@ Capture findBestCapture(const GameState& state, int player)
     }
     if (maxSum == 0)
         return best;
+    TableCards table = occupiedTableCards(state);
     OpenCategories open = testCategories(state);
     int weights[TableSlots];
     bool sevenOfCoins[TableSlots];
@@ -269,10 +290,17 @@ bool hasCapture(const GameState& state, int player)
 
 SlotMask findSteal(const GameState& state)
 {
-    TableCards table = occupiedTableCards(state);
-    if (table.count == 0 || state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots)
+    // A laid card taken since leaves its slot empty (a card laid after it would be the last
+    // laid one): then no set can hold it.
+    if (state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots || !isOccupied(state.table.slots[state.lastLaidSlot]))
         return 0;
     const Card& lastLaid = state.table.slots[state.lastLaidSlot];
+    // The others must reach what the laid card lacks (a deck holds each card once; a table
+    // made up with the same card twice is searched in full).
+    int rest = CaptureSum - cardValue(lastLaid);
+    if (((reachableSumsBeside(state, state.lastLaidSlot) >> rest) & 1u) == 0)
+        return 0;
+    TableCards table = occupiedTableCards(state);
     int noWeights[TableSlots] = {};
     bool isLastLaid[TableSlots];
     int copies = 0, laid = -1;
@@ -288,7 +316,7 @@ SlotMask findSteal(const GameState& state)
     if (copies == 1) {
         // The sets that hold the laid card are that card and a set of the others worth
         // the rest; the lowest of them has the lowest such set of the others.
-        uint32_t others = lowestSetWorth(table, laid, CaptureSum - cardValue(lastLaid));
+        uint32_t others = lowestSetWorth(table, laid, rest);
         return others == NoSet ? 0 : slotsOf(table, others | (1u << laid));
     }
     SetChoice steal = bestSetsWorth(table, noWeights, isLastLaid, CaptureSum).withMark;
