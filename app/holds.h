@@ -12,6 +12,7 @@ enum class Hold {
     Winner,        // the winner's line over the last summary
     Sweep,         // "Escoba." over the table the human swept
     NoCapture,     // "No hay captura.", the hint having found nothing
+    Hint,          // the hint's hand card marked, at the hard level
 };
 
 // The hold's length in steps (a step is 10 ms in play).
@@ -26,6 +27,7 @@ inline int holdSteps(Hold hold)
     case Hold::LastDeal:
     case Hold::Sweep:
     case Hold::NoCapture:
+    case Hold::Hint:
         return 100;
     }
     return 100;

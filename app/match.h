@@ -21,8 +21,11 @@ void continueMatch(Session& session);
 // rules driven on, whose events are shown in their turn; back to the title screen once
 // a decided match has shown its last screen.
 void advanceMatch(Session& session, uint32_t now);
-// The hint, on the human's turn only: the capture the computer's search would make is
-// selected on the table, or "No hay captura." is shown.
+// The move the hint shows: at the hard level the hard player's for the human's seat, at
+// the others the capture the game's computer player would make (handSlot -1: none).
+Move hintMove(const Session& session);
+// The hint, on the human's turn only: the table cards of the hint's move are selected, or
+// "No hay captura." is shown; at the hard level its hand card is shown marked a moment.
 void askForHint(Session& session);
 // Back to the title screen, the match left as it is (what waited to be shown is dropped,
 // its achievements handed over).

@@ -26,7 +26,8 @@ struct ShellState {
     int screenMode;       // ScreenMode: title screen, a match, or the achievements list
     int showTallyDetail;  // 1: the match screen also shows every side's counters
     int titleRow;         // the title screen's option row chosen with the keys (0 players,
-                          //   1 points, 2 rules), marked on a desktop; -1 until a key is used
+                          //   1 points, 2 rules, 3 level), marked on a desktop; -1 until a
+                          //   key is used
 };
 
 // One thing a match shows in its turn: a held screen, or an achievement handed to the

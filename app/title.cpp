@@ -1,10 +1,12 @@
-// The title screen's touch areas and keys: each row cycles its option, and the three
-// buttons leave the program, start a match or show the achievements list.
+// The title screen's touch areas and keys: each row cycles its option (the level in the
+// right half of the compact row), and the three buttons leave the program, start a match
+// or show the achievements list.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
 #include "app/match.h"
 #include "draw/layout.h"
+#include "draw/title.h"
 
 namespace {
 
@@ -33,13 +35,19 @@ void cycleRules(GameSettings& settings)
         settings.rules = Simple;
 }
 
-constexpr int TitleRows = 3;  // players, points, rules
+// Fácil, Normal, Difícil, Fácil ...
+void cycleLevel(GameSettings& settings)
+{
+    settings.level = (settings.level + 1) % LevelCount;
+}
+
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, level
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(GameSettings& settings, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2};
+    static const int values[TitleRows] = {3, 3, 2, LevelCount};
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
             cyclePlayerCount(settings);
@@ -47,6 +55,8 @@ void changeRow(GameSettings& settings, int row, bool back)
             cycleTargetScore(settings);
         if (row == 2)
             cycleRules(settings);
+        if (row == 3)
+            cycleLevel(settings);
     }
 }
 
@@ -97,4 +107,6 @@ void handleTitleTouch(Session& session)
         cycleTargetScore(settings);
     if (inTitleRow(RulesRowY, y))
         cycleRules(settings);
+    if (contains(LevelTouchArea, x, y))
+        cycleLevel(settings);
 }

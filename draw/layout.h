@@ -127,6 +127,12 @@ constexpr Area ExitTouchArea = {25, 175, 66, 11};
 constexpr Area PlayTouchArea = {225, 175, 76, 11};
 constexpr Point AchievementsButton = {127, 175};
 constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
+// The compact option row under the three rows: two halves, each a label and its value
+// in the game's font, touched anywhere in its half. The right half is the level.
+constexpr int OptionRowY = 150;
+constexpr Area LevelTouchArea = {160, 148, 160, 23};  // x 160-319, y 148-170
+constexpr Point LevelLabel = {184, 154};
+constexpr Point LevelValue = {228, 154};
 // The achievements list: a header line, then a row of two lines per achievement with its
 // icon at one of two staggered places, text to the right of both.
 constexpr int ScreenRight = 316;

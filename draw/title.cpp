@@ -22,27 +22,45 @@ void drawTitlePictures(const GameSettings& settings)
     blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
     blitPicture(images.menuAchievements, AchievementsButton.x, AchievementsButton.y);
     drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
+    drawLevelOption(settings.level);
 }
 
 } // namespace
 
+const char* levelName(int level)
+{
+    static const char* const names[LevelCount] = {"F\xE1" "cil", "Normal", "Dif\xED" "cil"};
+    return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
+}
+
+void drawLevelOption(int level)
+{
+    drawText(canvas.screen, "Nivel", LevelLabel.x, LevelLabel.y, 255, 255, 255);
+    drawText(canvas.screen, levelName(level), LevelValue.x, LevelValue.y, 246, 200, 56);
+}
+
 void drawTitleScreen(const GameSettings& settings)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(settings.playerCount) << 16 |
-                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(settings.level & 0xFF) << 24 |
+                   uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
+                   uint64_t(settings.rules);
     showBackdrop(key, [&] { drawTitlePictures(settings); });
 }
 
 void drawTitleRowMarker(int row)
 {
-    static const int rowYs[3] = {PlayersRowY, PointsRowY, RulesRowY};
-    if (row < 0 || row > 2)
+    // Left of each row's label: the three rows, then the level.
+    static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
+                                                 {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
+                                                 {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
+                                                 {LevelLabel.x - 12, LevelLabel.y + 4}};
+    if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
-    int middle = rowYs[row] + TitleRowHeight / 2;
+    int middle = marks[row].y;
     for (int column = 0; column < 5; ++column) {  // a triangle pointing at the label
-        SDL_Rect line = makeRect(TitleMarkerX + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
+        SDL_Rect line = makeRect(marks[row].x + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }

@@ -89,7 +89,12 @@ bool selectHintCapture(GameState& state)
     Capture best = findBestCapture(state, 0);
     if (best.handSlot < 0)
         return false;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        state.table.slots[slot].selected = (best.taken >> slot) & 1u;
+    selectTableCards(state, best.taken);
     return true;
+}
+
+void selectTableCards(GameState& state, SlotMask slots)
+{
+    for (int slot = 0; slot < TableSlots; ++slot)
+        state.table.slots[slot].selected = (slots >> slot) & 1u;
 }

@@ -18,3 +18,5 @@ int selectionSum(const GameState& state);
 // player's search would make with the human's hand, dropping any other selection.
 // False, and nothing changed, when the hand can capture nothing.
 bool selectHintCapture(GameState& state);
+// Selects on the table exactly the cards in slots, dropping any other selection.
+void selectTableCards(GameState& state, SlotMask slots);

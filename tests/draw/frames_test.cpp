@@ -116,7 +116,7 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "c0b21820e8506304", "title, with the Logros button");
+    expectFrame(compose, "1f34b544aabe68e9", "title, with the Logros button and the level");
     deal(2, 0);
     expectFrame(compose, "9815f08578017baa", "two players");
     deal(2, 1);
