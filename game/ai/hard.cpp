@@ -294,7 +294,9 @@ HardDecision decideHardTurn(const Observation& seen, const HardSearch& search)
     Unseen unseen = unseenCards(seen);
     // Every hand card is played once in a playout, and at most one steal answers a laid card
     // that made fifteen (the computer player never lays one).
-    int playoutMoves = DeckSize - seen.state.deck.nextCard + cardsHeld(seen.state);
+    int playoutMoves = DeckSize - seen.state.deck.nextCard;
+    for (int count : seen.handCounts)
+        playoutMoves += count;
     int roundMoves = list.count * (playoutMoves + 1);
     if (list.count > 1 && fillsTheHiddenPlaces(seen, unseen)) {
         Generator g = seededGenerator(mixHash(search.seed, observationHash(seen)));

@@ -6,6 +6,7 @@
 // callgrind) can be cut into decisions (scripts/bench-strength does both).
 //
 //   morlavia-decision-bench [--players 2|4] [--seed N] [--matches M] [--target 11|21|31]
+//   morlavia-decision-bench --marks        the markers' addresses alone
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,6 +68,10 @@ int main(int argc, char** argv)
 {
     int players = 2, matches = 1, target = 21;
     unsigned seed = 1;
+    if (argc == 2 && std::strcmp(argv[1], "--marks") == 0) {
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&decisionBegins), reinterpret_cast<void*>(&decisionEnds));
+        return 0;
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--players") == 0)
             players = std::atoi(argv[i + 1]);
