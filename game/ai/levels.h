@@ -28,6 +28,6 @@ Seats seatsAtLevel(int level, LevelPlayers& players);
 uint32_t matchSeedOf(const MatchRecord& record);
 
 // The easy player's move: a steal it notices half the time, then the best capture among
-// the table cards it notices (each is overlooked one time in ten, unless the table is
+// the table cards it notices (each is overlooked one time in fourteen, unless the table is
 // full), or else the card the game's lay rules choose.
 Move chooseEasyMove(const Observation& seen, uint32_t seed);
