@@ -44,6 +44,9 @@ void notifierPush(int number, int points, const char* title, const char* descrip
 void notifierDraw();
 // 1 while a banner is queued or showing: every frame until then draws it a step further.
 int notifierBusy();
+// The first row of the screen a banner draws in: it never draws above it, so a frame
+// whose rows above it stay as they were needs only these rows drawn again as it moves.
+int notifierTopRow();
 
 // Queries; none touches a file.
 const char* expLanguage();  // the user's language, empty until set

@@ -7,6 +7,9 @@
 #include "achievements/internal/embedded.h"
 #include "achievements/internal/notifier.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 constexpr uint32_t RiseEnd = 150;
@@ -41,7 +44,9 @@ SDL_Surface* loadKeyedBitmap(const unsigned char* data, size_t size, SDL_Surface
     SDL_Surface* keyed = SDL_CreateRGBSurface(SDL_SRCCOLORKEY, loaded->w, loaded->h, 16, 0, 0, 0, 0);
     if (keyed != nullptr) {
         SDL_BlitSurface(loaded, nullptr, keyed, nullptr);
-        SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, SDL_MapRGB(target->format, 255, 0, 255));
+        // Run-length encoded: drawn at every step of a banner, it copies its runs of
+        // pixels and skips the transparent ones, the same pixels as a keyed blit.
+        SDL_SetColorKey(keyed, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(target->format, 255, 0, 255));
     }
     SDL_FreeSurface(loaded);
     return keyed;
@@ -61,12 +66,28 @@ void blitAt(SDL_Surface* image, int x, int y) {
     SDL_BlitSurface(image, nullptr, target, &where);
 }
 
+// The box's colour over x to x + width - 1, rows y to y + BoxHeight - 1, within the
+// target: a 16-bit target is filled row by row here (the fill is drawn at every step of
+// a banner), any other by SDL.
 void fillBox(int x, int y, int width) {
     SDL_Surface* target = notifierState().target;
     if (target == nullptr)
         return;
     SDL_Rect box{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(width), BoxHeight};
-    SDL_FillRect(target, &box, SDL_MapRGB(target->format, 101, 143, 101));
+    const Uint32 pixel = SDL_MapRGB(target->format, 101, 143, 101);
+    const SDL_Rect& clip = target->clip_rect;
+    const int left = std::max<int>(x, clip.x), right = std::min<int>(x + width, clip.x + clip.w);
+    const int top = std::max<int>(y, clip.y), bottom = std::min<int>(y + BoxHeight, clip.y + clip.h);
+    if (target->format->BytesPerPixel != 2 || (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)) {
+        SDL_FillRect(target, &box, pixel);
+        return;
+    }
+    for (int row = top; row < bottom; ++row) {
+        Uint16* at = reinterpret_cast<Uint16*>(static_cast<Uint8*>(target->pixels) + row * target->pitch);
+        std::fill(at + left, at + std::max(left, right), static_cast<Uint16>(pixel));
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
 }
 
 void drawText(const std::string& text, int x, int y) {
@@ -221,6 +242,10 @@ int notifierBusy() {
     return notifierState().queue.empty() ? 0 : 1;
 }
 
+int notifierTopRow() {
+    return BoxTop - TextRaise;  // the raised text; the badge and the box start lower
+}
+
 void notifierSetVisible(int value) {
     notifierState().visible = value;
 }
@@ -235,12 +260,12 @@ void notifierRelease() {
 // A banner shows four lines at most; room for twice that keeps the next banner's too.
 static constexpr size_t RenderedLineCapacity = 8;
 
-static SDL_Surface* renderedLine(TTF_Font* font, const char* text, SDL_Color colour) {
+static RenderedNotifierLine* renderedLine(TTF_Font* font, const char* text, SDL_Color colour) {
     std::vector<RenderedNotifierLine>& lines = notifierState().lines;
     const uint32_t packed = uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
-    for (const RenderedNotifierLine& line : lines)
+    for (RenderedNotifierLine& line : lines)
         if (line.font == font && line.colour == packed && line.text == text)
-            return line.surface;
+            return &line;
     SDL_Surface* rendered = TTF_RenderText_Blended(font, text, colour);
     if (rendered == nullptr)
         return nullptr;
@@ -248,8 +273,13 @@ static SDL_Surface* renderedLine(TTF_Font* font, const char* text, SDL_Color col
         SDL_FreeSurface(lines.front().surface);
         lines.erase(lines.begin());
     }
-    lines.push_back(RenderedNotifierLine{font, text, packed, rendered});
-    return rendered;
+    RenderedNotifierLine line;
+    line.font = font;
+    line.text = text;
+    line.colour = packed;
+    line.surface = rendered;
+    lines.push_back(std::move(line));
+    return &lines.back();
 }
 
 static void forgetRenderedLines() {
@@ -258,15 +288,82 @@ static void forgetRenderedLines() {
     notifierState().lines.clear();
 }
 
+static bool sameFormat(const SDL_PixelFormat& a, const SDL_PixelFormat& b) {
+    return a.BytesPerPixel == b.BytesPerPixel && a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask &&
+           a.Amask == b.Amask;
+}
+
+// The rows of rect on the surface against, from or into pixels packed row by row.
+static bool rowsEqual(const SDL_Surface* surface, const SDL_Rect& rect, const std::vector<uint8_t>& kept) {
+    const size_t rowBytes = size_t(rect.w) * surface->format->BytesPerPixel;
+    if (kept.size() != rowBytes * rect.h)
+        return false;
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + rect.y * surface->pitch +
+                         rect.x * surface->format->BytesPerPixel;
+    for (int y = 0; y < rect.h; ++y, row += surface->pitch)
+        if (std::memcmp(row, kept.data() + y * rowBytes, rowBytes) != 0)
+            return false;
+    return true;
+}
+
+static void copyRows(SDL_Surface* surface, const SDL_Rect& rect, std::vector<uint8_t>& kept, bool out) {
+    const size_t rowBytes = size_t(rect.w) * surface->format->BytesPerPixel;
+    if (out)
+        kept.resize(rowBytes * rect.h);
+    uint8_t* row = static_cast<uint8_t*>(surface->pixels) + rect.y * surface->pitch +
+                   rect.x * surface->format->BytesPerPixel;
+    for (int y = 0; y < rect.h; ++y, row += surface->pitch) {
+        if (out)
+            std::memcpy(kept.data() + y * rowBytes, row, rowBytes);
+        else
+            std::memcpy(row, kept.data() + y * rowBytes, rowBytes);
+    }
+}
+
+// Draws the line at place from its blend over the pixels there, blending it anew (on a
+// copy of those pixels, exactly as SDL blends it onto the surface) when they are not the
+// ones it was last blended over. False when it cannot: the caller blits it as usual.
+static bool drawKeptLine(SDL_Surface* surface, RenderedNotifierLine& line, const SDL_Rect& place) {
+    const SDL_PixelFormat* f = surface->format;
+    const SDL_Rect& clip = surface->clip_rect;
+    if ((f->BytesPerPixel != 2 && f->BytesPerPixel != 4) || place.x < clip.x || place.y < clip.y ||
+        place.x + place.w > clip.x + clip.w || place.y + place.h > clip.y + clip.h)
+        return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) < 0)
+        return false;
+    bool drawn = sameFormat(line.blendFormat, *f) && rowsEqual(surface, place, line.under);
+    if (!drawn) {
+        SDL_Surface* scratch =
+            SDL_CreateRGBSurface(SDL_SWSURFACE, place.w, place.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+        if (scratch != nullptr) {
+            SDL_Rect whole{0, 0, place.w, place.h};
+            copyRows(surface, place, line.under, true);
+            copyRows(scratch, whole, line.under, false);
+            SDL_BlitSurface(line.surface, nullptr, scratch, &whole);
+            copyRows(scratch, whole, line.blended, true);
+            line.blendFormat = *f;
+            SDL_FreeSurface(scratch);
+            drawn = true;
+        }
+    }
+    if (drawn)
+        copyRows(surface, place, line.blended, false);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return drawn;
+}
+
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                       TTF_Font* font) {
     if (text == nullptr || text[0] == '\0' || font == nullptr || surface == nullptr)
         return;
-    SDL_Surface* rendered = renderedLine(font, text, SDL_Color{r, g, b, 0});
-    if (rendered == nullptr)
+    RenderedNotifierLine* line = renderedLine(font, text, SDL_Color{r, g, b, 0});
+    if (line == nullptr)
         return;
-    SDL_Rect where{static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
-    SDL_BlitSurface(rendered, nullptr, surface, &where);
+    SDL_Rect where{static_cast<Sint16>(x), static_cast<Sint16>(y), static_cast<Uint16>(line->surface->w),
+                   static_cast<Uint16>(line->surface->h)};
+    if (!drawKeptLine(surface, *line, where))
+        SDL_BlitSurface(line->surface, nullptr, surface, &where);
 }
 
 void notifierSetClock(NotifierClock clock) {

@@ -88,13 +88,14 @@ bool setMode(int width, int height, Uint32 flags)
     return true;
 }
 
-// Each canvas row, its pixels repeated scale times (looked up in colours unless the
-// formats are alike), written to scale rows of target: Pixel is the target's pixel type.
-template <typename Pixel>
+// Canvas rows firstRow to endRow - 1, each pixel repeated scale times (looked up in
+// colours unless the formats are alike), written to scale rows of target: Pixel is the
+// target's pixel type, Scale the factor when it is known here (0: at.scale).
+template <typename Pixel, int Scale>
 void copyRows(SDL_Surface* canvas, SDL_Surface* target, Placement at, const Uint32* colours, int firstCol, int endCol,
               int firstRow, int endRow)
 {
-    const int s = at.scale;
+    const int s = Scale > 0 ? Scale : at.scale;
     const int inPitch = canvas->pitch / 2, outPitch = target->pitch / static_cast<int>(sizeof(Pixel));
     const size_t rowBytes = static_cast<size_t>(endCol - firstCol) * s * sizeof(Pixel);
     for (int row = firstRow; row < endRow; ++row) {
@@ -127,6 +128,25 @@ SDL_Surface* emptyFrameIcon(int side)
     SDL_FillRect(icon, &inside, clear);
     SDL_SetColorKey(icon, SDL_SRCCOLORKEY, clear);
     return icon;
+}
+
+// The same, with the common window factors unrolled.
+template <typename Pixel>
+void copyRowsAtScale(SDL_Surface* canvas, SDL_Surface* target, Placement at, const Uint32* colours, int firstCol,
+                     int endCol, int firstRow, int endRow)
+{
+    switch (at.scale) {
+    case 1:
+        return copyRows<Pixel, 1>(canvas, target, at, colours, firstCol, endCol, firstRow, endRow);
+    case 2:
+        return copyRows<Pixel, 2>(canvas, target, at, colours, firstCol, endCol, firstRow, endRow);
+    case 3:
+        return copyRows<Pixel, 3>(canvas, target, at, colours, firstCol, endCol, firstRow, endRow);
+    case 4:
+        return copyRows<Pixel, 4>(canvas, target, at, colours, firstCol, endCol, firstRow, endRow);
+    default:
+        return copyRows<Pixel, 0>(canvas, target, at, colours, firstCol, endCol, firstRow, endRow);
+    }
 }
 
 // The game icon on the desktop window's title bar and task list; one that cannot be read
@@ -243,31 +263,84 @@ bool sameFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b)
     return a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask && a->Bmask == b->Bmask;
 }
 
+// The target's pixel value of each 16-bit value of format from, as SDL converts them;
+// empty when SDL cannot (or the target has pixels of neither 16 nor 32 bits).
+static std::vector<Uint32> convertedBySdl(const SDL_PixelFormat* from, SDL_Surface* target,
+                                          const std::vector<Uint16>& values)
+{
+    std::vector<Uint32> colours;
+    int bytes = target->format->BytesPerPixel;
+    int width = static_cast<int>(std::min<size_t>(values.size(), 256));
+    int height = static_cast<int>((values.size() + 255) / 256);
+    if (values.empty() || (bytes != 2 && bytes != 4))
+        return colours;
+    SDL_Surface* some = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 16, from->Rmask, from->Gmask, from->Bmask, 0);
+    if (some)
+        for (size_t i = 0; i < values.size(); ++i)
+            static_cast<Uint16*>(some->pixels)[(i / 256) * some->pitch / 2 + i % 256] = values[i];
+    SDL_Surface* converted = some ? SDL_ConvertSurface(some, target->format, SDL_SWSURFACE) : nullptr;
+    if (some && converted) {
+        colours.resize(values.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            const Uint8* at = static_cast<const Uint8*>(converted->pixels) + (i / 256) * converted->pitch + (i % 256) * bytes;
+            colours[i] = bytes == 4 ? *reinterpret_cast<const Uint32*>(at) : *reinterpret_cast<const Uint16*>(at);
+        }
+    }
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(some);
+    return colours;
+}
+
 void makeColourTable(const SDL_PixelFormat* from, SDL_Surface* target, std::vector<Uint32>& colours)
 {
     colours.clear();
     if (sameFormat(from, target->format))
         return;
-    // SDL's own conversion, so that the colours are those SDL would show for a 16-bit screen.
-    SDL_Surface* every = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, from->Rmask, from->Gmask, from->Bmask, 0);
-    SDL_Surface* converted = every ? SDL_ConvertSurface(every, target->format, SDL_SWSURFACE) : nullptr;
-    if (every && converted) {
-        for (int value = 0; value < 65536; ++value)
-            static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] = static_cast<Uint16>(value);
-        SDL_BlitSurface(every, nullptr, converted, nullptr);
-        colours.resize(65536);
-        for (int value = 0; value < 65536; ++value) {
-            const Uint8* at = static_cast<const Uint8*>(converted->pixels) + (value / 256) * converted->pitch +
-                              (value % 256) * converted->format->BytesPerPixel;
-            colours[value] = converted->format->BytesPerPixel == 4 ? *reinterpret_cast<const Uint32*>(at)
-                                                                   : *reinterpret_cast<const Uint16*>(at);
+    // SDL's conversion puts each channel in its own bits (and alpha, when the target has
+    // it, is the same for every pixel): a pixel's colour is its red's, its green's and its
+    // blue's ORed together. SDL converts those 32 + 64 + 32 values; a sample of whole pixels
+    // checks the sum, and should one differ SDL converts every value itself.
+    const Uint32 masks[3] = {from->Rmask, from->Gmask, from->Bmask};
+    std::vector<Uint16> channels;
+    for (Uint32 mask : masks)
+        for (Uint32 value = 0; mask != 0 && value <= mask; value += mask & (~mask + 1))
+            channels.push_back(static_cast<Uint16>(value));
+    std::vector<Uint16> sample;
+    for (Uint32 value = 0; value < 65536; value += 257)
+        sample.push_back(static_cast<Uint16>(value));
+    std::vector<Uint32> channelColours = convertedBySdl(from, target, channels);
+    std::vector<Uint32> sampleColours = convertedBySdl(from, target, sample);
+    if (channelColours.size() != channels.size() || sampleColours.size() != sample.size())
+        return;
+    std::vector<Uint32> byChannel[3];
+    for (size_t i = 0, c = 0; c < 3; ++c)
+        for (Uint32 value = 0; masks[c] != 0 && value <= masks[c]; value += masks[c] & (~masks[c] + 1))
+            byChannel[c].push_back(channelColours[i++]);
+    if (byChannel[0].empty() || byChannel[1].empty() || byChannel[2].empty())
+        byChannel[0] = byChannel[1] = byChannel[2] = {0};  // no such channel: the sample check fails
+    colours.resize(65536);
+    const unsigned rs = from->Rshift, gs = from->Gshift, bs = from->Bshift;
+    for (Uint32 value = 0; value < 65536; ++value)
+        colours[value] = byChannel[0][(value & from->Rmask) >> rs] | byChannel[1][(value & from->Gmask) >> gs] |
+                         byChannel[2][(value & from->Bmask) >> bs];
+    for (size_t i = 0; i < sample.size(); ++i)
+        if (colours[sample[i]] != sampleColours[i]) {
+            std::vector<Uint16> every(65536);
+            for (Uint32 value = 0; value < 65536; ++value)
+                every[value] = static_cast<Uint16>(value);
+            colours = convertedBySdl(from, target, every);
+            return;
         }
-    }
-    SDL_FreeSurface(converted);
-    SDL_FreeSurface(every);
 }
 
 void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at, const std::vector<Uint32>& colours)
+{
+    if (canvas)
+        scaleCanvasRows(canvas, target, at, colours, 0, canvas->h);
+}
+
+void scaleCanvasRows(SDL_Surface* canvas, SDL_Surface* target, Placement at, const std::vector<Uint32>& colours,
+                     int top, int bottom)
 {
     const int s = at.scale;
     if (!canvas || !target || s < 1 || canvas->format->BytesPerPixel != 2)
@@ -279,17 +352,17 @@ void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement at, const s
     // Only whole canvas pixels that land inside the target are copied.
     int firstCol = std::max(0, floorDivide(-at.left + s - 1, s));
     int endCol = std::min(canvas->w, floorDivide(target->w - at.left, s));
-    int firstRow = std::max(0, floorDivide(-at.top + s - 1, s));
-    int endRow = std::min(canvas->h, floorDivide(target->h - at.top, s));
+    int firstRow = std::max({0, top, floorDivide(-at.top + s - 1, s)});
+    int endRow = std::min({canvas->h, bottom, floorDivide(target->h - at.top, s)});
     if (firstCol >= endCol || firstRow >= endRow)
         return;
     if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
         return;
     const Uint32* table = alike ? nullptr : colours.data();
     if (bytes == 4)
-        copyRows<Uint32>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
+        copyRowsAtScale<Uint32>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
     else
-        copyRows<Uint16>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
+        copyRowsAtScale<Uint16>(canvas, target, at, table, firstCol, endCol, firstRow, endRow);
     if (SDL_MUSTLOCK(target))
         SDL_UnlockSurface(target);
 }
@@ -353,6 +426,31 @@ void presentCanvas()
     const Placement& at = display.placement;
     scaleCanvas(canvas.screen, display.video, at, videoColours);
     SDL_UpdateRect(display.video, at.left, at.top, CanvasWidth * at.scale, CanvasHeight * at.scale);
+}
+
+void presentCanvasRows(int top, int bottom)
+{
+    SDL_Surface* screen = canvas.screen;
+    if (!screen)
+        return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, screen->h);
+    if (top >= bottom)
+        return;
+    if (!display.video || display.video == screen) {
+        SDL_Rect rows = {0, Sint16(top), Uint16(screen->w), Uint16(bottom - top)};
+        SDL_UpdateRects(screen, 1, &rows);
+        return;
+    }
+    const Placement& at = display.placement;
+    scaleCanvasRows(screen, display.video, at, videoColours, top, bottom);
+    // The rows as they land on the window, within it.
+    int left = std::max(at.left, 0), right = std::min(at.left + CanvasWidth * at.scale, display.video->w);
+    int first = std::max(at.top + top * at.scale, 0), end = std::min(at.top + bottom * at.scale, display.video->h);
+    if (left < right && first < end) {
+        SDL_Rect rows = {Sint16(left), Sint16(first), Uint16(right - left), Uint16(end - first)};
+        SDL_UpdateRects(display.video, 1, &rows);
+    }
 }
 
 bool handleDisplayKey(const SDL_keysym& key)

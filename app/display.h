@@ -48,12 +48,16 @@ bool readScaleSetting(const char* setting, int& scale);
 // The largest whole factor at which the canvas fits width x height (at least 1), centred.
 Placement fitCanvas(int width, int height);
 // The target's pixel value for every 16-bit value of a canvas in format from (as SDL
-// converts them); left empty when the two formats are alike.
+// converts them); left empty when the two formats are alike. Made from SDL's conversion
+// of each channel's values, checked against its conversion of whole pixels.
 void makeColourTable(const SDL_PixelFormat* from, SDL_Surface* target, std::vector<Uint32>& colours);
 // Copies the 16-bit canvas onto target at placement, each pixel made a scale x scale
 // square; whatever falls outside target is left out. A target of another format (16 or
 // 32 bits a pixel) takes its colours from the table that makeColourTable made for it.
 void scaleCanvas(SDL_Surface* canvas, SDL_Surface* target, Placement placement, const std::vector<Uint32>& colours);
+// The same for the canvas's rows top to bottom - 1 only.
+void scaleCanvasRows(SDL_Surface* canvas, SDL_Surface* target, Placement placement, const std::vector<Uint32>& colours,
+                     int top, int bottom);
 // A position on the video surface turned into canvas pixels; OffCanvas for both when it
 // lies outside the frame.
 void toCanvasPoint(const Placement& placement, int& x, int& y);
@@ -67,6 +71,9 @@ bool openDisplay();
 void closeDisplay();
 // Shows the canvas: flips it on the handheld, scales it into the window on a desktop.
 void presentCanvas();
+// Shows the canvas's rows top to bottom - 1 only: updates those rows of the handheld's
+// screen (SDL_UpdateRects); on a desktop scales only those rows and sends only them.
+void presentCanvasRows(int top, int bottom);
 // F11 and Alt+Enter on a desktop: enters or leaves the full screen. Returns false for
 // every other key (and on the handheld), which the caller then handles as usual.
 bool handleDisplayKey(const SDL_keysym& key);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
@@ -52,10 +53,10 @@ void drawIcon(const AchievementLine& line, int x, int y)
         drawEmptyFrame(x, y);
         return;
     }
-    if (!line.unlocked)
-        SDL_SetAlpha(line.icon, SDL_SRCALPHA, DimmedIconAlpha);
-    blitPicture(line.icon, x, y);
-    SDL_SetAlpha(line.icon, 0, SDL_ALPHA_OPAQUE);
+    if (line.unlocked)
+        blitPicture(line.icon, x, y);
+    else
+        blitDimmedPicture(line.icon, DimmedIconAlpha, x, y);
 }
 
 void drawLine(const AchievementLine& line, int row)
@@ -112,7 +113,7 @@ void drawNoProfile()
 
 void drawAchievementsList(const AchievementsPage& page)
 {
-    SDL_FillRect(canvas.screen, nullptr, 0);
+    clearScreen();
     drawHeader(page);
     if (!page.signedIn) {
         drawNoProfile();

@@ -2,11 +2,13 @@
 // ground, the felt and the seats' panels; the title screen's pictures), drawn once into
 // a surface of the screen's format and copied onto the screen whole at every frame. One
 // backdrop serves every screen: a new key (another screen, other seats) redraws it.
+// Also rows of the screen kept aside, to be put back under something that moves.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 struct Backdrop {
     SDL_Surface* surface = nullptr;
@@ -24,6 +26,15 @@ void showBackdrop(uint64_t key, Draw draw);
 enum BackdropScreen : uint32_t { TitleBackdrop = 1, MatchBackdrop = 2 };
 // The backdrop of the run.
 Backdrop& screenBackdrop();
+// The backdrop of the current player's panel: every seat's panel in the turn's colour,
+// copied panel by panel over the screen's backdrop.
+Backdrop& turnBackdrop();
+// Makes sure backdrop shows what key says, drawing it with draw() when it shows
+// something else; false when no backdrop can be made.
+template <typename Draw>
+bool drawnBackdrop(Backdrop& backdrop, uint64_t key, Draw draw);
+// Copies the area of the backdrop onto the same area of the screen.
+void copyBackdropArea(const Backdrop& backdrop, SDL_Rect area);
 
 // Makes sure the backdrop is a surface like the screen, for the screen and font of now
 // (drawn false when it had to be made anew); false when none can be made.
@@ -37,21 +48,44 @@ void clearScreen();
 // Frees a backdrop (its next use draws it anew).
 void forgetBackdrop(Backdrop& backdrop);
 
+// Rows of the screen kept aside: the frame under something that moves over it, or the
+// rows as they were last shown.
+struct KeptRows {
+    SDL_Surface* screen = nullptr;  // the screen they were kept from
+    int top = 0, bottom = 0;        // rows top to bottom - 1
+    std::vector<Uint8> pixels;
+};
+// Keeps the screen's rows from top to bottom - 1 (within the screen).
+void keepRows(KeptRows& rows, int top, int bottom);
+// Puts kept rows back on the screen; false, and nothing done, when they were kept from
+// another screen or none are kept.
+bool restoreRows(const KeptRows& rows);
+// Whether the screen's rows are those kept.
+bool sameAsKeptRows(const KeptRows& rows);
+
 template <typename Draw>
-void showBackdrop(uint64_t key, Draw draw)
+bool drawnBackdrop(Backdrop& backdrop, uint64_t key, Draw draw)
 {
-    Backdrop& backdrop = screenBackdrop();
-    if (!prepareBackdrop(backdrop)) {
-        clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
-        draw();
-        return;
-    }
+    if (!prepareBackdrop(backdrop))
+        return false;
     if (!backdrop.drawn || backdrop.key != key) {
         drawIntoBackdrop(backdrop, true);
         draw();
         drawIntoBackdrop(backdrop, false);
         backdrop.key = key;
         backdrop.drawn = true;
+    }
+    return true;
+}
+
+template <typename Draw>
+void showBackdrop(uint64_t key, Draw draw)
+{
+    Backdrop& backdrop = screenBackdrop();
+    if (!drawnBackdrop(backdrop, key, draw)) {
+        clearScreen();  // no room for a backdrop: draw straight onto the cleared screen
+        draw();
+        return;
     }
     copyBackdrop(backdrop);
 }

@@ -2,8 +2,6 @@
 // written over it.
 #include "draw/frame.h"
 
-#include <cstdio>
-
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
@@ -31,21 +29,39 @@ PlayerTally sideTally(const GameState& state, int seat)
     return side;
 }
 
-ScoreLine numberLine(const char* format, int value, Point at)
+// A label followed by a number ("Cartas: 12"), at a place; written out by hand, as a
+// frame of play writes up to eighteen of them.
+ScoreLine numberLine(const char* label, int value, Point at)
 {
     ScoreLine line;
-    std::snprintf(line.text, sizeof line.text, format, value);
     line.at = at;
+    size_t length = 0;
+    while (label[length] && length + 12 < sizeof line.text) {
+        line.text[length] = label[length];
+        ++length;
+    }
+    char digits[12];
+    int count = 0;
+    unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude);
+    if (value < 0)
+        line.text[length++] = '-';
+    while (count)
+        line.text[length++] = digits[--count];
+    line.text[length] = '\0';
     return line;
 }
 
 // The five counter lines of one side, in counter order, at the side's places.
 int addCounterLines(const PlayerTally& tally, ScoreSide side, ScoreLine* lines)
 {
-    const char* formats[5] = {"Cartas: %i", "Oros: %i", "Sietes: %i", "Velos: %i", "Escobas: %i"};
+    const char* labels[5] = {"Cartas: ", "Oros: ", "Sietes: ", "Velos: ", "Escobas: "};
     const int values[5] = {tally.cards, tally.coins, tally.sevens, tally.sevenOfCoins, tally.sweeps};
     for (int line = 0; line < 5; ++line)
-        lines[line] = numberLine(formats[line], values[line], counterLinePosition(side, line));
+        lines[line] = numberLine(labels[line], values[line], counterLinePosition(side, line));
     return 5;
 }
 
@@ -64,13 +80,14 @@ PlayerTally topSide(const GameState& state) { return sideTally(state, state.sett
 
 void drawMatchScreen(const GameState& state, bool tallyDetail)
 {
-    // The felt and the panels on black change only with the seats and whose turn it is.
-    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8 |
-                   uint64_t(state.currentPlayer);
+    // The felt and the waiting panels on black change only with the seats; whose turn it
+    // is changes at almost every frame of play, so its panel is drawn over them.
+    uint64_t key = uint64_t(MatchBackdrop) << 32 | uint64_t(state.settings.playerCount) << 8;
     showBackdrop(key, [&] {
         drawFelt();
-        drawPanels(state);
+        drawWaitingPanels(state);
     });
+    showCurrentPanel(state);
     drawTableCards(state);
     drawHandCards(state);
     if (tallyDetail)
@@ -94,11 +111,11 @@ int totalLines(const GameState& state, ScoreLine lines[3])
 {
     int players = state.settings.playerCount;
     int count = 0;
-    lines[count++] = numberLine("Total: %i", humanSide(state).total, totalPosition(ScoreSide::Human));
+    lines[count++] = numberLine("Total: ", humanSide(state).total, totalPosition(ScoreSide::Human));
     if (players >= 3)
-        lines[count++] = numberLine("Total: %i", rightSide(state).total, totalPosition(ScoreSide::Right));
+        lines[count++] = numberLine("Total: ", rightSide(state).total, totalPosition(ScoreSide::Right));
     if (players <= 3)
-        lines[count++] = numberLine("Total: %i", topSide(state).total, totalPosition(ScoreSide::Top));
+        lines[count++] = numberLine("Total: ", topSide(state).total, totalPosition(ScoreSide::Top));
     return count;
 }
 

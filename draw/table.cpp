@@ -3,6 +3,7 @@
 // except the card it is playing, which is marked selected while the move is shown.
 #include "draw/table.h"
 
+#include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
@@ -20,12 +21,8 @@ SDL_Rect rectOf(const Area& area)
     return makeRect(area.left, area.top, area.width, area.height);
 }
 
-Uint32 panelPixel(const GameState& state, int player)
-{
-    if (player == state.currentPlayer)
-        return SDL_MapRGB(canvas.screen->format, 128, 32, 32);
-    return SDL_MapRGB(canvas.screen->format, 32, 64, 32);
-}
+Uint32 waitingPanelPixel() { return SDL_MapRGB(canvas.screen->format, 32, 64, 32); }
+Uint32 currentPanelPixel() { return SDL_MapRGB(canvas.screen->format, 128, 32, 32); }
 
 // A face-up card, with the selection shade over it when it is selected.
 void drawOpenCard(const Card& card, Point at)
@@ -90,12 +87,46 @@ void drawTable(const GameState& state)
     drawTableCards(state);
 }
 
-void drawPanels(const GameState& state)
+void drawWaitingPanels(const GameState& state)
 {
     const Seat* seats[MaxPlayers];
     int players = seatsOf(state, seats);
     for (int player = 0; player < players; ++player)
-        fillSmallRoundedRect(rectOf(seats[player]->panel), panelPixel(state, player));
+        fillSmallRoundedRect(rectOf(seats[player]->panel), waitingPanelPixel());
+}
+
+void drawCurrentPanel(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    if (state.currentPlayer >= 0 && state.currentPlayer < players)
+        fillSmallRoundedRect(rectOf(seats[state.currentPlayer]->panel), currentPanelPixel());
+}
+
+void showCurrentPanel(const GameState& state)
+{
+    const Seat* seats[MaxPlayers];
+    int players = seatsOf(state, seats);
+    if (state.currentPlayer < 0 || state.currentPlayer >= players)
+        return;
+    // Copied from a backdrop of every seat's panel red: over the match's backdrop, where a
+    // panel's rectangle holds nothing but the panel on black, that is drawing it.
+    SDL_Rect panel = rectOf(seats[state.currentPlayer]->panel);
+    uint64_t key = uint64_t(players);
+    auto drawRedPanels = [&] {
+        for (int player = 0; player < players; ++player)
+            fillSmallRoundedRect(rectOf(seats[player]->panel), currentPanelPixel());
+    };
+    if (drawnBackdrop(turnBackdrop(), key, drawRedPanels))
+        copyBackdropArea(turnBackdrop(), panel);
+    else
+        fillSmallRoundedRect(panel, currentPanelPixel());
+}
+
+void drawPanels(const GameState& state)
+{
+    drawWaitingPanels(state);
+    drawCurrentPanel(state);
 }
 
 void drawHandCards(const GameState& state)

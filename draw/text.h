@@ -4,8 +4,9 @@
 #include <SDL.h>
 
 // Draws a Latin-1 text with its top-left corner at (x, y), over a one-pixel black shadow.
-// Each line is rendered once (text, colour and font) and drawn from then on from a small
-// cache of the lines drawn last.
+// Each line is rendered once (text, colour and font) and kept in a small cache of the
+// lines drawn last, together with its shadow and itself blended over the last few
+// backgrounds it stood on: drawn again over one of them, it costs a copy of its rows.
 void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int green, int blue);
 // Frees every kept line (before the font closes, and for tests that draw without them).
 void forgetRenderedText();
@@ -15,5 +16,8 @@ void fillRoundedRect(SDL_Rect rect, Uint32 pixel);
 void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel);
 // Copies a picture onto the screen with its top-left corner at (x, y).
 void blitPicture(SDL_Surface* picture, int x, int y);
+// The same, the picture blended at alpha (0 transparent to 255 opaque) over the screen;
+// kept blended over the background it was last drawn on.
+void blitDimmedPicture(SDL_Surface* picture, int alpha, int x, int y);
 // An SDL rectangle from plain ints.
 SDL_Rect makeRect(int x, int y, int w, int h);

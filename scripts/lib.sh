@@ -53,3 +53,14 @@ release_build_args() {
     "-DCMAKE_CXX_FLAGS_RELEASE=$("${flags[@]}" CXXFLAGS) $cppflags -DNDEBUG"
     "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$("${flags[@]}" LDFLAGS)")
 }
+
+# before_source REVISION DIR: a clone of this repository at REVISION in DIR/src, with
+# today's benchmark programs in it, so that the same benchmarks measure the program as it
+# was (scripts/bench-frames, scripts/bench-arm).
+before_source() {
+  rm -rf "$2/src"
+  mkdir -p "$2"
+  git clone -q . "$2/src"
+  git -C "$2/src" checkout -q "$1"
+  cp tools/bench/frame_bench.cpp tools/bench/capture_bench.cpp "$2/src/tools/bench/"
+}

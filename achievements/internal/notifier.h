@@ -26,12 +26,17 @@ struct Notification {
     uint32_t sinkEnd = 0;
 };
 
-// A text line of a banner as rendered: kept while the banner is drawn frame after frame.
+// A text line of a banner as rendered: kept while the banner is drawn frame after frame,
+// with the pixels it was last blended over and the same pixels with it blended in (both
+// in the target's format): drawn again over those pixels, it is a copy of rows.
 struct RenderedNotifierLine {
     TTF_Font* font = nullptr;
     std::string text;
     uint32_t colour = 0;
     SDL_Surface* surface = nullptr;
+    SDL_PixelFormat blendFormat = {};
+    std::vector<uint8_t> under;
+    std::vector<uint8_t> blended;
 };
 
 struct NotifierState {
@@ -55,7 +60,8 @@ void notifierRelease();
 void splitDescription(const char* text, std::string& line1, std::string& line2);
 
 // Renders `text` blended in (r, g, b) and blits it with its top-left corner at (x, y);
-// a line drawn again is blitted from the surface rendered the first time.
+// a line drawn again is drawn from the surface rendered the first time, and over the
+// same pixels as the last time, as a copy of its blend there.
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                       TTF_Font* font);
 

@@ -15,6 +15,7 @@
 #include "app/display.h"
 #include "app/shell.h"
 #include "app/view.h"
+#include "achievements/internal/notifier.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "tests/support/test_screen.h"
@@ -145,6 +146,39 @@ TEST(DisplayRules, TheScaledCopyRepeatsEveryPixelAndStaysInsideItsTarget)
     SDL_FreeSurface(deep);
     SDL_FreeSurface(screen);
     SDL_FreeSurface(canvas);
+}
+
+// The colour table, made from SDL's conversion of each channel's values, against SDL's
+// conversion of every 16-bit pixel value, for the depths and layouts of X screens.
+TEST(DisplayRules, TheColourTableHoldsTheColoursSdlItselfGivesEveryCanvasPixel)
+{
+    SDL_Surface* every = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0);
+    for (int value = 0; value < 65536; ++value)
+        static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] = static_cast<Uint16>(value);
+    struct Format {
+        int bits;
+        Uint32 r, g, b, a;
+    } formats[] = {{32, 0xFF0000, 0xFF00, 0xFF, 0},         {32, 0xFF, 0xFF00, 0xFF0000, 0},
+                   {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 0x7C00, 0x03E0, 0x001F, 0},
+                   {16, 0x001F, 0x07E0, 0xF800, 0},         {32, 0x3FF00000, 0xFFC00, 0x3FF, 0}};
+    for (const Format& f : formats) {
+        SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, f.bits, f.r, f.g, f.b, f.a);
+        ASSERT_NE(target, nullptr);
+        std::vector<Uint32> colours;
+        makeColourTable(every->format, target, colours);
+        ASSERT_EQ(colours.size(), 65536u) << f.bits << " bits, red " << f.r;
+        SDL_BlitSurface(every, nullptr, target, nullptr);
+        int wrong = 0;
+        for (int value = 0; value < 65536; ++value) {
+            const Uint8* at = static_cast<const Uint8*>(target->pixels) + (value / 256) * target->pitch +
+                              (value % 256) * target->format->BytesPerPixel;
+            Uint32 bySdl = f.bits == 32 ? *reinterpret_cast<const Uint32*>(at) : *reinterpret_cast<const Uint16*>(at);
+            wrong += colours[value] != bySdl ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << f.bits << " bits, red " << f.r;
+        SDL_FreeSurface(target);
+    }
+    SDL_FreeSurface(every);
 }
 
 namespace {
@@ -328,4 +362,58 @@ TEST_F(DisplayTest, TheKeysRowMarkerShowsOnADesktopOnly)
         EXPECT_EQ(outsidePointsRow, 0) << device;
         TearDown();
     }
+}
+
+namespace {
+Uint32 bannerNow = 0;
+Uint32 bannerClock() { return bannerNow; }
+} // namespace
+
+// A banner moving over a frame that does not change, in a desktop window: only its rows
+// are scaled into the window, not again while it stands still, and once it has gone the
+// frame under it is shown there again.
+TEST_F(DisplayTest, OnADesktopOnlyTheBannersRowsAreScaledAndOnlyWhenTheyChange)
+{
+    open("desktop", "2");
+    notifierInit(canvas.screen);
+    notifierSetClock(bannerClock);
+    bannerNow = 1000;
+    composeFrame(session);
+    notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
+    const int top = notifierTopRow() * 2;  // in the window
+    Uint16 marker = 0xF81F;
+    auto mark = [&](int y) { static_cast<Uint16*>(display.video->pixels)[y * display.video->pitch / 2 + 7] = marker; };
+    auto marked = [&](int y) { return pixelOf(display.video, 7, y) == marker; };
+
+    bannerNow = 2000;  // the title shows
+    refreshFrame(session);
+    EXPECT_TRUE(showsCanvas());
+    mark(top - 1);
+    mark(top + 30);
+    bannerNow = 2100;  // the title still shows, standing still
+    refreshFrame(session);
+    EXPECT_TRUE(marked(top - 1)) << "the rows above the banner are not scaled again";
+    EXPECT_TRUE(marked(top + 30)) << "rows that look as they did are not scaled again";
+    bannerNow = 4000;  // the description
+    refreshFrame(session);
+    EXPECT_TRUE(marked(top - 1));
+    EXPECT_FALSE(marked(top + 30)) << "the banner's rows changed: scaled into the window";
+    mark(top - 1);
+    bannerNow = 7000;  // gone
+    refreshFrame(session);
+    EXPECT_TRUE(marked(top - 1));
+    static_cast<Uint16*>(display.video->pixels)[(top - 1) * display.video->pitch / 2 + 7] =
+        pixelOf(canvas.screen, 3, (top - 1) / 2);
+    EXPECT_TRUE(showsCanvas()) << "the banner's rows shown once more without it";
+    std::vector<Uint16> withoutBanner(320 * 240);
+    for (int i = 0; i < 320 * 240; ++i)
+        withoutBanner[i] = pixelOf(canvas.screen, i % 320, i / 320);
+    composeFrame(session);
+    int differ = 0;
+    for (int i = 0; i < 320 * 240; ++i)
+        differ += withoutBanner[i] != pixelOf(canvas.screen, i % 320, i / 320) ? 1 : 0;
+    EXPECT_EQ(differ, 0) << "the frame under the banner, as it was";
+    EXPECT_TRUE(showsCanvas());
+    notifierSetClock(nullptr);
+    notifierReset();
 }

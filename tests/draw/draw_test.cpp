@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,125 @@ TEST_F(DrawTest, TextHasItsShadowOnePixelDownAndRight)
     EXPECT_GT(shadowed, 0);
     EXPECT_EQ(countPixels(0, 0, 320, 225, white), 0);
     EXPECT_EQ(countPixels(0, 0, 245, 240, white), 0);
+}
+
+namespace {
+
+// A background for the kept-blend tests: a plain colour, or (colour -1) noise.
+void paintBackground(SDL_Surface* surface, int colour, unsigned seed)
+{
+    if (colour >= 0) {
+        SDL_FillRect(surface, nullptr, static_cast<Uint32>(colour));
+        return;
+    }
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            SDL_Rect dot = makeRect(x, y, 1, 1);
+            SDL_FillRect(surface, &dot, seed >> 8);
+        }
+}
+
+// The surface's pixels, packed row by row.
+std::vector<Uint8> pixelsOf(SDL_Surface* surface)
+{
+    size_t rowBytes = size_t(surface->w) * surface->format->BytesPerPixel;
+    std::vector<Uint8> pixels(rowBytes * surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(pixels.data() + y * rowBytes, static_cast<Uint8*>(surface->pixels) + y * surface->pitch, rowBytes);
+    return pixels;
+}
+
+// A text line blended straight onto the surface, as SDL_ttf renders it: the shadow, then the line.
+void blendTextByHand(SDL_Surface* surface, const char* text, int x, int y, SDL_Color colour)
+{
+    SDL_Color black = {0, 0, 0, 0};
+    SDL_Surface* shadow = TTF_RenderText_Blended(canvas.font, text, black);
+    SDL_Surface* line = TTF_RenderText_Blended(canvas.font, text, colour);
+    SDL_Rect shadowAt = makeRect(x + 1, y + 1, 0, 0), lineAt = makeRect(x, y, 0, 0);
+    SDL_BlitSurface(shadow, nullptr, surface, &shadowAt);
+    SDL_BlitSurface(line, nullptr, surface, &lineAt);
+    SDL_FreeSurface(shadow);
+    SDL_FreeSurface(line);
+}
+
+} // namespace
+
+// A line drawn again and again over many backgrounds, in turn and back again (more than
+// it keeps), partly off the screen, and on a screen of another format: every time the
+// very pixels of blending it there afresh.
+TEST_F(DrawTest, KeptTextLinesGiveThePixelsOfBlendingThemWhereTheyStand)
+{
+    forgetRenderedText();
+    SDL_Surface* deep = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    SDL_Surface* expected16 = SDL_ConvertSurface(canvas.screen, canvas.screen->format, SDL_SWSURFACE);
+    SDL_Surface* expected32 = SDL_ConvertSurface(deep, deep->format, SDL_SWSURFACE);
+    ASSERT_TRUE(deep && expected16 && expected32);
+    const int red = int(screenColour(128, 32, 32)), green = int(screenColour(32, 64, 32));
+    struct Case {
+        SDL_Surface *target, *expected;
+        int background, x;
+        const char* text;
+    } cases[] = {
+        {canvas.screen, expected16, red, 245, "Total: 8"},    {canvas.screen, expected16, green, 245, "Total: 8"},
+        {canvas.screen, expected16, red, 245, "Total: 8"},    {canvas.screen, expected16, -1, 245, "Total: 8"},
+        {canvas.screen, expected16, 0, 245, "Total: 8"},      {canvas.screen, expected16, -2, 245, "Total: 8"},
+        {canvas.screen, expected16, green, 245, "Total: 8"},  {canvas.screen, expected16, red, 300, "Total: 8"},
+        {canvas.screen, expected16, red, 12, "Sietes: 3"},    {deep, expected32, 0x123456, 245, "Total: 8"},
+        {deep, expected32, -1, 40, "Total: 8"},               {canvas.screen, expected16, red, 245, "Total: 8"},
+    };
+    SDL_Color colours[] = {{255, 255, 255, 0}, {255, 255, 0, 0}};
+    int i = 0;
+    for (const Case& c : cases)
+        for (SDL_Color colour : colours) {
+            unsigned seed = c.background == -2 ? 99u : 7u;
+            int background = c.background < 0 ? -1 : c.background;
+            paintBackground(c.target, background, seed);
+            paintBackground(c.expected, background, seed);
+            drawText(c.target, c.text, c.x, 220, colour.r, colour.g, colour.b);
+            blendTextByHand(c.expected, c.text, c.x, 220, colour);
+            EXPECT_TRUE(pixelsOf(c.target) == pixelsOf(c.expected)) << "case " << i << ", colour " << int(colour.b);
+            ++i;
+        }
+    SDL_FreeSurface(expected32);
+    SDL_FreeSurface(expected16);
+    SDL_FreeSurface(deep);
+}
+
+// A dimmed picture drawn over one background and another: each time the pixels of
+// blending it there; and a picture of other pixels is not taken for it.
+TEST_F(DrawTest, KeptDimmedPicturesGiveThePixelsOfBlendingThemWhereTheyStand)
+{
+    forgetRenderedText();
+    SDL_Surface* expected = SDL_ConvertSurface(canvas.screen, canvas.screen->format, SDL_SWSURFACE);
+    SDL_Surface* other = SDL_ConvertSurface(images.cardBack, images.cardBack->format, SDL_SWSURFACE);
+    ASSERT_TRUE(expected && other);
+    SDL_Surface* pictures[] = {faceOf(card(Coins, 7)), other, faceOf(card(Coins, 7))};
+    int backgrounds[] = {0, -1, 0, int(screenColour(32, 64, 32)), 0};
+    int i = 0;
+    for (int background : backgrounds)
+        for (SDL_Surface* picture : pictures) {
+            paintBackground(canvas.screen, background, 5);
+            paintBackground(expected, background, 5);
+            blitDimmedPicture(picture, 90, 40, 60);
+            SDL_SetAlpha(picture, SDL_SRCALPHA, 90);
+            SDL_Rect at = makeRect(40, 60, 0, 0);
+            SDL_BlitSurface(picture, nullptr, expected, &at);
+            SDL_SetAlpha(picture, 0, SDL_ALPHA_OPAQUE);
+            EXPECT_TRUE(pixelsOf(canvas.screen) == pixelsOf(expected)) << "case " << i;
+            ++i;
+        }
+    // The same surface with other pixels is another picture.
+    SDL_FillRect(other, nullptr, screenColour(200, 10, 10));
+    paintBackground(canvas.screen, 0, 5);
+    paintBackground(expected, 0, 5);
+    blitDimmedPicture(other, 90, 40, 60);
+    SDL_SetAlpha(other, SDL_SRCALPHA, 90);
+    SDL_Rect at = makeRect(40, 60, 0, 0);
+    SDL_BlitSurface(other, nullptr, expected, &at);
+    EXPECT_TRUE(pixelsOf(canvas.screen) == pixelsOf(expected)) << "repainted picture";
+    SDL_FreeSurface(other);
+    SDL_FreeSurface(expected);
 }
 
 TEST_F(DrawTest, TableCardsLieInTwoRowsOfSixAndOnlySlotsZeroToElevenShow)

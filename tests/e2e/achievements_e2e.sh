@@ -9,7 +9,7 @@ game=$1
 repo=$2
 . "$repo/scripts/xdrive.sh"
 work=$(mktemp -d)
-trap 'xdrive_stop; rm -rf "$work"' EXIT
+trap 'touch "$work/stop" 2>/dev/null; xdrive_stop; rm -rf "$work"' EXIT
 export MORLAVIA_EXP_DIR="$work/exp"
 mkdir -p "$work/exp/ana"
 printf 'ana\n' >"$work/exp/activeexp"
@@ -31,47 +31,64 @@ unlocked() {
   [ -f "$dat" ] && od -An -v -tu4 -w16 "$dat" | awk -v n="$1" '$1 == n && $4 == 1 { found = 1 } END { exit !found }'
 }
 
+# login_banner_shows: a screenshot now shows the banner.
+login_banner_shows() {
+  xdrive_shot "$work/login.png" && banner_shown "$work/login.png"
+}
+
 xdrive_start_xvfb
 xdrive_start_game "$game" "$repo/resources"
-# The greeting lasts 2.65 s from the first frame, which comes once sign-in has stored
-# its files: look until it shows (on a busy machine the first frame comes late).
-login=false
-for i in $(seq 1 40); do
-  xdrive_shot "$work/login.png"
-  if banner_shown "$work/login.png"; then login=true; break; fi
-  sleep 0.25
-done
-xdrive_check "the login banner shows at the bottom of the first frames" $login
+xdrive_check "the login banner shows at the bottom of the first frames" \
+  xdrive_wait "the login banner" login_banner_shows
 xdrive_check "no achievement is unlocked at the start" test "$(od -An -v -tu4 -w16 "$dat" | awk '$4 == 1' | wc -l)" = 0
 
 xdrive_touch 260 180  # play: two players, the human against one computer player
+# The camera: screenshots taken one after another in the background, the newest kept,
+# so that the banner (shown 4.6 s, whatever the game is doing) is caught however busy
+# the machine is.
+mkdir -p "$work/shots"
+(
+  i=0
+  while [ ! -e "$work/stop" ]; do
+    import -window "$XDRIVE_WINDOW" "$work/shots/$(printf %06d $i).png" 2>/dev/null || true
+    rm -f "$work/shots/$(printf %06d $((i - 400))).png"
+    i=$((i + 1))
+  done
+) &
+camera=$!
 # Lay cards only: touch the human's hand slots low, below the table's third row, so
 # that no table card is ever selected and nothing is captured.
 for round in $(seq 1 60); do
-  unlocked 11 && break
   for x in 139 172 205; do
-    xdrive_touch "$x" 232
+    unlocked 11 || xdrive_touch "$x" 232
   done
-  sleep 0.5
+  unlocked 11 && break
 done
 xdrive_check "a deal without any take unlocks 11 in exp.dat" unlocked 11
-shown=false
-for i in $(seq 1 8); do
-  xdrive_shot "$work/banner.png"
-  if banner_shown "$work/banner.png"; then shown=true; break; fi
-  sleep 0.4
-done
-xdrive_check "its banner shows" $shown
+# banner_caught: one of the camera's shots shows the banner (the newest first, but for
+# the one being written; each shot is looked at once).
+declare -A looked=()
+banner_caught() {
+  local shot
+  for shot in $(ls -r "$work"/shots/*.png 2>/dev/null | tail -n +2); do
+    [ -n "${looked[$shot]:-}" ] && continue
+    looked[$shot]=1
+    [ -s "$shot" ] && banner_shown "$shot" 2>/dev/null && return 0
+  done
+  return 1
+}
+xdrive_check "its banner shows" xdrive_wait "the banner in a screenshot" banner_caught
+touch "$work/stop"
+wait "$camera" || true
 xdrive_key Escape
 xdrive_key Escape
-xdrive_wait_exit 30 || true
+xdrive_wait_exit 60 || true
 xdrive_check "the game ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 
 cp "$dat" "$work/dat.before"
 xdrive_start_game "$game" "$repo/resources"
-sleep 1
 xdrive_key Escape
-xdrive_wait_exit 30 || true
+xdrive_wait_exit 60 || true
 xdrive_check "a restart keeps the unlock and changes no record" cmp -s "$dat" "$work/dat.before"
 
 [ "$XDRIVE_FAILURES" -eq 0 ]

@@ -4,8 +4,8 @@
 # so that one seeded visit (options, "Jugar", two cards played) shows, scaled down by 3,
 # the very frames the same visit shows at scale 1; F11 and Alt+Enter show the frame full
 # screen, centred on black, and touches there land as well; a resized window centres
-# the frame too; the window's close request ends the program within a second during a
-# computer player's move; and as a handheld (MORLAVIA_DEVICE) the window is the
+# the frame too; the window's close request ends the program at once during a computer
+# player's move; and as a handheld (MORLAVIA_DEVICE) the window is the
 # handheld's 320x240 screen whatever the desktop's size.
 # Usage: desktop_e2e.sh GAME_BINARY REPOSITORY CLOSE_REQUEST_TOOL
 set -euo pipefail
@@ -31,28 +31,17 @@ black_around() {
   [ "$(convert "$1" -fill black -draw "rectangle $2" -format '%[max]' info:)" = 0 ]
 }
 # settled FILE [root]: a screenshot of the window (or of the whole screen) once the game
-# has stopped moving: three shots in a row, half a second apart, alike.
+# stands waiting for the human (no computer move or message held, passes running).
 settled() {
-  local alike=0 i next="${1%.png}-next.png"
-  rm -f "$1"
-  for i in $(seq 1 40); do
-    if [ "${2:-}" = root ]; then import -window root "$next"; else import -window "$XDRIVE_WINDOW" "$next"; fi
-    if [ -f "$1" ] && compare -metric AE "$1" "$next" null: 2>/dev/null; then
-      alike=$((alike + 1))
-      [ "$alike" -ge 2 ] && break
-    else
-      alike=0
-    fi
-    mv "$next" "$1"
-    sleep 0.5
-  done
-  rm -f "$next"
+  xdrive_idle
+  if [ "${2:-}" = root ]; then import -window root "$1"; else import -window "$XDRIVE_WINDOW" "$1"; fi
 }
-# tap X Y: a touch at (X, Y) of the screen (the full screen has no window of its own to aim at).
+# tap X Y: a touch at (X, Y) of the screen (the full screen has no window of its own to
+# aim at), once the game has taken it.
 tap() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.2
+  xdotool mousemove --sync "$1" "$2"
   xdotool click 1
+  xdrive_caught_up
 }
 
 xdrive_start_xvfb 1280x800
@@ -71,7 +60,7 @@ xdrive_touch 172 215    # the second
 settled "$work/1-card2.png"
 xdrive_key Escape
 xdrive_key Escape
-xdrive_wait_exit 20 || true
+xdrive_wait_exit 60 || true
 xdrive_check "options shown as touched (3 players)" xdrive_shows "$work/1-options.png" "$repo/resources/bmps/m3.bmp" 200 75
 xdrive_check "the touched card was played" differ "$work/1-match.png" "$work/1-card.png"
 
@@ -98,7 +87,6 @@ tap $((160 + 3 * 172)) $((40 + 3 * 215))  # the second card, touched on the full
 settled "$work/full-card2.png" root
 xdrive_check "a touch on the full screen lands where it would on the handheld" same "$work/full-card2.png" "$work/1-card2.png" 960x720+160+40
 xdrive_key F11
-sleep 0.5
 xdrive_check "F11 again: back to the 960x720 window (got $(geometry))" test "$(geometry)" = 960x720
 xdrive_shot "$work/window-again.png"
 xdrive_check "the window shows the frame again" same "$work/window-again.png" "$work/1-card2.png"
@@ -106,7 +94,6 @@ xdrive_key alt+Return
 settled "$work/alt.png" root
 xdrive_check "Alt+Enter: full screen" same "$work/alt.png" "$work/1-card2.png" 960x720+160+40
 xdrive_key alt+Return
-sleep 0.5
 xdrive_check "Alt+Enter again: the window (got $(geometry))" test "$(geometry)" = 960x720
 
 xdotool windowsize "$XDRIVE_WINDOW" 1000 800
@@ -115,26 +102,36 @@ xdrive_check "a resized window (got $(geometry)) centres the frame at scale 3" s
 xdrive_check "black around it" black_around "$work/resized.png" "20,40 979,759"
 xdrive_key Escape
 xdrive_key Escape
-xdrive_wait_exit 20 || true
+xdrive_wait_exit 60 || true
 xdrive_check "Escape, Escape: the program ends with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 
-# The close request during a computer player's move, with the held steps of real play.
-# A sanitized build's leak check at exit takes more than half a second of its own; it is
-# left out of this one run (every other run here checks for leaks).
+# The close request during a computer player's move, with the held steps of real play:
+# the game is stopped, its counts read and the request sent, then it goes on. It must
+# end (status 0) within 5 s and within a few passes of its loop and held steps: a hold
+# cut short at its next step, the pass ending, one more pass taking the request. A
+# sanitized build's leak check at exit takes a while of its own: it is left out of this
+# one run (every other run here checks for leaks).
 ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 MORLAVIA_HOLD_MS= MORLAVIA_SCALE= \
   xdrive_start_game "$game" "$work/cwd"
 xdrive_touch 450 255
 xdrive_touch 450 255    # players: 4
 xdrive_touch 780 540    # Jugar
-sleep 7                 # the computer players who open before the human (1.5 s a move)
-xdrive_touch 417 645    # the human plays; three computer moves follow, 1.5 s each
-sleep 0.5
-start=$(date +%s%N)
+xdrive_idle             # the computer players who open before the human
+xdrive_press 417 645    # the human plays; three computer moves follow, 1.5 s each
+xdrive_holding
+kill -STOP "$XDRIVE_GAME_PID"
+read -r passes held < <(xdrive_counts)
 "$close_request" "$XDRIVE_WINDOW"
-xdrive_wait_exit 10 || true
-elapsed=$((($(date +%s%N) - start) / 1000000))
-xdrive_check "the close request ends the program during a computer move in ${elapsed} ms (status $XDRIVE_EXIT_STATUS)" \
-  test "$XDRIVE_EXIT_STATUS" = 0 -a "$elapsed" -le 1000
+kill -CONT "$XDRIVE_GAME_PID"
+start=$SECONDS
+xdrive_wait_exit 60 || true
+elapsed=$((SECONDS - start))
+read -r passes_after held_after < <(xdrive_counts)
+more=$((passes_after - passes + held_after - held))
+xdrive_check "the close request during a computer move ends the program (status $XDRIVE_EXIT_STATUS)" \
+  test "$XDRIVE_EXIT_STATUS" = 0
+xdrive_check "within 5 s (${elapsed} s) and a few passes and held steps ($((passes_after - passes)) and $((held_after - held)))" \
+  test "$elapsed" -le 5 -a "$more" -le 5
 
 # As the handheld: the 320x240 screen drawn as it is.
 MORLAVIA_DEVICE=handheld MORLAVIA_SCALE= xdrive_start_game "$game" "$work/cwd"
@@ -142,6 +139,6 @@ xdrive_check "as a handheld the window is 320x240 (got $(geometry))" test "$(geo
 xdrive_shot "$work/handheld.png"
 xdrive_check "and shows the same title frame" same "$work/handheld.png" "$work/1-start.png"
 xdrive_key Escape
-xdrive_wait_exit 20 || true
+xdrive_wait_exit 60 || true
 
 [ "$XDRIVE_FAILURES" -eq 0 ]

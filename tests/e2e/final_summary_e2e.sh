@@ -44,8 +44,7 @@ shooter=$!
 back=false
 for round in $(seq 1 200); do
   for x in 139 172 205; do
-    xdotool mousemove --window "$XDRIVE_WINDOW" "$x" 232 click 1
-    sleep 0.1
+    xdrive_touch "$x" 232
   done
   xdrive_shot "$work/now.png"
   if xdrive_shows "$work/now.png" "$bmps/mjugar.bmp" 225 175; then back=true; break; fi

@@ -18,16 +18,16 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 MORLAVIA_HOLD_MS= xdr
 xdrive_touch 160 80
 xdrive_touch 160 80     # players: 4
 xdrive_touch 260 180    # Jugar
-sleep 7                 # the computer players who open before the human (1.5 s a move)
-xdrive_touch 139 232    # the human lays a card; three computer moves follow, 1.5 s each
-sleep 0.3
+xdrive_idle             # the computer players who open before the human (1.5 s a move)
+xdrive_press 139 232    # the human lays a card; three computer moves follow, 1.5 s each
+xdrive_holding
 moves=()
 for i in $(seq 1 500); do
   moves+=(mousemove --window "$XDRIVE_WINDOW" $((i % 300 + 10)) $((i % 200 + 20)))
 done
 xdotool "${moves[@]}"
 "$close_request" "$XDRIVE_WINDOW"
-xdrive_wait_exit 15 || true
+xdrive_wait_exit 60 || true
 xdrive_check "500 pointer motions, then a close request during a computer move: the program ends (status $XDRIVE_EXIT_STATUS)" \
   test "$XDRIVE_EXIT_STATUS" = 0
 [ "$XDRIVE_FAILURES" -eq 0 ]

@@ -20,9 +20,9 @@ ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 MORLAVIA_HOLD_MS= xdr
 xdrive_touch 160 80
 xdrive_touch 160 80     # players: 4
 xdrive_touch 260 180    # Jugar
-sleep 7                 # the computer players who open before the human (1.5 s a move)
-xdrive_touch 139 232    # the human lays a card; three computer moves follow, 1.5 s each
-sleep 0.3
+xdrive_idle             # the computer players who open before the human (1.5 s a move)
+xdrive_press 139 232    # the human lays a card; three computer moves follow, 1.5 s each
+xdrive_holding
 if [ "$kind" = keys ]; then
   # 80 presses of a key the match screen does not use: 160 events with their releases.
   xdotool windowfocus --sync "$XDRIVE_WINDOW" 2>/dev/null || true

@@ -17,7 +17,7 @@ failures=0
 # FILE in the last of LINES (default 1) lines on stderr.
 expect_failure() {
   local status
-  (cd "$work/run" && timeout 20 "$game") >"$work/out" 2>"$work/err"
+  (cd "$work/run" && timeout 60 "$game") >"$work/out" 2>"$work/err"
   status=$?
   if [ "$status" -eq 1 ] && tail -n 1 "$work/err" | grep -q "$2" && [ "$(grep -c . "$work/err")" -eq "${3:-1}" ]; then
     echo "ok: $1"

@@ -18,26 +18,31 @@ export MORLAVIA_EXP_DIR="$work/exp"
 mkdir -p "$work/elsewhere" "$work/empty"
 
 # runs_until_asked DESCRIPTION DIRECTORY: the game, started in DIRECTORY on SDL's dummy
-# screen, is still running after two seconds, ends with status 0 when asked to (SIGTERM
+# screen, runs (ten passes of its loop go by), ends with status 0 when asked to (SIGTERM
 # is SDL's quit request) and has printed nothing.
 runs_until_asked() {
-  local pid status
-  (cd "$2" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdriver "$game") >"$work/out" 2>"$work/err" &
-  pid=$!
-  sleep 2
-  kill -TERM "$pid" 2>/dev/null
-  wait "$pid"
+  local status
+  XDRIVE_COUNTS="$work/counts"
+  rm -f "$XDRIVE_COUNTS"
+  (cd "$2" && exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=nosuchdriver MORLAVIA_LOOP_COUNTS="$XDRIVE_COUNTS" \
+    "$game") >"$work/out" 2>"$work/err" &
+  XDRIVE_GAME_PID=$!
+  xdrive_wait "ten passes of the game's loop" xdrive_passes_reach 10 || true
+  kill -TERM "$XDRIVE_GAME_PID" 2>/dev/null
+  wait "$XDRIVE_GAME_PID"
   status=$?
+  XDRIVE_GAME_PID=""
   xdrive_check "$1: runs, then ends with status 0 (got $status) and prints nothing" \
     test "$status" = 0 -a ! -s "$work/err" -a ! -s "$work/out"
   cat "$work/err"
 }
 
 # fails_with DESCRIPTION PATTERN COMMAND...: COMMAND ends with status 1 and prints exactly
-# one line on stderr, matching PATTERN (an extended regular expression).
+# one line on stderr, matching PATTERN (an extended regular expression). A game that
+# runs instead is stopped after a minute (status 124), and the check fails.
 fails_with() {
   local status line
-  "${@:3}" </dev/null >"$work/out" 2>"$work/err"
+  timeout 60 "${@:3}" </dev/null >"$work/out" 2>"$work/err"
   status=$?
   line=$(head -n1 "$work/err")
   xdrive_check "$1: status 1 (got $status), one line: $line" \
@@ -72,7 +77,7 @@ xdrive_shot "$work/installed.png"
 xdrive_check "installed, its window shows the title screen's pictures" \
   xdrive_shows "$work/installed.png" "$repo/resources/bmps/mjugar.bmp" 225 175
 xdrive_key Escape
-xdrive_wait_exit 20 || true
+xdrive_wait_exit 60 || true
 xdrive_check "and Escape ends it with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = 0
 xdrive_stop
 
@@ -87,7 +92,9 @@ fails_with "no DISPLAY at all" "cannot open a window.*DISPLAY not set" \
   env -u SDL_VIDEODRIVER -u DISPLAY "$game"
 fails_with "the X11 driver asked for, its display dead" "cannot start SDL's video: .+ \(DISPLAY :9876\)" \
   env SDL_VIDEODRIVER=x11 DISPLAY=:9876 "$game"
+# A desktop's setting: said so, since on a machine with a console's card (/mnt/sd) and
+# SDL's dummy screen (no size) the game would take itself for the handheld.
 fails_with "a bad MORLAVIA_SCALE" "MORLAVIA_SCALE must be a whole number from 1 to 16, not \"big\"" \
-  env SDL_VIDEODRIVER=dummy MORLAVIA_SCALE=big "$game"
+  env SDL_VIDEODRIVER=dummy MORLAVIA_DEVICE=desktop MORLAVIA_SCALE=big "$game"
 
 [ "$XDRIVE_FAILURES" -eq 0 ]

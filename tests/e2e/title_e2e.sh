@@ -54,17 +54,16 @@ xdrive_shot "$work/players.png"
 xdrive_check "touching the players row shows 3 at (200, 75)" xdrive_shows "$work/players.png" "$bmps/m3.bmp" 200 75
 
 xdrive_touch 260 180
-sleep 4   # computer players who open before the human show their moves
+xdrive_idle   # computer players who open before the human show their moves
 xdrive_shot "$work/match.png"
 felt=$(xdrive_pixel "$work/match.png" 55 65)
 xdrive_check "a started match shows the felt at (50, 60) (pixel $felt)" test "$felt" = "0,130,0" -o "$felt" = "0,128,0"
 
 xdrive_key Escape
-sleep 2
 xdrive_shot "$work/back.png"
 xdrive_check "Escape in a match returns to the title" xdrive_shows "$work/back.png" "$bmps/m3.bmp" 200 75
 xdrive_key Escape
-xdrive_wait_exit 20 || true
+xdrive_wait_exit 60 || true
 xdrive_check "Escape on the title ends the program with status 0 (got $XDRIVE_EXIT_STATUS)" test "$XDRIVE_EXIT_STATUS" = "0"
 
 [ "$XDRIVE_FAILURES" -eq 0 ]

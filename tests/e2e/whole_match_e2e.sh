@@ -23,8 +23,7 @@ xdrive_touch 150 110   # points: 11
 xdrive_touch 260 180   # play
 for round in $(seq 1 150); do
   for x in 139 172 205; do
-    xdotool mousemove --window "$XDRIVE_WINDOW" "$x" 232 click 1
-    sleep 0.1
+    xdrive_touch "$x" 232
   done
   xdrive_shot "$work/now.png"
   if xdrive_shows "$work/now.png" "$bmps/mjugar.bmp" 225 175; then
@@ -36,7 +35,7 @@ for round in $(seq 1 150); do
       exit 1
     fi
     xdrive_key Escape
-    xdrive_wait_exit 20 || true
+    xdrive_wait_exit 60 || true
     [ "$XDRIVE_EXIT_STATUS" = 0 ] && echo "ok: Escape ends the program" && exit 0
     echo "FAILED: the program did not end with status 0 ($XDRIVE_EXIT_STATUS)"
     exit 1

@@ -16,6 +16,11 @@
 #include "game/state.h"
 #include "tests/game/exhaustive_search.h"
 
+// Called around the one search of --once, for counting the instructions between the two
+// under emulation (scripts/bench-arm).
+extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
+extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+
 namespace {
 
 // A table of n different cards with small values (so that many subsets make fifteen)
@@ -78,15 +83,18 @@ BENCHMARK(BM_StealReference)->Arg(4)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(be
 int searchOnce(const char* kind, int n)
 {
     GameState capture = tableOf(n), steal = stealTableOf(n);
+    int result = -2;  // "none": the set-up alone
+    benchWindowOpens();
     if (std::strcmp(kind, "capture") == 0)
-        return findBestCapture(capture, 1).handSlot;
-    if (std::strcmp(kind, "reference-capture") == 0)
-        return exhaustiveBestCapture(capture, 1).handSlot;
-    if (std::strcmp(kind, "steal") == 0)
-        return static_cast<int>(findSteal(steal));
-    if (std::strcmp(kind, "reference-steal") == 0)
-        return static_cast<int>(exhaustiveSteal(steal));
-    return -2;  // "none": the set-up alone
+        result = findBestCapture(capture, 1).handSlot;
+    else if (std::strcmp(kind, "reference-capture") == 0)
+        result = exhaustiveBestCapture(capture, 1).handSlot;
+    else if (std::strcmp(kind, "steal") == 0)
+        result = static_cast<int>(findSteal(steal));
+    else if (std::strcmp(kind, "reference-steal") == 0)
+        result = static_cast<int>(exhaustiveSteal(steal));
+    benchWindowCloses();
+    return result;
 }
 
 } // namespace

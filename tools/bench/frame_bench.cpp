@@ -1,86 +1,217 @@
-// Benchmark of one whole frame (clear, draw everything, flip) on SDL's dummy screen:
-// the title screen, and match screens with and without every side's tally lines; and,
-// side by side with them, the desktop's whole-factor copy of a finished frame into its
-// window, and SDL's conversion of such a window to a 32-bit X screen.
+// Benchmark of the frames a player meets, on SDL's dummy screen, opened as the program
+// opens it (the handheld's screen, or a desktop's window of a given scale):
+// - a frame drawn again with nothing changed (the title, matches of 2-4 players);
+// - real play: a new state at every frame, as a match goes (a move, a new turn, a
+//   selection growing, a computer move shown), the tally lines on;
+// - the hand summary, the achievements list of a profile;
+// - banner steps: a banner moving over a frame that does not change (a match, the
+//   title, a held message), on the handheld and in desktop windows;
+// - the desktop's scaled copy of a whole frame, and of the banner's rows only, per scale
+//   and depth.
 //
-//   morlavia-frame-bench [Google Benchmark flags]   times each frame
-//   morlavia-frame-bench --once SCENE FRAMES         composes FRAMES frames of SCENE
-//                                                    (title, match2, match3tally,
-//                                                    match4tally), for instruction counts
-//                                                    (scripts/bench-frames)
+//   morlavia-frame-bench [Google Benchmark flags]   times the scenes
+//   morlavia-frame-bench --scenes                    lists the scenes
+//   morlavia-frame-bench --once SCENE FRAMES         sets SCENE up and runs FRAMES of its
+//                                                    frames, for instruction counts
+//                                                    (scripts/bench-frames: the runs of 1
+//                                                    and 101 frames subtracted; scripts/
+//                                                    bench-arm: the frames after the first
+//                                                    counted, between two markers)
+//
+// The scripts build this one source against an earlier revision as well, to measure the
+// program before and after a change side by side; the revision must already have the
+// session and the presentation queue this source drives.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "achievements/achievements.h"
+#include "achievements/internal/notifier.h"
+#include "app/achievements_screen.h"
+#include "app/catalogue.h"
 #include "app/display.h"
+#include "app/presenter.h"
 #include "app/session.h"
+#include "app/shell.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "game/computer.h"
+#include "draw/scene.h"
 #include "game/deal.h"
+#include "game/players.h"
+#include "game/moves.h"
+#include "game/scoring.h"
 #include "game/state.h"
+#include "game/turns.h"
 
 namespace {
 
 Session session;  // the frames' screen mode, options and game
+ShellState& shell = session.shell;
+GameState& game = session.game;
 
-bool openScreen()
+// Opens the display as the program does: the handheld's screen, or a desktop's window of
+// scale times the canvas (16 bits a pixel under the dummy driver); then the font and the
+// pictures.
+bool openScreen(const char* device, int scale)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0)
+    setenv("MORLAVIA_DEVICE", device, 1);
+    setenv("MORLAVIA_SCALE", std::to_string(scale).c_str(), 1);
+    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !openDisplay())
         return false;
-    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
     TTF_Init();
     canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
-    return canvas.screen && canvas.font && loadImages() == nullptr;
+    session.holdStepMs = 0;
+    return canvas.font && loadImages() == nullptr;
 }
 
-void BM_TitleFrame(benchmark::State& state)
+// The banner's clock: every look at it is 48 ms later, so that the 100 frames measured
+// see a banner's whole life (4.8 s: rise, growth, title, description, sinking).
+Uint32 bannerNow = 0;
+Uint32 bannerClock() { return bannerNow += 48; }
+
+// The banner measured: another one has been shown before it (as the login greeting is
+// at every start), so that the font's glyphs are loaded, as in play; its own lines are
+// rendered during the frames measured.
+void startBanner()
 {
-    session.shell.screenMode = Title;
-    for (auto _ : state)
-        composeFrame(session);
+    notifierInit(canvas.screen);
+    notifierSetClock(bannerClock);
+    notifierPush(5, 50, "28.", "Has conseguido todos los sietes.");
+    while (notifierBusy())
+        notifierDraw();
+    notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
 
-// A freshly dealt match of players players, with or without the tally lines.
+// A freshly dealt match of players players (the C library's rand seeded with 1).
 void dealMatch(int players, int tallyDetail)
 {
-    session.shell.screenMode = Playing;
-    session.game.settings.playerCount = players;
-    session.shell.showTallyDetail = tallyDetail;
-    session.game.currentPlayer = 0;
+    shell.screenMode = Playing;
+    game = startingGameState();
+    game.settings.playerCount = players;
+    shell.showTallyDetail = tallyDetail;
+    game.currentPlayer = 0;
     std::srand(1);
-    newHand(session.game, session.random);
+    newHand(game, session.random);
 }
 
-void BM_MatchFrame(benchmark::State& state)
+// The states a match of players players shows, in order, as it is played: every new
+// turn; the human's table cards selected one by one before the capture; a computer
+// player's move shown with its cards marked. Every seat plays the computer's choice.
+std::vector<GameState> playedStates(int players, size_t count)
 {
-    dealMatch(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    for (auto _ : state)
-        composeFrame(session);
-}
-BENCHMARK(BM_MatchFrame)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
-
-// A finished match frame on the canvas, for the copies below.
-void composeMatchFrame()
-{
-    session.shell.screenMode = Playing;
-    session.game.settings.playerCount = 3;
-    session.shell.showTallyDetail = 1;
-    session.game.currentPlayer = 0;
+    std::vector<GameState> states;
+    GameState state = startingGameState();
+    state.settings.playerCount = players;
     std::srand(1);
-    newHand(session.game, session.random);
-    composeFrame(session);
+    startMatch(state, NoEvents, session.random);
+    while (states.size() < count) {
+        TurnStop stop = advanceToMove(state, NoEvents, session.random);
+        if (stop == TurnStop::MatchOver) {
+            startMatch(state, NoEvents, session.random);
+            continue;
+        }
+        if (stop != TurnStop::PlayerToMove)
+            continue;
+        int player = state.currentPlayer;
+        Move move = chooseComputerMove(observe(state, player), session.random);
+        states.push_back(state);  // the new turn
+        GameState shown = state;
+        for (int slot = 0; slot < TableSlots; ++slot)
+            if (move.taken & (1u << slot)) {
+                shown.table.slots[slot].selected = 1;
+                if (player == 0)
+                    states.push_back(shown);  // the human's selection grows
+            }
+        if (player != 0 && !isSteal(move)) {
+            shown.hands[player].slots[move.handSlot].selected = 1;
+            states.push_back(shown);  // the computer's move shown
+        }
+        applyMove(state, NoEvents, move);
+    }
+    states.resize(count);
+    return states;
 }
 
+// A hand at its end (3 players, the table and hands empty) and its points.
+HandPoints handAtItsEnd()
+{
+    dealMatch(3, 0);
+    for (Hand& hand : game.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : game.table.slots)
+        emptySlot(c);
+    for (int p = 0; p < 3; ++p)
+        game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
+    return scoreHandPoints(game);
+}
+
+// The hand's summary over the table, as held at a hand's end.
+Scene summaryScene(const HandPoints& points)
+{
+    Scene scene = sceneOf(game);
+    scene.summary = true;
+    scene.points = points;
+    addLine(scene, Message::NewHand, messageText(Message::NewHand));
+    return scene;
+}
+
+// "Ultimas cartas." held over the table for frames passes of the main loop.
+void holdLastDeal(int frames)
+{
+    Scene scene = sceneOf(game);
+    addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
+    clearPresentations(session);
+    queueScene(session, scene, Hold::LastDeal);
+    playPresentations(session, 0);
+    for (int i = 1; i < frames; ++i)
+        refreshFrame(session);
+}
+
+std::string profileDirectory;
+
+// A signed-in profile in a temporary directory with three achievements unlocked, their
+// banners already gone; removed at exit.
+void signInWithAProfile()
+{
+    if (!profileDirectory.empty())
+        return;
+    char base[] = "/tmp/morlavia-bench-XXXXXX";
+    if (!mkdtemp(base))
+        return;
+    profileDirectory = base;
+    std::string user = profileDirectory + "/player";
+    mkdir(user.c_str(), 0700);
+    std::FILE* active = std::fopen((profileDirectory + "/activeexp").c_str(), "w");
+    std::FILE* config = std::fopen((user + "/exp.cfg").c_str(), "w");
+    if (active)
+        std::fputs("player\n", active), std::fclose(active);
+    if (config)
+        std::fputs("lang=Spanish\nname=Ana\n", config), std::fclose(config);
+    setenv("MORLAVIA_EXP_DIR", profileDirectory.c_str(), 1);
+    std::atexit([] { std::system(("rm -rf '" + profileDirectory + "'").c_str()); });
+    registerAchievements();
+    for (int number : {1, 5, 11})
+        expUnlock(number);
+    notifierSetClock([] { return bannerNow += 10000; });  // every banner over at once
+    while (notifierBusy())
+        notifierDraw();
+}
+
+// A window surface of scale times the canvas, of bits (16 or 32) a pixel.
 SDL_Surface* windowSurface(int scale, int bits)
 {
     const SDL_PixelFormat* f = canvas.screen->format;
@@ -88,66 +219,212 @@ SDL_Surface* windowSurface(int scale, int bits)
                       : SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 32, 0xFF0000, 0xFF00, 0xFF, 0);
 }
 
-// The scaled copy of one frame into a window of range(0) times the canvas's size, of
-// range(1) bits a pixel (32: the colours converted on the way, as on a 24-bit X screen).
-void BM_ScaledCopy(benchmark::State& state)
+// The rows a banner draws in (from 208 to the bottom), as a surface of their own over
+// the same pixels.
+constexpr int BannerRowsTop = 208;
+SDL_Surface* rowsOf(SDL_Surface* surface, int top, int height)
 {
-    int scale = static_cast<int>(state.range(0));
-    composeMatchFrame();
-    SDL_Surface* window = windowSurface(scale, static_cast<int>(state.range(1)));
-    std::vector<Uint32> colours;
-    makeColourTable(canvas.screen->format, window, colours);
-    for (auto _ : state)
-        scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours);
-    SDL_FreeSurface(window);
+    const SDL_PixelFormat* f = surface->format;
+    return SDL_CreateRGBSurfaceFrom(static_cast<Uint8*>(surface->pixels) + top * surface->pitch, surface->w, height,
+                                    f->BitsPerPixel, surface->pitch, f->Rmask, f->Gmask, f->Bmask, f->Amask);
 }
-BENCHMARK(BM_ScaledCopy)->ArgsProduct({{1, 2, 3, 4}, {16, 32}})->Unit(benchmark::kMicrosecond);
 
-// The other way to a 24-bit X screen, side by side: a 16-bit window that SDL converts to
-// 32 bits as a whole at every frame.
-void BM_WindowTo32Bits(benchmark::State& state)
+// One scene: the display it needs, its set-up, and its frames (frame i of a run).
+struct BenchScene {
+    const char* name;
+    const char* device;  // "handheld" or "desktop"
+    int scale;
+    std::function<void()> setUp;
+    std::function<void(int)> frame;
+    std::function<void(int)> run;  // when set, runs all frames itself (a hold)
+};
+
+std::vector<GameState> played;
+std::vector<Uint32> colours;
+SDL_Surface* window = nullptr;
+SDL_Surface* canvasRows = nullptr;
+SDL_Surface* windowRows = nullptr;
+
+// The scaled copy of a whole finished frame into a window of scale and bits.
+BenchScene wholeCopy(const char* name, int scale, int bits)
 {
-    int scale = static_cast<int>(state.range(0));
-    SDL_Surface* window = windowSurface(scale, 16);
-    SDL_Surface* screen = windowSurface(scale, 32);
-    for (auto _ : state)
-        SDL_BlitSurface(window, nullptr, screen, nullptr);
-    SDL_FreeSurface(screen);
-    SDL_FreeSurface(window);
+    return BenchScene{name, "handheld", 1,
+                 [=] {
+                     dealMatch(3, 1);
+                     composeFrame(session);
+                     window = windowSurface(scale, bits);
+                     makeColourTable(canvas.screen->format, window, colours);
+                 },
+                 [=](int) { scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours); }, nullptr};
 }
-BENCHMARK(BM_WindowTo32Bits)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The scaled copy of the banner's rows only.
+BenchScene rowsCopy(const char* name, int scale, int bits)
+{
+    return BenchScene{name, "handheld", 1,
+                 [=] {
+                     dealMatch(3, 1);
+                     composeFrame(session);
+                     window = windowSurface(scale, bits);
+                     makeColourTable(canvas.screen->format, window, colours);
+                     canvasRows = rowsOf(canvas.screen, BannerRowsTop, 240 - BannerRowsTop);
+                     windowRows = rowsOf(window, BannerRowsTop * scale, (240 - BannerRowsTop) * scale);
+                 },
+                 [=](int) { scaleCanvas(canvasRows, windowRows, Placement{scale, 0, 0}, colours); }, nullptr};
+}
+
+// A banner moving over a match of two players that does not change, pass after pass.
+BenchScene bannerOverMatch(const char* name, const char* device, int scale)
+{
+    return BenchScene{name, device, scale,
+                 [] {
+                     dealMatch(2, 0);
+                     startBanner();
+                     composeFrame(session);
+                 },
+                 [](int) { refreshFrame(session); }, nullptr};
+}
+
+std::vector<BenchScene> scenes()
+{
+    auto compose = [](int) { composeFrame(session); };
+    auto playFrame = [](int i) {
+        game = played[static_cast<size_t>(i) % played.size()];
+        refreshFrame(session);
+    };
+    auto play = [&](const char* name, int players) {
+        return BenchScene{name, "handheld", 1,
+                     [players] {
+                         played = playedStates(players, 400);
+                         dealMatch(players, 1);
+                     },
+                     playFrame, nullptr};
+    };
+    static HandPoints points;
+    return {
+        {"title", "handheld", 1, [] { shell.screenMode = Title; }, compose, nullptr},
+        {"match2", "handheld", 1, [] { dealMatch(2, 0); }, compose, nullptr},
+        {"match3tally", "handheld", 1, [] { dealMatch(3, 1); }, compose, nullptr},
+        {"match4tally", "handheld", 1, [] { dealMatch(4, 1); }, compose, nullptr},
+        play("play2tally", 2),
+        play("play3tally", 3),
+        play("play4tally", 4),
+        {"summary3", "handheld", 1, [] { points = handAtItsEnd(); },
+         [](int) { showScene(session, summaryScene(points)); }, nullptr},
+        {"list", "handheld", 1,
+         [] {
+             signInWithAProfile();
+             openAchievementsList(shell);
+         },
+         compose, nullptr},
+        bannerOverMatch("banner2", "handheld", 1),
+        {"bannertitle", "handheld", 1,
+         [] {
+             shell.screenMode = Title;
+             startBanner();
+             composeFrame(session);
+         },
+         [](int) { refreshFrame(session); }, nullptr},
+        {"bannerheld", "handheld", 1,
+         [] {
+             dealMatch(2, 0);
+             startBanner();
+         },
+         nullptr, [](int frames) { holdLastDeal(frames); }},
+        bannerOverMatch("bannerdesktop2", "desktop", 2),
+        bannerOverMatch("bannerdesktop3", "desktop", 3),
+        bannerOverMatch("bannerdesktop4", "desktop", 4),
+        wholeCopy("copy1x16", 1, 16),
+        wholeCopy("copy3x16", 3, 16),
+        wholeCopy("copy1x32", 1, 32),
+        wholeCopy("copy2x32", 2, 32),
+        wholeCopy("copy3x32", 3, 32),
+        wholeCopy("copy4x32", 4, 32),
+        rowsCopy("rows3x16", 3, 16),
+        rowsCopy("rows1x32", 1, 32),
+        rowsCopy("rows2x32", 2, 32),
+        rowsCopy("rows3x32", 3, 32),
+        rowsCopy("rows4x32", 4, 32),
+    };
+}
 
 } // namespace
 
-// Sets up a scene by name; false for an unknown one.
-bool setUpScene(const std::string& scene)
+// Called around the frames measured, for counting the instructions between the two
+// under emulation (scripts/bench-arm): frame 0 goes before, as the first frame of a scene
+// is no frame of real play.
+extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
+extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+
+namespace {
+
+void runFrames(const BenchScene& scene, int frames)
 {
-    if (scene == "title")
-        session.shell.screenMode = Title;
-    else if (scene == "match2")
-        dealMatch(2, 0);
-    else if (scene == "match3tally")
-        dealMatch(3, 1);
-    else if (scene == "match4tally")
-        dealMatch(4, 1);
-    else
-        return false;
-    return true;
+    if (scene.run) {
+        benchWindowOpens();
+        scene.run(frames);
+        benchWindowCloses();
+        return;
+    }
+    if (frames > 0)
+        scene.frame(0);
+    benchWindowOpens();
+    for (int i = 1; i < frames; ++i)
+        scene.frame(i);
+    benchWindowCloses();
 }
+
+const BenchScene* findScene(const std::vector<BenchScene>& all, const std::string& name)
+{
+    for (const BenchScene& scene : all)
+        if (name == scene.name)
+            return &scene;
+    return nullptr;
+}
+
+// Google Benchmark: each handheld scene's frames, one per iteration; not the banners,
+// which are over after a hundred frames.
+void registerBenchmarks(const std::vector<BenchScene>& all)
+{
+    for (const BenchScene& scene : all) {
+        if (std::strcmp(scene.device, "handheld") != 0 || scene.run || std::strncmp(scene.name, "banner", 6) == 0)
+            continue;
+        benchmark::RegisterBenchmark(scene.name, [&scene](benchmark::State& state) {
+            scene.setUp();
+            int i = 0;
+            for (auto _ : state)
+                scene.frame(i++);
+        })->Unit(benchmark::kMicrosecond);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (!openScreen()) {
+    const std::vector<BenchScene> all = scenes();
+    if (argc == 2 && std::string(argv[1]) == "--scenes") {
+        for (const BenchScene& scene : all)
+            std::printf("%s\n", scene.name);
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--once") {
+        const BenchScene* scene = findScene(all, argv[2]);
+        if (!scene)
+            return 2;
+        if (!openScreen(scene->device, scene->scale)) {
+            std::fprintf(stderr, "cannot open the dummy screen, font or pictures\n");
+            return 1;
+        }
+        scene->setUp();
+        runFrames(*scene, std::atoi(argv[3]));
+        return 0;
+    }
+    if (!openScreen("handheld", 1)) {
         std::fprintf(stderr, "cannot open the dummy screen, font or pictures\n");
         return 1;
     }
-    if (argc == 4 && std::string(argv[1]) == "--once") {
-        if (!setUpScene(argv[2]))
-            return 2;
-        for (int frame = std::atoi(argv[3]); frame > 0; --frame)
-            composeFrame(session);
-        return 0;
-    }
+    registerBenchmarks(all);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
