@@ -156,6 +156,7 @@ void readOptions(Session& session)
     }
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
+    session.presentation.speed = k.options.speed;
 }
 
 // The match file at start-up: offered when it holds an unfinished match not counted yet.
@@ -207,6 +208,7 @@ void keepNewMatch(Session& session)
 {
     Keeping& k = session.keeping;
     abandonMatch(session);
+    k.options.speed = session.presentation.speed;
     k.options = optionsOf(session.game.settings, k.options);
     if (keepsFiles(k))
         storeKept(k, OptionsFile, encodeOptions(k.options));
@@ -279,6 +281,7 @@ bool takeOfferedMatch(Session& session)
     session.game = k.left.state;
     session.record = k.left.record;
     k.options = k.left.options;
+    session.presentation.speed = k.options.speed;  // the pace it was played at
     k.matchId = k.left.id;
     k.playing = true;
     k.storedSize = 0;  // stored again at the next move (the file may lag behind)

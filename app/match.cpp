@@ -8,6 +8,8 @@
 #include "app/keeping.h"
 #include "app/presenter.h"
 #include "draw/layout.h"
+#include "game/ai/hard.h"
+#include "game/captures.h"
 #include "game/human.h"
 #include "game/triggers.h"
 #include "game/turns.h"
@@ -66,7 +68,14 @@ void beginMatch(Session& session)
     session.matchOver = false;
     presentFrom(session);
     startMatch(session.game, sessionSink(session), session.random);
+    seatComputerPlayers(session);
     continueMatch(session);
+}
+
+void seatComputerPlayers(Session& session)
+{
+    session.levelPlayers.seed = matchSeedOf(session.record);
+    session.seats = seatsAtLevel(session.game.settings.level, session.levelPlayers);
 }
 
 void handleMatchTouch(Session& session)
@@ -102,7 +111,7 @@ void continueMatch(Session& session)
     if (session.matchOver)
         return;
     presentFrom(session);
-    TurnStop stop = runTurns(session.game, session.seats, sessionSink(session), session.random);
+    TurnStop stop = playNextTurn(session.game, session.seats, sessionSink(session), session.random);
     session.matchOver = stop == TurnStop::MatchOver;
     if (session.matchOver)
         keepDecidedMatch(session);  // counted, and no longer kept to be continued
@@ -121,10 +130,27 @@ void advanceMatch(Session& session, uint32_t now)
             session.shell.screenMode = Results;
             return;
         }
+        // One computer turn at a time, each thought out once the move before it has been
+        // shown: its thinking counts in its own hold (which starts at now), as far as it
+        // leaves the move on the screen for half the hold at least.
         continueMatch(session);
-        if (!presenting(session))
+        uint32_t half = holdMilliseconds(Hold::ComputerMove, session.holdStepMs) / 2;
+        uint32_t thought = SDL_GetTicks() - now;
+        if (thought > half && thought < 0x80000000u)
+            now += thought - half;
+        if (!presenting(session) && !session.matchOver && inputToPlay(session))
             return;  // the human is to play, and nothing waits to be shown
     }
+}
+
+Move hintMove(const Session& session)
+{
+    const GameState& game = session.game;
+    if (game.settings.level == HardLevel) {
+        HardSearch search{session.levelPlayers.seed, session.levelPlayers.hardBudget};
+        return decideHardTurn(observe(game, 0), search).move;
+    }
+    return hintMove(game);
 }
 
 void askForHint(Session& session)
@@ -132,7 +158,7 @@ void askForHint(Session& session)
     GameState& game = session.game;
     if (!inputToPlay(session) || game.humanReady != 1 || screenHeld(session) || handCardCount(game, 0) == 0)
         return;
-    Move hint = hintMove(game);
+    Move hint = hintMove(session);
     if (hint.handSlot < 0) {
         tellOnTurn(session, Message::NoCapture, Hold::NoCapture);
         return;
@@ -172,6 +198,7 @@ bool resumeMatch(Session& session)
     if (!takeOfferedMatch(session))
         return false;
     clearPresentations(session);
+    seatComputerPlayers(session);  // the match's level, and its seed from its record
     session.shell.screenMode = Playing;
     session.shell.leaveAsked = 0;
     session.shell.hintSlot = -1;

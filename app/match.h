@@ -10,6 +10,9 @@
 // Starts a match with the current options and plays up to the human's first move; what
 // the computer players did meanwhile waits to be shown. An unfinished match is abandoned.
 void beginMatch(Session& session);
+// Seats the computer players of the match's level (GameSettings::level), seeded with the
+// match's seed (from its record): when a match starts, and when a kept match comes back.
+void seatComputerPlayers(Session& session);
 // Acts on a touch released at (pointerX, pointerY) on the match screen: the question
 // whether to leave, the help's control (at any moment), going on from a screen that
 // waits, and on the human's turn the hint's control and the cards (the touched table
@@ -23,8 +26,12 @@ void continueMatch(Session& session);
 // match has shown its last screen. Nothing while the match stands still (the question
 // whether to leave it shows).
 void advanceMatch(Session& session, uint32_t now);
-// The hint, on the human's turn only: the table cards of the capture the computer's
-// search would make are selected and its hand card marked, or "No hay captura." is shown.
+// The move the hint shows: at the hard level the hard player's for the human's seat, at
+// the others the capture the game's computer player would make (handSlot -1: none).
+Move hintMove(const Session& session);
+// The hint, on the human's turn only: the table cards of the hint's move are selected and
+// its hand card marked (a lay at the hard level marks the card alone), or "No hay
+// captura." is shown.
 void askForHint(Session& session);
 // Continues the unfinished match the title offers, from where it was left (in this run or
 // an earlier one): true when it is now in play.

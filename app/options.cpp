@@ -35,6 +35,7 @@ PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others)
     options.players = settings.playerCount;
     options.target = settings.targetScore;
     options.rules = settings.rules;
+    options.level = settings.level;
     return options;
 }
 
@@ -44,6 +45,7 @@ void applyOptions(const PlayOptions& options, GameSettings& settings)
     settings.targetScore = options.target;
     settings.targetChoice = (options.target - 11) / 10;
     settings.rules = options.rules;
+    settings.level = options.level;
 }
 
 bool validOptions(const PlayOptions& options)

@@ -19,9 +19,11 @@ struct PlayOptions {
     int level = NormalChoice; // 0 easy, 1 normal, 2 hard
 };
 
-// The options of these settings, with the pace and the level of `others`.
+// The options of these settings (the level is one of them), with the pace of `others`
+// (the pace is the presentation's, not the rules').
 PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others);
-// Gives the settings the options' players, target (and the target's picture) and rules.
+// Gives the settings the options' players, target (and the target's picture), rules and
+// level.
 void applyOptions(const PlayOptions& options, GameSettings& settings);
 // Whether every option holds one of its values.
 bool validOptions(const PlayOptions& options);

@@ -11,6 +11,7 @@
 #include "app/holds.h"
 #include "app/keeping_state.h"
 #include "draw/scene.h"
+#include "game/ai/levels.h"
 #include "game/computer.h"
 #include "game/events.h"
 #include "game/players.h"
@@ -28,8 +29,8 @@ struct ShellState {
                           //   statistics, the help, or a finished match's results
     int showTallyDetail;  // 1: the match screen also shows every side's counters
     int titleRow;         // the title screen's option row chosen with the keys (0 players,
-                          //   1 points, 2 rules, 3 speed), marked on a desktop; -1 until a
-                          //   key is used
+                          //   1 points, 2 rules, 3 speed, 4 level), marked on a desktop; -1
+                          //   until a key is used
     int helpPage = 0;     // the help's page on show
     int helpFrom = Title; // the screen the help returns to (the title, or a match)
     int leaveAsked = 0;   // 1: the match shows the question whether to leave it
@@ -77,6 +78,7 @@ struct Session {
     GameState game = startingGameState();
     MatchRecord record;              // the match being played, event by event
     Seats seats = humanAgainstComputers();
+    LevelPlayers levelPlayers;       // what the seats at the match's level share (its seed)
     RandomSource random = cLibraryRandom();
     int holdStepMs = 10;             // one step of a held screen: 10 ms in play
     PresentationSettings presentation;  // the pace chosen on the title screen

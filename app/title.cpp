@@ -1,6 +1,7 @@
-// The title screen's touch areas and keys: each row cycles its option (the pace's half
-// row too), and the buttons leave the program, start a match, show the achievements list,
-// the statistics or the help, or continue the unfinished match.
+// The title screen's touch areas and keys: each row cycles its option (the pace and the
+// level in the halves of the compact row too), and the buttons leave the program, start a
+// match, show the achievements list, the statistics or the help, or continue the
+// unfinished match.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
@@ -8,6 +9,7 @@
 #include "app/match.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
+#include "draw/title.h"
 
 namespace {
 
@@ -44,13 +46,19 @@ void cycleSpeed(PresentationSettings& presentation)
         presentation.speed = SlowSpeed;
 }
 
-constexpr int TitleRows = 4;  // players, points, rules, speed
+// Fácil, Normal, Difícil, Fácil ...
+void cycleLevel(GameSettings& settings)
+{
+    settings.level = (settings.level + 1) % LevelCount;
+}
+
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2, SpeedCount};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount};
     GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
@@ -61,6 +69,8 @@ void changeRow(Session& session, int row, bool back)
             cycleRules(settings);
         if (row == 3)
             cycleSpeed(session.presentation);
+        if (row == 4)
+            cycleLevel(settings);
     }
 }
 
@@ -117,6 +127,8 @@ void handleTitleTouch(Session& session)
         cycleRules(settings);
     if (contains(SpeedTouchArea, x, y))
         cycleSpeed(session.presentation);
+    if (contains(LevelTouchArea, x, y))
+        cycleLevel(settings);
     if (contains(TitleHelpButton, x, y))
         openHelp(session, SDL_GetTicks());
 }

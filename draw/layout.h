@@ -178,14 +178,19 @@ constexpr Area ClearQuestionBox = {40, 80, 240, 66};
 constexpr int ClearQuestionY = 94;
 constexpr Area ClearYesArea = {70, 122, 66, 11};
 constexpr Area ClearNoArea = {184, 122, 66, 11};
-// The half row of the pace under the three rows (the other half is another option's),
-// touched anywhere in its half from y 148 to 170; its label and value drawn large like
-// the rows above, the key marker left of the label. And the help's button under Salir.
+// The compact option row under the three rows, in two halves: the pace (left) and the
+// computer players' level (right), each touched anywhere in its half from y 148 to 170;
+// their labels and values drawn large like the rows above, the key marker left of the
+// label. And the help's button under Salir.
 constexpr int SpeedRowY = 150;
 constexpr Area SpeedTouchArea = {0, 148, 160, 23};
 constexpr int SpeedLabelX = 8;
 constexpr int SpeedValueX = 94;
 constexpr int SpeedMarkerX = 2;
+constexpr Area LevelTouchArea = {160, 148, 160, 23};
+constexpr int LevelLabelX = 170;
+constexpr int LevelValueX = 226;
+constexpr int LevelMarkerX = 164;
 constexpr Area TitleHelpButton = {25, 191, 66, 11};
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.

@@ -26,37 +26,51 @@ void drawTitlePictures(const GameSettings& settings)
     drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
 }
 
-// The pace's half row, drawn large like the rows above, and the help's button.
-void drawPaceAndHelp(int speed)
+// The compact row's two halves, the pace and the level, drawn large like the rows above,
+// and the help's button.
+void drawPaceLevelAndHelp(int speed, int level)
 {
     drawLargeText(SpeedLabel, SpeedLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
     drawLargeText(speedName(speed), SpeedValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
+    drawLargeText("Nivel", LevelLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
+    drawLargeText(levelName(level), LevelValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
     drawButton(HelpWord, TitleHelpButton, BlueButton);
 }
 
 } // namespace
 
+const char* levelName(int level)
+{
+    static const char* const names[LevelCount] = {"F\xE1" "cil", "Normal", "Dif\xED" "cil"};
+    return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
+}
+
 void drawTitleScreen(const GameSettings& settings, int speed)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 32 | uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(settings.level & 0xFF) << 32 |
+                   uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
                    uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
-        drawPaceAndHelp(speed);
+        drawPaceLevelAndHelp(speed, settings.level);
     });
 }
 
 void drawTitleRowMarker(int row)
 {
-    static const int rowYs[4] = {PlayersRowY, PointsRowY, RulesRowY, SpeedRowY};
-    if (row < 0 || row > 3)
+    // Left of each row's label: the three rows, then the pace and the level.
+    static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
+                                                 {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
+                                                 {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
+                                                 {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2}};
+    if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
-    int middle = rowYs[row] + TitleRowHeight / 2;
-    int left = row == 3 ? SpeedMarkerX : TitleMarkerX;
+    int middle = marks[row].y;
     for (int column = 0; column < 5; ++column) {  // a triangle pointing at the label
-        SDL_Rect line = makeRect(left + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
+        SDL_Rect line = makeRect(marks[row].x + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }

@@ -61,15 +61,20 @@ SlotMask slotsOf(const TableCards& table, uint32_t entries)
 
 // Extends the set chosen among entries before next by entries from next on, dropping
 // every branch whose sum has passed the wanted one (values are positive).
-void collectSets(const TableCards& table, int next, uint32_t chosen, int remaining, std::vector<SlotMask>& sets)
+void collectSets(const TableCards& table, int next, uint32_t chosen, int remaining, const SetVisitor& visitor)
 {
     if (remaining == 0) {
-        sets.push_back(slotsOf(table, chosen));
+        visitor.visit(visitor.context, slotsOf(table, chosen));
         return;
     }
     for (int j = next; j < table.count; ++j)
         if (cardValue(table.cards[j]) <= remaining)
-            collectSets(table, j + 1, chosen | (1u << j), remaining - cardValue(table.cards[j]), sets);
+            collectSets(table, j + 1, chosen | (1u << j), remaining - cardValue(table.cards[j]), visitor);
+}
+
+void appendSet(void* context, SlotMask set)
+{
+    static_cast<std::vector<SlotMask>*>(context)->push_back(set);
 }
 
 // The best set of table entries worth sum for one hand card, kept per flag: whether the
@@ -116,13 +121,18 @@ SetChoice adding(const SetChoice& rest, int entry, int weight)
     return SetChoice{rest.found, rest.entries | (1u << entry), rest.score + weight};
 }
 
-BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool marked[], int sum)
+// Fills best[s][f] for every sum s from 0 to maxSum. A cell reads only cells of lower
+// sums as they stood before the entry being added, so its set is the same whatever maxSum
+// is: one pass serves every hand card, each reading the cell of the sum it needs.
+void fillBestSets(const TableCards& table, const int weights[], const bool marked[], int maxSum,
+                  SetChoice best[][2])
 {
-    SetChoice best[CaptureSum + 1][2] = {};
+    for (int s = 0; s <= maxSum; ++s)
+        best[s][0] = best[s][1] = SetChoice{false, 0, 0};
     best[0][0] = SetChoice{true, 0, 0};
     for (int j = 0; j < table.count; ++j) {
         int value = cardValue(table.cards[j]);
-        for (int s = sum; s >= value; --s) {
+        for (int s = maxSum; s >= value; --s) {
             const SetChoice* rest = best[s - value];
             if (marked[j]) {
                 // Either flag before, flag 1 after: the better of the two sets goes on.
@@ -134,7 +144,46 @@ BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool 
             }
         }
     }
+}
+
+BestSets bestSetsWorth(const TableCards& table, const int weights[], const bool marked[], int sum)
+{
+    SetChoice best[CaptureSum + 1][2];
+    fillBestSets(table, weights, marked, sum, best);
     return BestSets{best[sum][0], best[sum][1]};
+}
+
+// The sums below fifteen that some set of the table's cards adds up to, leaving out the
+// card in slot skip (-1: none): bit s for sum s. A quick test, straight from the slots,
+// before a search that would find nothing.
+uint32_t reachableSums(const GameState& state, int skip)
+{
+    constexpr uint32_t BelowFifteen = (1u << CaptureSum) - 1;
+    uint32_t sums = 1;
+    for (int slot = 0; slot < TableSlots; ++slot) {
+        const Card& card = state.table.slots[slot];
+        if (slot != skip && isOccupied(card))
+            sums = (sums | sums << cardValue(card)) & BelowFifteen;
+    }
+    return sums;
+}
+
+// The sums the table's cards other than the one in slot reach, as reachableSums; all of
+// them when another slot holds the same card (only a table made up so can).
+uint32_t reachableSumsBeside(const GameState& state, int slot)
+{
+    constexpr uint32_t BelowFifteen = (1u << CaptureSum) - 1;
+    const Card& beside = state.table.slots[slot];
+    uint32_t sums = 1;
+    for (int other = 0; other < TableSlots; ++other) {
+        const Card& card = state.table.slots[other];
+        if (other == slot || !isOccupied(card))
+            continue;
+        if (sameCard(card, beside))
+            return BelowFifteen;
+        sums = (sums | sums << cardValue(card)) & BelowFifteen;
+    }
+    return sums;
 }
 
 // The lowest mask among the sets of entries other than skip worth exactly sum, or NoSet.
@@ -179,23 +228,20 @@ int cardWeight(const Card& c, const OpenCategories& open)
     return weight;
 }
 
-// The best capture with the card in handSlot, or handSlot -1.
-static Capture bestCaptureWith(const TableCards& table, int handSlot, const Card& played, const OpenCategories& open)
+// The best capture with the card in handSlot, or handSlot -1, from the best sets of the
+// table (best[s][f], filled up to the sum this card needs).
+static Capture bestCaptureWith(const SetChoice best[][2], int handSlot, const Card& played, const OpenCategories& open)
 {
-    int weights[TableSlots];
-    bool sevenOfCoins[TableSlots];
-    for (int j = 0; j < table.count; ++j) {
-        weights[j] = cardWeight(table.cards[j], open);
-        sevenOfCoins[j] = isSevenOfCoins(table.cards[j]);
-    }
-    BestSets sets = bestSetsWorth(table, weights, sevenOfCoins, CaptureSum - cardValue(played));
+    const SetChoice* sets = best[CaptureSum - cardValue(played)];
+    const SetChoice& withoutMark = sets[0];
+    const SetChoice& withMark = sets[1];
     // The played seven of coins marks every set: then only the score and the mask count.
     bool playedSeven = isSevenOfCoins(played);
-    const SetChoice& chosen = playedSeven ? (beats(sets.withMark, sets.withoutMark) ? sets.withMark : sets.withoutMark)
-                                          : (sets.withMark.found ? sets.withMark : sets.withoutMark);
+    const SetChoice& chosen = playedSeven ? (beats(withMark, withoutMark) ? withMark : withoutMark)
+                                          : (withMark.found ? withMark : withoutMark);
     if (!chosen.found)
         return Capture{-1, 0, 0, 0};
-    int hasSeven = playedSeven || sets.withMark.found ? 1 : 0;
+    int hasSeven = playedSeven || withMark.found ? 1 : 0;
     return Capture{handSlot, chosen.entries, cardWeight(played, open) + chosen.score, hasSeven};
 }
 
@@ -203,13 +249,31 @@ Capture findBestCapture(const GameState& state, int player)
 {
     // The seven of coins first, then the score; among equals the lower hand slot.
     Capture best{-1, 0, 0, 0};
+    // Only the sums some hand card needs, and only when the table reaches one of them.
+    uint32_t reachable = reachableSums(state, -1);
+    int maxSum = 0;
+    for (const Card& played : state.hands[player].slots) {
+        int needed = CaptureSum - cardValue(played);
+        if (isOccupied(played) && ((reachable >> needed) & 1u) && needed > maxSum)
+            maxSum = needed;
+    }
+    if (maxSum == 0)
+        return best;
     TableCards table = occupiedTableCards(state);
     OpenCategories open = testCategories(state);
+    int weights[TableSlots];
+    bool sevenOfCoins[TableSlots];
+    for (int j = 0; j < table.count; ++j) {
+        weights[j] = cardWeight(table.cards[j], open);
+        sevenOfCoins[j] = isSevenOfCoins(table.cards[j]);
+    }
+    SetChoice sets[CaptureSum + 1][2];
+    fillBestSets(table, weights, sevenOfCoins, maxSum, sets);
     for (int handSlot = 0; handSlot < HandSlots; ++handSlot) {
         const Card& played = state.hands[player].slots[handSlot];
-        if (!isOccupied(played))
+        if (!isOccupied(played) || CaptureSum - cardValue(played) > maxSum)
             continue;
-        Capture c = bestCaptureWith(table, handSlot, played, open);
+        Capture c = bestCaptureWith(sets, handSlot, played, open);
         bool better = c.handSlot >= 0 && (best.handSlot < 0 || c.hasSevenOfCoins > best.hasSevenOfCoins ||
                                           (c.hasSevenOfCoins == best.hasSevenOfCoins && c.score > best.score));
         if (better)
@@ -226,10 +290,17 @@ bool hasCapture(const GameState& state, int player)
 
 SlotMask findSteal(const GameState& state)
 {
-    TableCards table = occupiedTableCards(state);
-    if (table.count == 0 || state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots)
+    // A laid card taken since leaves its slot empty (a card laid after it would be the last
+    // laid one): then no set can hold it.
+    if (state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots || !isOccupied(state.table.slots[state.lastLaidSlot]))
         return 0;
     const Card& lastLaid = state.table.slots[state.lastLaidSlot];
+    // The others must reach what the laid card lacks (a deck holds each card once; a table
+    // made up with the same card twice is searched in full).
+    int rest = CaptureSum - cardValue(lastLaid);
+    if (((reachableSumsBeside(state, state.lastLaidSlot) >> rest) & 1u) == 0)
+        return 0;
+    TableCards table = occupiedTableCards(state);
     int noWeights[TableSlots] = {};
     bool isLastLaid[TableSlots];
     int copies = 0, laid = -1;
@@ -245,7 +316,7 @@ SlotMask findSteal(const GameState& state)
     if (copies == 1) {
         // The sets that hold the laid card are that card and a set of the others worth
         // the rest; the lowest of them has the lowest such set of the others.
-        uint32_t others = lowestSetWorth(table, laid, CaptureSum - cardValue(lastLaid));
+        uint32_t others = lowestSetWorth(table, laid, rest);
         return others == NoSet ? 0 : slotsOf(table, others | (1u << laid));
     }
     SetChoice steal = bestSetsWorth(table, noWeights, isLastLaid, CaptureSum).withMark;
@@ -255,7 +326,12 @@ SlotMask findSteal(const GameState& state)
 std::vector<SlotMask> setsWorth(const GameState& state, int sum)
 {
     std::vector<SlotMask> sets;
-    if (sum > 0)
-        collectSets(occupiedTableCards(state), 0, 0, sum, sets);
+    forEachSetWorth(state, sum, SetVisitor{appendSet, &sets});
     return sets;
+}
+
+void forEachSetWorth(const GameState& state, int sum, const SetVisitor& visitor)
+{
+    if (sum > 0)
+        collectSets(occupiedTableCards(state), 0, 0, sum, visitor);
 }

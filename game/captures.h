@@ -38,3 +38,10 @@ bool hasCapture(const GameState& state, int player);
 SlotMask findSteal(const GameState& state);
 // Every set of table cards worth exactly sum (1-14), each once, in a fixed order.
 std::vector<SlotMask> setsWorth(const GameState& state, int sum);
+// The same sets, in the same order, each handed to a visitor as it is found: nothing is
+// allocated (the searches of the computer players list moves this way).
+struct SetVisitor {
+    void (*visit)(void* context, SlotMask set);
+    void* context;
+};
+void forEachSetWorth(const GameState& state, int sum, const SetVisitor& visitor);

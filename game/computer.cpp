@@ -46,12 +46,17 @@ Move chooseTurnMove(const Observation& seen, const RandomSource& random)
 
 int laySafeLow(const GameState& state, int player)
 {
+    return laySafeLowOn(state, player, tableSum(state));
+}
+
+int laySafeLowOn(const GameState& state, int player, int table)
+{
     int best = 0, choice = -1;
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& c = state.hands[player].slots[slot];
         if (!isOccupied(c))
             continue;
-        int total = tableSum(state) + cardValue(c);
+        int total = table + cardValue(c);
         if (total == best && c.suit != Coins)
             choice = slot;
         if (total <= 4 && total > best) {
@@ -64,10 +69,15 @@ int laySafeLow(const GameState& state, int player)
 
 int layOverFifteen(const GameState& state, int player)
 {
+    return layOverFifteenOn(state, player, tableSum(state));
+}
+
+int layOverFifteenOn(const GameState& state, int player, int table)
+{
     int first = -1, lastPlain = -1;
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& c = state.hands[player].slots[slot];
-        if (!isOccupied(c) || tableSum(state) + cardValue(c) <= CaptureSum)
+        if (!isOccupied(c) || table + cardValue(c) <= CaptureSum)
             continue;
         if (first < 0)
             first = slot;
@@ -89,16 +99,20 @@ int layOddValue(const GameState& state, int player)
 
 int chooseCardToLay(const Observation& seen, const RandomSource& random)
 {
-    const GameState& state = seen.state;
-    int player = seen.seat;
     int held = 0;
     for (int count : seen.handCounts)
         held += count;
-    int slot = lastKingSlotOf(state.hands[player], held, state.settings.playerCount, state.deck.nextCard);
+    return chooseCardToLayFrom(seen.state, seen.seat, held, random);
+}
+
+int chooseCardToLayFrom(const GameState& state, int player, int cardsHeld, const RandomSource& random)
+{
+    int slot = lastKingSlotOf(state.hands[player], cardsHeld, state.settings.playerCount, state.deck.nextCard);
+    int table = slot < 0 ? tableSum(state) : 0;
     if (slot < 0)
-        slot = laySafeLow(state, player);
+        slot = laySafeLowOn(state, player, table);
     if (slot < 0)
-        slot = layOverFifteen(state, player);
+        slot = layOverFifteenOn(state, player, table);
     if (slot < 0)
         slot = layOddValue(state, player);
     if (slot >= 0)

@@ -21,6 +21,12 @@ Move chooseTurnMove(const Observation& seen, const RandomSource& random);
 // The hand slot to lay when no capture exists: the first rule below that yields a slot,
 // else a random occupied slot; -1 for an empty hand.
 int chooseCardToLay(const Observation& seen, const RandomSource& random);
+// The same from the seat's hand and the table in state, cardsHeld being the cards all
+// players hold between them (a search plays it on the worlds it samples).
+int chooseCardToLayFrom(const GameState& state, int player, int cardsHeld, const RandomSource& random);
 int laySafeLow(const GameState& state, int player);
 int layOverFifteen(const GameState& state, int player);
+// The same with the table's sum given (table).
+int laySafeLowOn(const GameState& state, int player, int table);
+int layOverFifteenOn(const GameState& state, int player, int table);
 int layOddValue(const GameState& state, int player);

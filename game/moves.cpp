@@ -11,11 +11,23 @@ void countAndEmpty(GameState& state, int player, Card& card)
     emptySlot(card);
 }
 
-void addCapturesWith(const GameState& state, int handSlot, std::vector<Move>& moves)
+// The captures of one hand card, handed on as moves; counts them.
+struct CaptureLister {
+    const MoveVisitor& visitor;
+    int handSlot;
+    int count;
+};
+
+void visitCapture(void* context, SlotMask taken)
 {
-    const Card& card = state.hands[state.currentPlayer].slots[handSlot];
-    for (SlotMask taken : setsWorth(state, CaptureSum - cardValue(card)))
-        moves.push_back(Move{handSlot, taken});
+    CaptureLister& lister = *static_cast<CaptureLister*>(context);
+    lister.visitor.visit(lister.visitor.context, Move{lister.handSlot, taken});
+    lister.count += 1;
+}
+
+void appendMove(void* context, const Move& move)
+{
+    static_cast<std::vector<Move>*>(context)->push_back(move);
 }
 
 // Lays a hand card into the lowest free table slot and remembers it as the last laid
@@ -47,17 +59,26 @@ void takeUnlaidCard(GameState& state, int player, int handSlot, Earned& earned)
 std::vector<Move> legalMoves(const GameState& state)
 {
     std::vector<Move> moves;
-    const Hand& hand = state.hands[state.currentPlayer];
-    for (int slot = 0; slot < HandSlots; ++slot)
-        if (isOccupied(hand.slots[slot]))
-            addCapturesWith(state, slot, moves);
-    bool tableFull = firstFreeSlot(state) < 0;
-    if (tableFull && !moves.empty())
-        return moves;
-    for (int slot = 0; slot < HandSlots; ++slot)
-        if (isOccupied(hand.slots[slot]))
-            moves.push_back(Move{slot, 0});
+    forEachLegalMove(state, MoveVisitor{appendMove, &moves});
     return moves;
+}
+
+void forEachLegalMove(const GameState& state, const MoveVisitor& visitor)
+{
+    const Hand& hand = state.hands[state.currentPlayer];
+    int captures = 0;
+    for (int slot = 0; slot < HandSlots; ++slot)
+        if (isOccupied(hand.slots[slot])) {
+            CaptureLister lister{visitor, slot, 0};
+            forEachSetWorth(state, CaptureSum - cardValue(hand.slots[slot]), SetVisitor{visitCapture, &lister});
+            captures += lister.count;
+        }
+    bool tableFull = firstFreeSlot(state) < 0;
+    if (tableFull && captures > 0)
+        return;
+    for (int slot = 0; slot < HandSlots; ++slot)
+        if (isOccupied(hand.slots[slot]))
+            visitor.visit(visitor.context, Move{slot, 0});
 }
 
 void applyMove(GameState& state, const EventSink& sink, const Move& move)

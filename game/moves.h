@@ -13,6 +13,12 @@
 // and when no capture exists each card goes to its player's own pile instead. (A steal is
 // offered by findSteal, before the turn proper.)
 std::vector<Move> legalMoves(const GameState& state);
+// The same moves, in the same order, each handed to a visitor: nothing is allocated.
+struct MoveVisitor {
+    void (*visit)(void* context, const Move& move);
+    void* context;
+};
+void forEachLegalMove(const GameState& state, const MoveVisitor& visitor);
 // Plays a move of the player to move and reports it (MovePlayed, or Steal), then what it
 // earned. A capture or a laid card passes the turn; a steal does not: the stealer then
 // plays its turn proper.

@@ -4,7 +4,7 @@
 GameState startingGameState()
 {
     GameState state{};
-    state.settings = GameSettings{2, 31, 2, Simple};
+    state.settings = GameSettings{2, 31, 2, Simple, NormalLevel};
     for (Card& card : state.table.slots)
         emptySlot(card);
     for (Hand& hand : state.hands)

@@ -51,12 +51,18 @@ struct PlayerTally {
 
 enum RulesVariant : int { Simple = 0, Complete = 1 };
 
+// How well the computer players play: every computer seat of a match plays at the
+// match's level. NormalLevel is the game's own computer player.
+enum Level : int { EasyLevel = 0, NormalLevel = 1, HardLevel = 2 };
+constexpr int LevelCount = 3;
+
 // The options of the title screen; not stored between runs.
 struct GameSettings {
     int playerCount;   // 2, 3 or 4 (four play in pairs 0+2 against 1+3)
     int targetScore;   // 11, 21 or 31
     int targetChoice;  // 0, 1, 2: which target picture shows (11, 21, 31)
     int rules;         // RulesVariant: Complete doubles some points
+    int level = NormalLevel;  // Level of every computer seat
 };
 
 // A whole game: plain data, copied and compared freely. The program keeps one.
@@ -75,7 +81,8 @@ struct GameState {
     int humanReady;        // 0 only while a human move is being resolved
 };
 
-// The start-up state: two players, target 31, the simple rules, every slot empty.
+// The start-up state: two players, target 31, the simple rules, the normal level, every
+// slot empty.
 GameState startingGameState();
 
 inline bool isOccupied(const Card& card) { return card.suit >= 0 && card.suit < SuitCount; }

@@ -126,12 +126,20 @@ void playTurn(GameState& state, const SeatPlayer& player, const EventSink& sink,
 TurnStop runTurns(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random)
 {
     for (;;) {
-        TurnStop stop = advanceToMove(state, sink, random);
-        if (stop != TurnStop::PlayerToMove)
+        TurnStop stop = playNextTurn(state, seats, sink, random);
+        if (stop != TurnStop::SeatPlayed)
             return stop;
-        const SeatPlayer& player = seats.seat[state.currentPlayer];
-        if (!player.choose)
-            return TurnStop::InputToPlay;
-        playTurn(state, player, sink, random);
     }
+}
+
+TurnStop playNextTurn(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random)
+{
+    TurnStop stop = advanceToMove(state, sink, random);
+    if (stop != TurnStop::PlayerToMove)
+        return stop;
+    const SeatPlayer& player = seats.seat[state.currentPlayer];
+    if (!player.choose)
+        return TurnStop::InputToPlay;
+    playTurn(state, player, sink, random);
+    return TurnStop::SeatPlayed;
 }

@@ -14,6 +14,7 @@ enum class TurnStop {
     HandDealt,     // a hand ended and the next one is dealt (its dealer's sweep taken); call
                    //   again to go on
     MatchOver,     // the match is decided (MatchEnd reported)
+    SeatPlayed,    // (playNextTurn only) a seat whose player the rules ask has played its turn
 };
 
 // Starts a match with the current settings: a random opener, totals at 0, the first hand
@@ -26,6 +27,10 @@ void takeDealerSweep(GameState& state, const EventSink& sink);
 // Moves the match on until a seat answered by input is to play, a new hand is dealt, or
 // the match ends, asking every other seat's player for its moves on the way.
 TurnStop runTurns(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random);
+// One step of runTurns: the deals and hand ends on the way, then at most one turn of a
+// seat whose player the rules ask (SeatPlayed), so that the program can show each move
+// before the next player thinks.
+TurnStop playNextTurn(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random);
 // One whole turn of the current player, played by player: a steal when it offers one,
 // then its turn proper. The turn passes.
 void playTurn(GameState& state, const SeatPlayer& player, const EventSink& sink, const RandomSource& random);

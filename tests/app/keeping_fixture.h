@@ -161,7 +161,7 @@ protected:
 
     void beginWith(int players, int rules, int target)
     {
-        applyOptions(PlayOptions{players, target, rules, 1, 1}, game.settings);
+        applyOptions(PlayOptions{players, target, rules, NormalSpeed, game.settings.level}, game.settings);
         touch(PlayTouchArea);
         settle(session);
     }

@@ -14,8 +14,8 @@
 TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
 {
     EXPECT_FALSE(exists(saves() + "options")) << "nothing stored before a match";
-    session.keeping.options.speed = 2;  // the pace and level are kept as they are
-    session.keeping.options.level = 0;
+    session.presentation.speed = FastSpeed;  // the pace and the level chosen on the title
+    game.settings.level = EasyLevel;
     beginWith(3, Complete, 11);
     EXPECT_EQ(readFile(saves() + "options"), "morlavia options 1\nplayers 3\ntarget 11\nrules 1\nspeed 2\nlevel 0\n");
     start();
@@ -23,8 +23,8 @@ TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
     EXPECT_EQ(game.settings.targetScore, 11);
     EXPECT_EQ(game.settings.targetChoice, 0);
     EXPECT_EQ(game.settings.rules, Complete);
-    EXPECT_EQ(session.keeping.options.speed, 2);
-    EXPECT_EQ(session.keeping.options.level, 0);
+    EXPECT_EQ(session.presentation.speed, FastSpeed);
+    EXPECT_EQ(game.settings.level, EasyLevel);
 }
 
 // A run closed (or killed) in the middle of a match: the next run offers it, and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/match.h"
+#include "app/presenter.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/layout.h"
@@ -175,4 +176,32 @@ TEST_F(MatchTouchTest, TheHintKeySelectsTheSearchsCaptureOnlyOnTheHumansTurn)
     EXPECT_EQ(game.table.slots[0].selected + game.table.slots[1].selected, 2) << "4 and 3 for the 8";
     EXPECT_EQ(game.table.slots[2].selected, 0);
     EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";
+}
+
+// The hint's move by level: the game's computer player's capture, or at Difícil the hard
+// player's move, its hand card framed in either case. Here the greedy capture (the 5
+// with the king of coins) leaves 3 and 10 for the rival's 2 to sweep; the hard player
+// takes 3 and 10 with the 2 instead.
+TEST_F(MatchTouchTest, TheHintShowsTheHardPlayersMoveAtDificil)
+{
+    for (int level : {NormalLevel, HardLevel}) {
+        SCOPED_TRACE(level);
+        SetUp();
+        game.settings.level = level;
+        game.deck.nextCard = DeckSize;  // the last deal: the rival's one card is all it cannot see
+        setTable({card(Cups, 5), card(Swords, 3), card(Swords, 10)});
+        setHand(0, {card(Coins, 10), card(Clubs, 2)});
+        setHand(1, {card(Cups, 2)});
+        Move hint = hintMove(session);
+        dispatchEvent(session, keyDown(SDLK_h));
+        SlotMask selected = 0;
+        for (int slot = 0; slot < TableSlots; ++slot)
+            selected |= game.table.slots[slot].selected ? 1u << slot : 0u;
+        EXPECT_EQ(selected, hint.taken);
+        EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";
+        EXPECT_EQ(hint, level == NormalLevel ? Move({0, 0b001}) : Move({1, 0b110}));
+        EXPECT_EQ(session.shell.hintSlot, hint.handSlot) << "the hand card is framed";
+        EXPECT_FALSE(screenHeld(session)) << "the selection and the frame say it all";
+        EXPECT_EQ(game.hands[0].slots[hint.handSlot].selected, 0) << "the hand itself is left as it was";
+    }
 }

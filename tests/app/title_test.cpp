@@ -10,6 +10,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "draw/layout.h"
 #include "draw/title.h"
 #include "tests/support/test_screen.h"
 
@@ -29,7 +30,8 @@ protected:
         const GameSettings& s = game.settings;
         return std::to_string(s.playerCount) + "/" + std::to_string(s.targetScore) + "/" +
                std::to_string(s.targetChoice) + "/" + std::to_string(s.rules) + "/" +
-               std::to_string(shell.quitRequested) + "/" + std::to_string(shell.screenMode);
+               std::to_string(shell.quitRequested) + "/" + std::to_string(shell.screenMode) + "/" +
+               std::to_string(s.level);
     }
 };
 
@@ -59,11 +61,22 @@ TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
     EXPECT_TRUE(showsPicture(images.menuExit, 25, 175));
     EXPECT_TRUE(showsPicture(images.menuPlay, 225, 175));
     EXPECT_GT(countPixels(150, 220, 170, 12, screenColour(255, 255, 255)), 0) << "credit line";
+    // The level's half of the option row: "Nivel" and its value, drawn large like the pace.
+    EXPECT_GT(countPixels(LevelLabelX, SpeedRowY, LevelValueX - LevelLabelX, 20, screenColour(236, 228, 208)), 0)
+        << "the level's label";
+    for (int level = EasyLevel; level <= HardLevel; ++level) {
+        game.settings.level = level;
+        drawTitleScreen(game.settings, NormalSpeed);
+        EXPECT_GT(countPixels(LevelValueX, SpeedRowY, 320 - LevelValueX, 20, screenColour(255, 212, 56)), 0)
+            << levelName(level);
+    }
+    EXPECT_STREQ(levelName(EasyLevel), "F\xE1" "cil");
+    EXPECT_STREQ(levelName(HardLevel), "Dif\xED" "cil");
 }
 
 TEST_F(TitleTest, RowsCycleTheirOptions)
 {
-    std::string players, targets, rules;
+    std::string players, targets, rules, levels;
     for (int i = 0; i < 4; ++i) {
         touchAt(5, 80);
         players += std::to_string(game.settings.playerCount) + " ";
@@ -71,27 +84,33 @@ TEST_F(TitleTest, RowsCycleTheirOptions)
         targets += std::to_string(game.settings.targetScore) + ":" + std::to_string(game.settings.targetChoice) + " ";
         touchAt(160, 145);
         rules += std::to_string(game.settings.rules) + " ";
+        touchAt(250, 160);
+        levels += std::to_string(game.settings.level) + " ";
     }
     EXPECT_EQ(players, "3 4 2 3 ");
     EXPECT_EQ(targets, "11:0 21:1 31:2 11:0 ");
     EXPECT_EQ(rules, "1 0 1 0 ");
+    EXPECT_EQ(levels, "2 0 1 2 ") << "Normal, then Difícil, Fácil, Normal, Difícil";
 }
 
 TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
 {
     struct Case { int x, y; const char* expected; } cases[] = {
         // players row y 75-95, points 100-120, rules 125-145, any x
-        {0, 75, "3/31/2/0/0/0"},   {319, 95, "3/31/2/0/0/0"},
-        {160, 74, "2/31/2/0/0/0"}, {160, 96, "2/31/2/0/0/0"}, {160, 99, "2/31/2/0/0/0"},
-        {160, 100, "2/11/0/0/0/0"}, {160, 120, "2/11/0/0/0/0"}, {160, 121, "2/31/2/0/0/0"},
-        {160, 124, "2/31/2/0/0/0"}, {160, 125, "2/31/2/1/0/0"}, {160, 145, "2/31/2/1/0/0"},
-        {160, 146, "2/31/2/0/0/0"}, {160, 174, "2/31/2/0/0/0"}, {160, 186, "2/31/2/0/0/0"},
+        {0, 75, "3/31/2/0/0/0/1"},   {319, 95, "3/31/2/0/0/0/1"},
+        {160, 74, "2/31/2/0/0/0/1"}, {160, 96, "2/31/2/0/0/0/1"}, {160, 99, "2/31/2/0/0/0/1"},
+        {160, 100, "2/11/0/0/0/0/1"}, {160, 120, "2/11/0/0/0/0/1"}, {160, 121, "2/31/2/0/0/0/1"},
+        {160, 124, "2/31/2/0/0/0/1"}, {160, 125, "2/31/2/1/0/0/1"}, {160, 145, "2/31/2/1/0/0/1"},
+        {160, 146, "2/31/2/0/0/0/1"}, {160, 174, "2/31/2/0/0/0/1"}, {160, 186, "2/31/2/0/0/0/1"},
+        // the level: the right half of the option row, x 160-319, y 148-170
+        {160, 148, "2/31/2/0/0/0/2"}, {319, 170, "2/31/2/0/0/0/2"}, {159, 160, "2/31/2/0/0/0/1"},
+        {240, 147, "2/31/2/0/0/0/1"}, {240, 171, "2/31/2/0/0/0/1"},
         // exit x 25-90, y 175-185
-        {25, 175, "2/31/2/0/1/0"}, {90, 185, "2/31/2/0/1/0"}, {24, 180, "2/31/2/0/0/0"},
-        {91, 180, "2/31/2/0/0/0"}, {50, 186, "2/31/2/0/0/0"},
+        {25, 175, "2/31/2/0/1/0/1"}, {90, 185, "2/31/2/0/1/0/1"}, {24, 180, "2/31/2/0/0/0/1"},
+        {91, 180, "2/31/2/0/0/0/1"}, {50, 186, "2/31/2/0/0/0/1"},
         // play x 225-300, y 175-185
-        {224, 180, "2/31/2/0/0/0"}, {301, 180, "2/31/2/0/0/0"}, {225, 175, "2/31/2/0/0/1"},
-        {300, 185, "2/31/2/0/0/1"},
+        {224, 180, "2/31/2/0/0/0/1"}, {301, 180, "2/31/2/0/0/0/1"}, {225, 175, "2/31/2/0/0/1/1"},
+        {300, 185, "2/31/2/0/0/1/1"},
     };
     for (const Case& c : cases) {
         resetForTest();
@@ -149,7 +168,7 @@ TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
     EXPECT_EQ(game.settings.playerCount, 4) << "the options survive the match start";
 }
 
-TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayAtOnce)
+TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayOneAtATime)
 {
     bool opened[3] = {};
     for (unsigned seed = 1; seed < 60; ++seed) {
@@ -157,16 +176,23 @@ TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayAtOnce)
         game.settings.playerCount = 3;
         srand(seed);
         beginMatch(session);
-        // Opened by the human: no computer moves first. By player 1 or 2: that player
-        // and any after it play before beginMatch returns, leaving the human to move;
-        // their moves wait to be shown.
+        // Opened by the human: no computer moves first. By player 1 or 2: that player has
+        // played before beginMatch returns and its move waits to be shown; each computer
+        // after it thinks once the move before has been shown, up to the human's turn.
         ASSERT_EQ(session.record.hands.size(), 1u);
         int opener = session.record.hands[0].opener;
         opened[opener] = true;
-        int moves = 0;
-        for (const GameEvent& e : session.record.hands[0].events)
-            moves += e.kind == EventKind::MovePlayed ? 1 : 0;
-        EXPECT_EQ(moves, opener == 0 ? 0 : 3 - opener);
+        auto movesPlayed = [this] {
+            int moves = 0;
+            for (const GameEvent& e : session.record.hands[0].events)
+                moves += e.kind == EventKind::MovePlayed ? 1 : 0;
+            return moves;
+        };
+        EXPECT_EQ(movesPlayed(), opener == 0 ? 0 : 1);
+        session.holdStepMs = 0;
+        for (int pass = 0; pass < 10 && !inputToPlay(session); ++pass)
+            runPass(session);
+        EXPECT_EQ(movesPlayed(), opener == 0 ? 0 : 3 - opener);
         EXPECT_EQ(game.currentPlayer, 0);
         EXPECT_EQ(handCardCount(game, 0), 3);
     }
@@ -245,23 +271,26 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
 {
     struct Case { const char* name; std::vector<SDLKey> keys; const char* options; int row; } cases[] = {
         // options: players/target/choice/rules/quit/screen; row: the marked row, -1 none
-        {"nothing pressed", {}, "2/31/2/0/0/0", -1},
-        {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0", 0},
-        {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 1},
-        {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0", 0},
-        {"then wraps to the speed", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0", 3},
-        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0", 0},
-        {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0", 0},
-        {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0", 0},
-        {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0", 0},
-        {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0", 0},
-        {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0", 1},
-        {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0", 2},
-        {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1", 0},
-        {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1", -1},
-        {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0", 0},
+        {"nothing pressed", {}, "2/31/2/0/0/0/1", -1},
+        {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+        {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 1},
+        {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0/1", 0},
+        {"then wraps to the level", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
+        {"and up to the speed", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 3},
+        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+        {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
+        {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
+        {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
+        {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0/1", 0},
+        {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0/1", 1},
+        {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0/1", 1},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
+        {"level on", {SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
+        {"level back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
+        {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1/1", 0},
+        {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1/1", -1},
+        {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0/1", 0},
     };
     for (const Case& c : cases) {
         resetForTest();
@@ -273,23 +302,23 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
     struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
-        {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
     };
     for (const SpeedCase& c : speeds) {
         resetForTest();
         for (SDLKey key : c.keys)
             dispatchEvent(session, keyDown(key));
         EXPECT_EQ(session.presentation.speed, c.speed);
-        EXPECT_EQ(optionsState(), "2/31/2/0/0/0") << "no other option moves";
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
     // In a match the same keys leave the options alone.
     resetForTest();
     shell.screenMode = Playing;
     for (SDLKey key : {SDLK_DOWN, SDLK_RIGHT, SDLK_SPACE, SDLK_LEFT, SDLK_RETURN})
         dispatchEvent(session, keyDown(key));
-    EXPECT_EQ(optionsState(), "2/31/2/0/0/1");
+    EXPECT_EQ(optionsState(), "2/31/2/0/0/1/1");
     EXPECT_EQ(shell.titleRow, -1);
 }

@@ -118,9 +118,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "fcb9f920d4709512", "title, with the Logros, Estadisticas and Ayuda buttons");
+    expectFrame(compose, "1f270a7113345968", "title, with the Logros, Estadisticas and Ayuda buttons, the pace and the level");
     session.keeping.offered = true;
-    expectFrame(compose, "83b511837fbaf3bd", "title, an unfinished match offered");
+    expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "dfda9a900c71e566", "two players");
@@ -191,22 +191,22 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     resetForTest();
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "6088b76f26c02130", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     shell.screenMode = StatisticsScreen;
-    expectFrame(compose, "658c780e93710232", "statistics, none yet and no profile");
+    expectFrame(compose, "85615982d1728917", "statistics, none yet and no profile");
     Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
     two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
     Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
-    expectFrame(compose, "7d1ce03a169a2135", "statistics of two tables");
+    expectFrame(compose, "ace9a2a472f02558", "statistics of two tables");
     session.keeping.askingToClear = true;
-    expectFrame(compose, "91a2603950448c99", "statistics, asking before clearing");
+    expectFrame(compose, "41858d9ffc046bef", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }
 

@@ -2,12 +2,16 @@
 // after every move; prints a summary and can write a transcript of every move.
 //
 //   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
-//                     [--mode touch|core] [--transcript FILE] [--resources DIR] [--profile DIR]
-//                     [--reload N]
+//                     [--target 11|21|31] [--levels L0,L1[,L2,L3]] [--mode touch|core]
+//                     [--transcript FILE] [--resources DIR] [--profile DIR] [--reload N]
 //
 // --mode touch (the default) plays the human's seat by touches through the program's
 // own main-loop pass and draws every frame on a dummy screen; --mode core plays the same
-// matches with the rules alone. --profile names the achievement base directory (as
+// matches with the rules alone. Match m of a run is played from seed N + m - 1.
+// --levels gives every seat a level (easy, normal or hard; seat 0 is the human's): in
+// core mode each seat, the human's too, is that level's computer player; in touch mode
+// the human's seat plays by touches and the others' level, one for all, is the match's
+// (as the title sets it). The summary ends with the winning side of every match. --profile names the achievement base directory (as
 // MORLAVIA_EXP_DIR does for the game); a touch-mode run signs in there and unlocks what
 // the matches earn. --reload N (core mode) writes the match as the program's saved file
 // and reads it back (playing its deals and moves again) at every N-th turn of the human's
@@ -19,6 +23,7 @@
 #include <string>
 
 #include "achievements/achievements.h"
+#include "game/state.h"
 #include "draw/images.h"
 #include "tools/selfplay/selfplay.h"
 
@@ -31,8 +36,50 @@ struct Arguments {
     const char* profile = nullptr;
 };
 
+int levelNamed(const std::string& name)
+{
+    static const char* const names[LevelCount] = {"easy", "normal", "hard"};
+    for (int level = 0; level < LevelCount; ++level)
+        if (name == names[level])
+            return level;
+    return -1;
+}
+
+// "L0,L1[,L2,L3]": one level a seat, as many as the players.
+bool parseLevels(const char* text, SelfPlayOptions& play)
+{
+    std::string list = text;
+    int count = 0;
+    size_t start = 0;
+    for (;;) {
+        size_t comma = list.find(',', start);
+        std::string name = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        int level = levelNamed(name);
+        if (level < 0 || count == MaxPlayers)
+            return false;
+        play.levels[count++] = level;
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    play.levelsGiven = true;
+    return count == play.players;
+}
+
+// In touch mode the computer seats play at one level, the match's.
+bool levelsFitTheMode(const SelfPlayOptions& play)
+{
+    if (!play.levelsGiven || play.mode == SelfPlayMode::Core)
+        return true;
+    for (int seat = 2; seat < play.players; ++seat)
+        if (play.levels[seat] != play.levels[1])
+            return false;
+    return true;
+}
+
 bool parseArguments(int argc, char** argv, Arguments& args)
 {
+    const char* levels = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string name = argv[i];
         const char* value = argv[i + 1];
@@ -44,6 +91,10 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.play.players = std::atoi(value);
         else if (name == "--rules")
             args.play.rules = std::strcmp(value, "complete") == 0 ? Complete : Simple;
+        else if (name == "--target")
+            args.play.target = std::atoi(value);
+        else if (name == "--levels")
+            levels = value;
         else if (name == "--mode" && (std::strcmp(value, "core") == 0 || std::strcmp(value, "touch") == 0))
             args.play.mode = std::strcmp(value, "core") == 0 ? SelfPlayMode::Core : SelfPlayMode::Touch;
         else if (name == "--transcript")
@@ -57,8 +108,20 @@ bool parseArguments(int argc, char** argv, Arguments& args)
         else
             return false;
     }
-    return argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0 &&
-           args.play.reload >= 0;
+    bool valid = argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0 &&
+                 args.play.reload >= 0 && (args.play.target == 11 || args.play.target == 21 || args.play.target == 31);
+    if (valid && levels)
+        valid = parseLevels(levels, args.play);
+    return valid && levelsFitTheMode(args.play);
+}
+
+// The winning side of every match, in order (-1 for none).
+void printWinners(const SelfPlaySummary& s)
+{
+    std::printf("winners:");
+    for (int winner : s.winners)
+        std::printf(" %d", winner);
+    std::printf("\n");
 }
 
 void printSummary(const Arguments& args, const SelfPlaySummary& s, double seconds)
@@ -73,12 +136,14 @@ void printSummary(const Arguments& args, const SelfPlaySummary& s, double second
                 seconds > 0 ? s.moves / seconds : 0.0);
     if (args.play.mode == SelfPlayMode::Core) {
         std::printf("achievements reported %d\n", s.achievementsReported);
+        printWinners(s);
         return;
     }
     int unlocked = 0;
     for (int number = 1; number <= 11; ++number)
         unlocked += expIsUnlocked(number);
     std::printf("achievements unlocked %d\n", unlocked);
+    printWinners(s);
 }
 
 } // namespace
@@ -88,8 +153,11 @@ int main(int argc, char** argv)
     Arguments args;
     if (!parseArguments(argc, argv, args)) {
         std::fprintf(stderr, "usage: morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] "
-                             "[--rules simple|complete] [--mode touch|core] [--transcript FILE] "
-                             "[--resources DIR] [--profile DIR] [--reload N]\n");
+                             "[--rules simple|complete] [--target 11|21|31] [--levels L0,L1[,L2,L3]] "
+                             "[--mode touch|core] [--transcript FILE] [--resources DIR] [--profile DIR] "
+                             "[--reload N]\n"
+                             "  levels: easy, normal or hard, one a seat (seat 0 is the human's); in touch mode\n"
+                             "  the other seats play at one level\n");
         return 2;
     }
     if (args.transcript && !(args.play.transcript = std::fopen(args.transcript, "w"))) {

@@ -21,6 +21,8 @@
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/layout.h"
+#include "game/ai/generator.h"
+#include "game/ai/levels.h"
 #include "game/computer.h"
 #include "game/moves.h"
 #include "game/triggers.h"
@@ -100,9 +102,23 @@ void coreEvent(void* context, const GameState& state, const GameEvent& event)
 // The random numbers of the run: the C library's rand seeded with the run's seed, or in
 // core mode the same sequence computed inline.
 CRand inlineRand;
+bool inlineIsRand = false;
 int cLibraryRand(void*) { return std::rand(); }
 int inlineCRand(void*) { return nextCRand(inlineRand); }
 RandomSource seededRand = {cLibraryRand, nullptr};
+
+// Each match starts the run's numbers afresh from its own seed, so that any match of a
+// run can be played again alone, and the same seed deals the same first hand whoever
+// plays.
+void seedMatch(unsigned seed)
+{
+    std::srand(seed);
+    seededRand = RandomSource{cLibraryRand, nullptr};
+    if (run.options.mode == SelfPlayMode::Core && inlineIsRand) {
+        inlineRand = seededCRand(seed);
+        seededRand = RandomSource{inlineCRand, nullptr};
+    }
+}
 
 // The human seat's choice: its best capture when every card of it can be touched (table
 // slots 0-17), otherwise the card the lay rules choose.
@@ -162,8 +178,12 @@ void touchHumanMove(Session& session)
 // to the title, as a player touches them.
 MatchRecord playTouchMatch(Session& session)
 {
-    session.game.settings.playerCount = run.options.players;
-    session.game.settings.rules = run.options.rules;
+    GameSettings& settings = session.game.settings;
+    settings.playerCount = run.options.players;
+    settings.rules = run.options.rules;
+    settings.targetScore = run.options.target;
+    settings.targetChoice = (run.options.target - 11) / 10;
+    settings.level = run.options.levels[1];
     pushTouch(260, 180);  // the play button
     runPass(session);
     while (session.shell.screenMode == Playing) {
@@ -218,16 +238,54 @@ void reloadMatch(CoreMatch& match)
     match.record = read.match.record;
 }
 
-// Core mode: the same match with the rules alone.
+// A seat's player at its level, drawing its last-resort numbers (the normal player's
+// random lay) from a stream of its own rather than the deals': the same seed then deals
+// the same hands whichever levels play, as duplicate matches need. Every move it makes
+// is checked against the rules' legal moves.
+struct LevelSeat {
+    SeatPlayer player;
+    Generator numbers;
+};
+
+bool isLegalChoice(const Observation& seen, const Move& move)
+{
+    if (isSteal(move))
+        return move.taken != 0 && move.taken == findSteal(seen.state);
+    return move.handSlot < 0 ? handCardCount(seen.state, seen.seat) == 0 : isLegal(seen.state, move);
+}
+
+Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
+{
+    LevelSeat& seat = *static_cast<LevelSeat*>(context);
+    Move move = seat.player.choose(seat.player.context, seen, randomSourceOf(seat.numbers));
+    if (!isLegalChoice(seen, move))
+        fail(seen.state, "seat " + std::to_string(seen.seat) + "'s move in hand slot " +
+                             std::to_string(move.handSlot) + " is not legal");
+    return move;
+}
+
+// Core mode: the same match with the rules alone; with levels, every seat at its level.
 MatchRecord playCoreMatch()
 {
     CoreMatch match{startingGameState(), {}, uint64_t(run.match)};
     GameState& state = match.state;
     EventSink sink{coreEvent, &match};
     Seats seats = humanAgainstComputers();
+    LevelPlayers players;
+    LevelSeat levelSeats[MaxPlayers];
     state.settings.playerCount = run.options.players;
     state.settings.rules = run.options.rules;
+    state.settings.targetScore = run.options.target;
+    state.settings.targetChoice = (run.options.target - 11) / 10;
     startMatch(state, sink, seededRand);
+    if (run.options.levelsGiven) {
+        players.seed = matchSeedOf(match.record);
+        for (int seat = 0; seat < MaxPlayers; ++seat) {
+            levelSeats[seat] = LevelSeat{levelPlayer(run.options.levels[seat], players),
+                                         seededGenerator(mixHash(players.seed, static_cast<uint32_t>(seat)))};
+            seats.seat[seat] = SeatPlayer{chooseAtLevel, &levelSeats[seat]};
+        }
+    }
     TurnStop stop = runTurns(state, seats, sink, seededRand);
     int turns = 0;
     while (stop != TurnStop::MatchOver) {
@@ -246,6 +304,7 @@ void playMatch(Session* session)
     run.match += 1;
     run.hand = 1;
     run.move = 0;
+    seedMatch(run.options.seed + static_cast<unsigned>(run.match - 1));
     MatchRecord record = session ? playTouchMatch(*session) : playCoreMatch();
     TranscriptCounts counts = writeTranscript(run.options.transcript, record, run.match);
     run.summary.moves += counts.turns;
@@ -253,6 +312,7 @@ void playMatch(Session* session)
     run.summary.hands += counts.hands;
     if (record.winner >= 0)
         run.summary.wins[record.winner] += 1;
+    run.summary.winners.push_back(record.winner);
 }
 
 } // namespace
@@ -276,12 +336,7 @@ SelfPlaySummary playSelfMatches(const SelfPlayOptions& options)
     run = Run{};
     run.options = options;
     bool touch = options.mode == SelfPlayMode::Touch;
-    std::srand(options.seed);
-    seededRand = RandomSource{cLibraryRand, nullptr};
-    if (!touch && usesSameSequenceAsRand(options.seed)) {
-        inlineRand = seededCRand(options.seed);
-        seededRand = RandomSource{inlineCRand, nullptr};
-    }
+    inlineIsRand = !touch && usesSameSequenceAsRand(options.seed);
     // Touch mode's session: the program's own, with held screens of no length.
     Session session;
     session.holdStepMs = 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "game/state.h"
 
@@ -13,19 +14,28 @@ enum class SelfPlayMode {
 };
 
 struct SelfPlayOptions {
-    unsigned seed = 1;
+    unsigned seed = 1;           // match m (from 1) is played from seed + m - 1
     int matches = 10;
     int players = 2;
     int rules = Simple;
+    int target = 31;             // 11, 21 or 31
     SelfPlayMode mode = SelfPlayMode::Touch;
     FILE* transcript = nullptr;  // every move, message and hand total, when not null
     int reload = 0;              // core mode: every this many turns of the human's seat,
                                  //   the match is written as its saved file and read back
+    // A level per seat (Level). Without them the computer seats play at the normal level
+    // and the human's seat as the program's self-play always has (its best capture it can
+    // touch, else the lay rules). With them, in core mode every seat, the human's too, is
+    // that level's computer player; in touch mode the human's seat plays by touches and
+    // the others at their level, which must be one for all (as the title offers).
+    bool levelsGiven = false;
+    int levels[MaxPlayers] = {NormalLevel, NormalLevel, NormalLevel, NormalLevel};
 };
 
 struct SelfPlaySummary {
     long hands = 0, moves = 0, sweeps = 0;
     int wins[MaxPlayers] = {};
+    std::vector<int> winners;  // the winning side of each match, in order
     int largestTable = 0;
     int achievementsReported = 0;  // distinct achievement numbers the rules reported
 };
