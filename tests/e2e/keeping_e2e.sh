@@ -97,12 +97,15 @@ quiet_shot "$work/after-kill.png"
 xdrive_check "the Continuar button brings back the screen as it was when the run was killed" \
   same "$work/before-kill.png" "$work/after-kill.png"
 
-# Left for the title, then given up for a new match: counted as abandoned.
+# Left for the title (Escape asks first; the second leaves), then given up for a new
+# match: counted as abandoned.
+xdrive_key Escape
 xdrive_key Escape
 xdrive_shot "$work/title-left.png"
 xdrive_check "a match left by Escape is offered on the title" continue_offered "$work/title-left.png"
 xdrive_touch 260 180     # Jugar: a new match
 xdrive_idle
+xdrive_key Escape
 xdrive_key Escape
 xdrive_touch 160 196     # Estadísticas
 xdrive_shot "$work/statistics.png"
