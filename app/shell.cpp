@@ -26,6 +26,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "draw/texts.h"
 #include "storage/files.h"
 
 namespace {
@@ -205,7 +206,7 @@ int startUp(Session& session)
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
     std::srand(randomSeed());
-    SDL_WM_SetCaption("Morlavia", "Morlavia");
+    SDL_WM_SetCaption(text(Text::WindowCaption), text(Text::WindowCaption));
     TTF_Init();
     std::string fontProblem;
     canvas.font = openFontFile(FontPath, 8, fontProblem);

@@ -5,12 +5,15 @@
 #include "draw/achievements_list.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 
 namespace {
 
@@ -63,51 +66,51 @@ void drawLine(const AchievementLine& line, int row)
 {
     int top = AchievementRowsTop + AchievementRowHeight * row;
     drawIcon(line, AchievementIconX[row % 2], top - 2);
-    Colour title = line.unlocked ? Heading : Dim, text = line.unlocked ? Bright : Dim;
+    Colour title = line.unlocked ? Heading : Dim, ink = line.unlocked ? Bright : Dim;
     write(line.title ? line.title : "?", AchievementTextX, top, title);
-    char points[24];
-    std::snprintf(points, sizeof points, "%d puntos", line.points);
-    write(points, AchievementPointsX, top, text);
-    writeRightAligned(line.unlocked ? "Conseguido" : "Pendiente", ScreenRight, top, line.unlocked ? Earned : Dim);
+    char points[64];
+    std::snprintf(points, sizeof points, text(Text::AchievementPoints), line.points);
+    write(points, AchievementPointsX, top, ink);
+    writeRightAligned(text(line.unlocked ? Text::AchievementEarned : Text::AchievementPending), ScreenRight, top,
+                      line.unlocked ? Earned : Dim);
     if (line.description)
-        write(line.description, AchievementTextX, top + 9, text);
+        write(line.description, AchievementTextX, top + 9, ink);
+}
+
+// The heading with the profile's name, the name cut (at 24 bytes, and then as far as it
+// must) so that the heading ends clear of the way back.
+std::string headingOf(const char* userName)
+{
+    if (!userName || !userName[0])
+        return text(Text::AchievementsHeading);
+    std::string name(userName, strnlen(userName, 24));
+    char heading[128];
+    for (;;) {
+        std::snprintf(heading, sizeof heading, text(Text::AchievementsOfUser), name.c_str());
+        if (name.size() <= 1 || AchievementsHeadingX + textWidth(heading) + AchievementsHeaderGap <= AchievementsBackX)
+            return heading;
+        name.pop_back();
+    }
 }
 
 void drawHeader(const AchievementsPage& page)
 {
-    char title[64];
-    if (page.userName && page.userName[0])
-        std::snprintf(title, sizeof title, "Logros de %.24s", page.userName);
-    else
-        std::snprintf(title, sizeof title, "Logros");
-    write(title, 4, 3, Heading);
-    write("Toca para volver", 122, 3, Dim);
+    write(headingOf(page.userName).c_str(), AchievementsHeadingX, AchievementsHeaderY, Heading);
+    write(text(Text::AchievementsBack), AchievementsBackX, AchievementsHeaderY, Dim);
     if (!page.signedIn)
         return;
-    char points[48];
-    std::snprintf(points, sizeof points, "Puntos: %d de %d", page.earnedPoints, page.totalPoints);
-    writeRightAligned(points, ScreenRight, 3, Bright);
+    char points[96];
+    std::snprintf(points, sizeof points, text(Text::AchievementsPoints), page.earnedPoints, page.totalPoints);
+    writeRightAligned(points, ScreenRight, AchievementsHeaderY, Bright);
 }
 
-// No profile: what that means, and where one is. The texts are Latin-1 ("\xfa" is u with
-// an acute accent, "\xe1" a).
+// No profile: what that means, and where one is.
 void drawNoProfile()
 {
-    static const char* const lines[] = {
-        "No hay ning\xfan perfil de logros abierto:",
-        "los logros no se guardan.",
-        "",
-        "En la consola, el perfil est\xe1 en la tarjeta SD",
-        "(/mnt/sd/exp/). En el escritorio, el juego crea",
-        "uno al empezar por primera vez, en",
-        "~/.local/share/morlavia/exp/; --profile DIR o",
-        "MORLAVIA_EXP_DIR eligen otro (el directorio",
-        "que contiene activeexp).",
-    };
-    int y = 60;
-    for (const char* line : lines) {
-        write(line, 20, y, Bright);
-        y += 12;
+    int y = NoProfileNotePosition.y;
+    for (const std::string& line : wrappedLines(text(Text::AchievementsNoProfile), NoProfileNoteWidth)) {
+        write(line.c_str(), NoProfileNotePosition.x, y, Bright);
+        y += NoProfileLineHeight;
     }
 }
 

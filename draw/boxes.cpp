@@ -35,3 +35,39 @@ void drawBoxedText(const char* text, int x, int y)
                          height + 2 * TextBoxPadY + 1));
     drawText(canvas.screen, text, x, y, 255, 255, 255);
 }
+
+std::vector<std::string> wrappedLines(const char* text, int width)
+{
+    std::vector<std::string> lines;
+    std::string paragraph;
+    auto wrapParagraph = [&] {
+        std::string line;
+        size_t start = 0;
+        while (start <= paragraph.size()) {
+            size_t end = paragraph.find(' ', start);
+            std::string word = paragraph.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            std::string longer = line.empty() ? word : line + " " + word;
+            if (!line.empty() && textWidth(longer.c_str()) > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = longer;
+            }
+            if (end == std::string::npos)
+                break;
+            start = end + 1;
+        }
+        lines.push_back(line);
+    };
+    for (const char* c = text ? text : ""; ; ++c) {
+        if (*c == '\n' || *c == '\0') {
+            wrapParagraph();
+            paragraph.clear();
+            if (*c == '\0')
+                break;
+        } else {
+            paragraph += *c;
+        }
+    }
+    return lines;
+}

@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 // Colours of the box: a dark green body inside a lighter green edge, as the banner's.
 constexpr SDL_Color DarkBoxBody = {16, 36, 16, 0};
 constexpr SDL_Color DarkBoxEdge = {101, 143, 101, 0};
@@ -17,3 +20,7 @@ void drawDarkBox(SDL_Rect rect);
 int textWidth(const char* text);
 // A text with its top-left corner at (x, y) in white, on a dark box just around it.
 void drawBoxedText(const char* text, int x, int y);
+// A text broken into lines no wider than width: at the spaces between words, and at each
+// "\n" (an empty line where two stand together). A word wider than width stands alone on
+// its line.
+std::vector<std::string> wrappedLines(const char* text, int width);

@@ -30,17 +30,13 @@ PlayerTally sideTally(const GameState& state, int seat)
     return side;
 }
 
-// A label followed by a number ("Cartas: 12"), at a place; written out by hand, as a
-// frame of play writes up to eighteen of them.
-ScoreLine numberLine(const char* label, int value, Point at)
+// A line of a number in its sentence ("Cartas: %d" as "Cartas: 12"), at a place; the
+// number put in by hand, as a frame of play writes up to eighteen of them. What does not
+// fit the line is left out.
+ScoreLine numberLine(Text format, int value, Point at)
 {
     ScoreLine line;
     line.at = at;
-    size_t length = 0;
-    while (label[length] && length + 12 < sizeof line.text) {
-        line.text[length] = label[length];
-        ++length;
-    }
     char digits[12];
     int count = 0;
     unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
@@ -49,9 +45,18 @@ ScoreLine numberLine(const char* label, int value, Point at)
         magnitude /= 10;
     } while (magnitude);
     if (value < 0)
-        line.text[length++] = '-';
-    while (count)
-        line.text[length++] = digits[--count];
+        digits[count++] = '-';
+    size_t length = 0;
+    const size_t room = sizeof line.text - 1;
+    for (const char* c = text(format); *c && length < room; ++c) {
+        if (c[0] == '%' && c[1] == 'd') {
+            for (int i = count - 1; i >= 0 && length < room; --i)
+                line.text[length++] = digits[i];
+            ++c;
+        } else {
+            line.text[length++] = *c;
+        }
+    }
     line.text[length] = '\0';
     return line;
 }
@@ -59,7 +64,8 @@ ScoreLine numberLine(const char* label, int value, Point at)
 // The five counter lines of one side, in counter order, at the side's places.
 int addCounterLines(const PlayerTally& tally, ScoreSide side, ScoreLine* lines)
 {
-    const char* labels[5] = {"Cartas: ", "Oros: ", "Sietes: ", "Velos: ", "Escobas: "};
+    const Text labels[5] = {Text::CardsCounter, Text::CoinsCounter, Text::SevensCounter, Text::VelosCounter,
+                            Text::SweepsCounter};
     const int values[5] = {tally.cards, tally.coins, tally.sevens, tally.sevenOfCoins, tally.sweeps};
     for (int line = 0; line < 5; ++line)
         lines[line] = numberLine(labels[line], values[line], counterLinePosition(side, line));
@@ -120,11 +126,11 @@ int totalLines(const GameState& state, ScoreLine lines[3])
 {
     int players = state.settings.playerCount;
     int count = 0;
-    lines[count++] = numberLine("Total: ", humanSide(state).total, totalPosition(ScoreSide::Human));
+    lines[count++] = numberLine(Text::TotalCounter, humanSide(state).total, totalPosition(ScoreSide::Human));
     if (players >= 3)
-        lines[count++] = numberLine("Total: ", rightSide(state).total, totalPosition(ScoreSide::Right));
+        lines[count++] = numberLine(Text::TotalCounter, rightSide(state).total, totalPosition(ScoreSide::Right));
     if (players <= 3)
-        lines[count++] = numberLine("Total: ", topSide(state).total, totalPosition(ScoreSide::Top));
+        lines[count++] = numberLine(Text::TotalCounter, topSide(state).total, totalPosition(ScoreSide::Top));
     return count;
 }
 
@@ -140,8 +146,12 @@ void drawTotals(const GameState& state)
     drawLines(lines, totalLines(state, lines));
 }
 
-void writeMessage(Message kind, const char* text)
+void writeMessage(Message kind, const char* line)
 {
     Point at = messagePosition(kind);
-    drawBoxedText(text, at.x, at.y);
+    // The places are the Spanish messages' own; a message of another length is centred
+    // over the felt, at the same height.
+    if (currentLanguage() != Language::Spanish)
+        at.x = FeltArea.left + (FeltArea.width - textWidth(line)) / 2;
+    drawBoxedText(line, at.x, at.y);
 }

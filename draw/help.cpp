@@ -1,7 +1,6 @@
-// The help's pages and how they are drawn. The pages teach the game as it plays here:
-// the deck and the capture values, capturing fifteen, laying and the steal, the sweeps,
-// the points, the two rules, pairs, and the touches and keys. The texts are Latin-1 (a
-// letter beyond ASCII written as its byte).
+// The help's pages and how they are laid out and drawn. The pages teach the game as it
+// plays here: the deck and the capture values, capturing fifteen, laying and the steal,
+// the sweeps, the points, the two rules, pairs, and the touches and keys.
 #include "draw/help.h"
 
 #include <cstdio>
@@ -15,142 +14,83 @@
 
 namespace {
 
+constexpr HelpBlock paragraph(Text text) { return HelpBlock{HelpBlock::Paragraph, text, 0}; }
+constexpr HelpBlock list(Text text) { return HelpBlock{HelpBlock::List, text, 0}; }
+constexpr HelpBlock picture(int figure) { return HelpBlock{HelpBlock::Picture, Text::Count, figure}; }
+constexpr HelpCard card(int suit, int rank, int x, int top, bool marked)
+{
+    return HelpCard{suit, rank, x, top, marked, false, Text::Count};
+}
+constexpr HelpCard card(int suit, int rank, int x, int top, bool marked, Text caption)
+{
+    return HelpCard{suit, rank, x, top, marked, true, caption};
+}
+
 const HelpPage Pages[HelpPageCount] = {
-    {"El juego y la baraja",
-     {{20, "Juegas contra el ordenador con la baraja espa\xf1ola de 40 cartas: oros,"},
-      {30, "copas, espadas y bastos, del 1 al 7 y tres figuras en cada palo."},
-      {40, "Ganas cartas sumando quince con las de la mesa, y al final de cada"},
-      {50, "mano se dan puntos. Gana quien llega el primero a los puntos de la"},
-      {60, "partida (11, 21 o 31), solo en cabeza."},
-      {76, "Para sumar, cada carta vale su n\xfamero; las figuras valen 8, 9 y 10:"},
-      {168, "Las cartas muestran su valor en las esquinas."}},
-     7,
-     {{Coins, 0, 20, 90, false, "1"},
-      {Cups, 6, 62, 90, false, "7"},
-      {Swords, 7, 150, 90, false, "Sota 8"},
-      {Clubs, 8, 200, 90, false, "Caballo 9"},
-      {Coins, 9, 250, 90, false, "Rey 10"}},
-     5,
-     {},
-     0},
-    {"Capturar quince",
-     {{20, "En tu turno juegas una carta de tu mano. Si con una o varias cartas de"},
-      {30, "la mesa suma exactamente 15, te llevas esas cartas y la tuya."},
-      {40, "Puedes llevarte tantas cartas de la mesa como quieras, si suman 15."},
-      {56, "Mesa:"},
-      {134, "5 + 3 + 7 = 15: te llevas el 5, el 3 y tu 7; el 6 se queda."},
-      {150, "Con el dedo: toca las cartas de la mesa (se marcan, y tu panel dice"},
-      {160, "cu\xe1nto suman) y despu\xe9s la carta de tu mano. Si no suman 15, lo dice,"},
-      {170, "y tu carta vuelve a la mano; lo marcado sigue marcado."},
-      {186, "Pista (o la tecla H) marca la mejor captura y la carta que la hace."}},
-     9,
-     {{Cups, 4, 50, 68, true, ""},
-      {Swords, 2, 86, 68, true, ""},
-      {Coins, 5, 122, 68, false, ""},
-      {Clubs, 6, 236, 68, true, "Tu carta"}},
+    {Text::Help1Title,
+     {paragraph(Text::Help1Deck), paragraph(Text::Help1Values), picture(0), paragraph(Text::Help1Corners)},
      4,
-     {},
-     0},
-    {"Dejar una carta y el robo",
-     {{20, "Si no marcas nada en la mesa, la carta que tocas se deja en la mesa."},
-      {30, "Nunca est\xe1s obligado a capturar."},
-      {46, "Cuidado: si la carta que dejas suma 15 con cartas de la mesa, el"},
-      {56, "siguiente jugador se las lleva antes de su turno: te lo roba."},
-      {140, "Dejas el 9: 2 + 4 + 9 = 15, y el siguiente se lo lleva."},
-      {156, "Mejor deja cartas que no sumen 15 con ninguna de la mesa."}},
+     {{82,
+       {card(Coins, 0, 20, 4, false, Text::Help1Ace), card(Cups, 6, 62, 4, false, Text::Help1Seven),
+        card(Swords, 7, 150, 4, false, Text::Help1Jack), card(Clubs, 8, 200, 4, false, Text::Help1Knight),
+        card(Coins, 9, 250, 4, false, Text::Help1King)},
+       5, {}, 0}}},
+    {Text::Help2Title,
+     {paragraph(Text::Help2Capture), paragraph(Text::Help2Table), picture(0), paragraph(Text::Help2Example),
+      paragraph(Text::Help2ByTouch), paragraph(Text::Help2Hint)},
      6,
-     {{Cups, 1, 20, 72, false, ""},
-      {Clubs, 3, 56, 72, false, ""},
-      {Coins, 8, 120, 72, true, "Dejas el 9"}},
-     3,
-     {},
-     0},
-    {"Escobas",
-     {{20, "Una captura que deja la mesa vac\xed" "a es una escoba: vale un punto."},
-      {30, "El juego lo anuncia: \"Escoba.\""},
-      {46, "Escoba de mano: al repartir, si las cuatro cartas de la mesa suman 15,"},
-      {56, "el que reparte se las lleva y cuenta una escoba (\"Escoba de mano.\")."},
-      {126, "1 + 3 + 5 + 6 = 15"},
-      {142, "Cada uno recibe tres cartas; cuando se acaban, tres m\xe1s. El \xfaltimo"},
-      {152, "reparto de la mano se anuncia con \"Ultimas cartas.\", y las cartas que"},
-      {162, "queden en la mesa al final son para el \xfaltimo que captur\xf3."}},
-     8,
-     {{Cups, 0, 20, 70, true, ""},
-      {Coins, 2, 56, 70, true, ""},
-      {Swords, 4, 92, 70, true, ""},
-      {Clubs, 5, 128, 70, true, ""}},
+     {{68,
+       {card(Cups, 4, 50, 2, true), card(Swords, 2, 86, 2, true), card(Coins, 5, 122, 2, false),
+        card(Clubs, 6, 236, 2, true, Text::Help2YourCard)},
+       4, {}, 0}}},
+    {Text::Help3Title,
+     {paragraph(Text::Help3Laying), paragraph(Text::Help3Careful), picture(0), paragraph(Text::Help3Example),
+      paragraph(Text::Help3Advice)},
+     5,
+     {{74,
+       {card(Cups, 1, 20, 6, false), card(Clubs, 3, 56, 6, false), card(Coins, 8, 120, 6, true, Text::Help3YouLay)},
+       3, {}, 0}}},
+    {Text::Help4Title,
+     {paragraph(Text::Help4Sweep), paragraph(Text::Help4DealerSweep), picture(0), paragraph(Text::Help4Example),
+      paragraph(Text::Help4Deals)},
+     5,
+     {{60,
+       {card(Cups, 0, 20, 4, true), card(Coins, 2, 56, 4, true), card(Swords, 4, 92, 4, true),
+        card(Clubs, 5, 128, 4, true)},
+       4, {}, 0}}},
+    // The seven of coins stands beside the list of the points, right of its lines.
+    {Text::Help5Title,
+     {picture(0), paragraph(Text::Help5Counted), list(Text::Help5Points), paragraph(Text::Help5Ties),
+      paragraph(Text::Help5Summary), paragraph(Text::Help5Waits)},
+     6,
+     {{0, {card(Coins, 6, 250, 4, false, Text::Help5Velo)}, 1, {}, 0}}},
+    {Text::Help6Title,
+     {paragraph(Text::Help6Choose), list(Text::Help6Simple), list(Text::Help6Complete), picture(0),
+      paragraph(Text::Help6Sevens), paragraph(Text::Help6Same)},
+     6,
+     {{62,
+       {card(Coins, 6, 20, 6, false), card(Cups, 6, 56, 6, false), card(Swords, 6, 92, 6, false),
+        card(Clubs, 6, 128, 6, false)},
+       4, {}, 0}}},
+    // The four seats as the match screen has them: the partner at the top, the rivals
+    // right and left, the human at the bottom.
+    {Text::Help7Title,
+     {paragraph(Text::Help7Pairs), picture(0), paragraph(Text::Help7Tally), paragraph(Text::Help7Alone)},
      4,
-     {},
-     0},
-    {"Los puntos de cada mano",
-     {{20, "Al acabar la mano se cuenta lo que se llev\xf3 cada uno:"},
-      {34, "Cartas: 1 punto a quien tenga m\xe1s cartas."},
-      {44, "Oros: 1 punto a quien tenga m\xe1s oros."},
-      {54, "Sietes: 1 punto a quien tenga m\xe1s sietes."},
-      {64, "Velo: 1 punto a quien tenga el siete de oros."},
-      {74, "Escobas: 1 punto por cada escoba."},
-      {90, "Si dos empatan en lo m\xe1s alto de cartas, oros o sietes, ese punto no"},
-      {100, "es de nadie."},
-      {116, "En el resumen de la mano, un n\xfamero son puntos ganados, \"=\" un"},
-      {126, "empate y \"-\" que otro ten\xed" "a m\xe1s; entre par\xe9ntesis, cu\xe1ntas se llev\xf3."},
-      {136, "Mano: los puntos de esta mano. Total: los de la partida."},
-      {152, "El resumen espera: toca la pantalla (o pulsa una tecla) para seguir."}},
-     12,
-     {{Coins, 6, 250, 24, false, "Velo"}},
-     1,
-     {},
-     0},
-    {"Sencillas y Completas",
-     {{20, "En el t\xedtulo eliges las reglas:"},
-      {34, "Sencillas: cada punto vale 1."},
-      {48, "Completas: tres puntos pueden valer 2:"},
-      {58, "- Cartas vale 2 si el segundo tiene 9 cartas o menos."},
-      {68, "- Oros vale 2 si alguien se lleva los diez oros."},
-      {78, "- Sietes vale 2 si alguien se lleva los cuatro sietes."},
-      {150, "Los cuatro sietes: 2 puntos con Completas, 1 con Sencillas."},
-      {166, "El velo y las escobas valen lo mismo con las dos reglas."}},
-     8,
-     {{Coins, 6, 20, 94, false, ""},
-      {Cups, 6, 56, 94, false, ""},
-      {Swords, 6, 92, 94, false, ""},
-      {Clubs, 6, 128, 94, false, ""}},
-     4,
-     {},
-     0},
-    {"Cuatro jugadores: parejas",
-     {{20, "Con cuatro jugadores juegas en pareja con el de arriba (tu Compa\xf1" "ero)"},
-      {30, "contra los de la derecha y la izquierda (los Rivales)."},
-      {40, "Las cartas se cuentan por pareja; los oros y los sietes, jugador a"},
-      {50, "jugador: si los dos de una pareja empatan en lo m\xe1s alto, el punto no"},
-      {60, "es de nadie. Los puntos de los dos se suman en una sola cuenta."},
-      {172, "Con + o Tab, las cuentas de cada lado suman las de la pareja."},
-      {188, "Con dos o tres jugadores, cada uno juega para s\xed."}},
+     {{102,
+       {},
+       0,
+       {{{120, 8, 80, 18}, Text::SeatPartner},
+        {{40, 38, 64, 18}, Text::SeatRival},
+        {{216, 38, 64, 18}, Text::SeatRival},
+        {{120, 68, 80, 18}, Text::SeatYou}},
+       4}}},
+    {Text::Help8Title,
+     {paragraph(Text::Help8Touch), paragraph(Text::Help8Controls), paragraph(Text::Help8TitleScreen),
+      paragraph(Text::Help8Keyboard), paragraph(Text::Help8Help), paragraph(Text::Help8End),
+      paragraph(Text::Help8Desktop)},
      7,
-     {},
-     0,
-     {{{120, 78, 80, 18}, "Compa\xf1" "ero"},
-      {{40, 108, 64, 18}, "Rival"},
-      {{216, 108, 64, 18}, "Rival"},
-      {{120, 138, 80, 18}, "T\xfa"}},
-     4},
-    {"Toques y teclas",
-     {{20, "Toca una carta de la mesa para marcarla (otra vez, para desmarcarla)"},
-      {30, "y despu\xe9s una carta de tu mano para jugarla."},
-      {46, "Pista, o H: marca la captura que har\xed" "a el ordenador."},
-      {56, "Ayuda, o F1: esta ayuda, tambi\xe9n en plena partida."},
-      {66, "Esc o Start: pregunta si abandonas; Esc otra vez o S\xed, sales."},
-      {76, "+ o Tab: las cartas, oros, sietes, velos y escobas de cada lado."},
-      {92, "En el t\xedtulo: toca una fila para cambiarla. Velocidad: Lenta, Normal"},
-      {102, "o R\xe1pida, lo que duran a la vista las jugadas y los avisos."},
-      {112, "Con teclado: arriba y abajo eligen fila; izquierda, derecha y Espacio"},
-      {122, "la cambian; Intro juega; L muestra los logros; F1 la ayuda."},
-      {138, "En la ayuda: izquierda y derecha, o < y >, pasan las p\xe1ginas."},
-      {154, "Al acabar la partida: Jugar otra vez, o Volver al t\xedtulo."}},
-     12,
-     {},
-     0,
-     {},
-     0},
+     {}},
 };
 
 constexpr SDL_Color TitleColour = {255, 212, 56, 0};
@@ -158,56 +98,107 @@ constexpr SDL_Color TextColour = {255, 255, 255, 0};
 constexpr SDL_Color CaptionColour = {200, 230, 200, 0};
 constexpr ButtonColours DimButton = {{96, 96, 104}, {48, 48, 56}};
 
-void draw(const char* text, int x, int y, SDL_Color colour)
+void draw(const char* line, int x, int y, SDL_Color colour)
 {
-    drawText(canvas.screen, text, x, y, colour.r, colour.g, colour.b);
+    drawText(canvas.screen, line, x, y, colour.r, colour.g, colour.b);
 }
 
-void drawCard(const HelpCard& card)
+// A picture's cards, captions and boxes at their places, its top at y.
+void placeFigure(const HelpFigure& figure, int y, HelpLayout& layout, std::vector<HelpLine>& captions)
+{
+    for (int i = 0; i < figure.cardCount; ++i) {
+        const HelpCard& c = figure.cards[i];
+        layout.cards.push_back(PlacedHelpCard{c.suit, c.rank, c.x, y + c.top, c.marked});
+        if (c.captioned) {
+            const char* caption = text(c.caption);
+            captions.push_back(
+                HelpLine{caption, c.x + (CardWidth - textWidth(caption)) / 2, y + c.top + CardHeight + HelpCaptionGap});
+        }
+    }
+    for (int i = 0; i < figure.boxCount; ++i) {
+        Area area = figure.boxes[i].area;
+        area.top += y;
+        layout.boxes.push_back(PlacedHelpBox{area, text(figure.boxes[i].word)});
+    }
+}
+
+void drawCard(const PlacedHelpCard& card)
 {
     Card shown = {card.suit, card.rank, card.marked ? 1 : 0};
     blitPicture(images.cardFaces[cardIndex(shown)], card.x, card.y);
     if (card.marked)
         blitPicture(images.selectionShade, card.x, card.y);
-    if (card.caption && *card.caption)
-        draw(card.caption, card.x + (CardWidth - textWidth(card.caption)) / 2, card.y + CardHeight + 2, CaptionColour);
 }
 
-void drawBox(const HelpBox& box)
+void drawBox(const PlacedHelpBox& box)
 {
     drawDarkBox(makeRect(box.area.left, box.area.top, box.area.width, box.area.height));
-    int x = box.area.left + (box.area.width - textWidth(box.text)) / 2;
-    draw(box.text, x, box.area.top + (box.area.height - 9) / 2 + 1, TextColour);
+    int x = box.area.left + (box.area.width - textWidth(box.word)) / 2;
+    draw(box.word, x, box.area.top + (box.area.height - 9) / 2 + 1, TextColour);
+}
+
+int shownPage(int page)
+{
+    return page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
 }
 
 } // namespace
 
 const HelpPage& helpPage(int page)
 {
-    if (page < 0)
-        page = 0;
-    if (page >= HelpPageCount)
-        page = HelpPageCount - 1;
-    return Pages[page];
+    return Pages[shownPage(page)];
+}
+
+HelpLayout layOutHelpPage(int page)
+{
+    const HelpPage& shown = helpPage(page);
+    HelpLayout layout;
+    layout.title = text(shown.title);
+    std::vector<HelpLine> captions;
+    int y = HelpTextTop;
+    bool afterText = false;  // the last block was text: a paragraph keeps its gap from it
+    for (int i = 0; i < shown.blockCount; ++i) {
+        const HelpBlock& block = shown.blocks[i];
+        if (block.kind == HelpBlock::Picture) {
+            const HelpFigure& figure = shown.figures[block.figure];
+            placeFigure(figure, y, layout, captions);
+            y += figure.height;
+            afterText = false;
+            continue;
+        }
+        if (afterText)
+            y += block.kind == HelpBlock::List ? HelpListGap : HelpParagraphGap;
+        for (const std::string& line : wrappedLines(text(block.paragraph), HelpTextWidth)) {
+            layout.lines.push_back(HelpLine{line, HelpMargin, y});
+            y += HelpLineHeight;
+        }
+        afterText = true;
+    }
+    layout.paragraphLines = layout.lines.size();
+    layout.lines.insert(layout.lines.end(), captions.begin(), captions.end());
+    return layout;
 }
 
 void drawHelpScreen(int page)
 {
-    page = page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
-    const HelpPage& shown = helpPage(page);
+    page = shownPage(page);
+    HelpLayout layout = layOutHelpPage(page);
     SDL_FillRect(canvas.screen, nullptr, SDL_MapRGB(canvas.screen->format, 12, 28, 12));
-    draw(shown.title, HelpMargin, HelpTitleY, TitleColour);
+    draw(layout.title, HelpMargin, HelpTitleY, TitleColour);
     char number[16];
     std::snprintf(number, sizeof number, "%d/%d", page + 1, HelpPageCount);
     draw(number, 320 - HelpMargin - textWidth(number), HelpTitleY, TitleColour);
-    for (int i = 0; i < shown.lineCount; ++i)
-        draw(shown.lines[i].text, HelpMargin, shown.lines[i].y, TextColour);
-    for (int i = 0; i < shown.cardCount; ++i)
-        drawCard(shown.cards[i]);
-    for (int i = 0; i < shown.boxCount; ++i)
-        drawBox(shown.boxes[i]);
+    for (size_t i = 0; i < layout.paragraphLines; ++i)
+        draw(layout.lines[i].text.c_str(), layout.lines[i].x, layout.lines[i].y, TextColour);
+    for (const PlacedHelpCard& card : layout.cards)
+        drawCard(card);
+    for (size_t i = layout.paragraphLines; i < layout.lines.size(); ++i)
+        draw(layout.lines[i].text.c_str(), layout.lines[i].x, layout.lines[i].y, CaptionColour);
+    for (const PlacedHelpBox& box : layout.boxes)
+        drawBox(box);
     // The first page has nothing before it, the last nothing after: their controls dim.
     drawButton("<", HelpPreviousButton, page > 0 ? BlueButton : DimButton);
     drawButton(">", HelpNextButton, page < HelpPageCount - 1 ? BlueButton : DimButton);
-    draw(HelpFoot, (320 - textWidth(HelpFoot)) / 2, HelpFootY, CaptionColour);
+    const char* foot = text(Text::HelpFoot);
+    draw(foot, (320 - textWidth(foot)) / 2, HelpFootY, CaptionColour);
 }

@@ -208,6 +208,13 @@ constexpr int HelpMargin = 6;
 constexpr int HelpTitleY = 4;
 constexpr int HelpTextTop = 20;
 constexpr int HelpLineHeight = 10;
+// The column the paragraphs are set in: seventy letters, as easy to read as a line gets.
+constexpr int HelpTextWidth = 280;
+constexpr int HelpParagraphGap = 6;  // between paragraphs
+constexpr int HelpListGap = 4;       // between a list and the line that brings it in
+constexpr int HelpCaptionGap = 2;    // between a card and its caption
+// The page's text and pictures end above the controls.
+constexpr int HelpTextBottom = 221;
 constexpr Area HelpPreviousButton = {4, 221, 44, 16};
 constexpr Area HelpNextButton = {272, 221, 44, 16};
 constexpr int HelpFootY = 225;
@@ -219,4 +226,14 @@ constexpr int AchievementRowHeight = 20;
 constexpr int AchievementIconX[2] = {4, 28};
 constexpr int AchievementTextX = 56;
 constexpr int AchievementPointsX = 150;
+// The header line: the heading (the name cut to end clear of what follows it), how to go
+// back, and the points right-aligned. Without a profile, a note under it, its lines as
+// the text breaks them (within the screen).
+constexpr int AchievementsHeaderY = 3;
+constexpr int AchievementsHeadingX = 4;
+constexpr int AchievementsBackX = 122;
+constexpr int AchievementsHeaderGap = 4;
+constexpr Point NoProfileNotePosition = {20, 60};
+constexpr int NoProfileNoteWidth = ScreenRight - NoProfileNotePosition.x;
+constexpr int NoProfileLineHeight = 12;
 inline bool inTitleRow(int rowY, int y) { return rowY <= y && y < rowY + TitleRowHeight; }

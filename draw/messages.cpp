@@ -1,40 +1,26 @@
-// The texts of the messages over the match screen, the seats' labels and the words of
-// the shell's controls. Every text is Latin-1, as the game's font draws it: a letter
-// beyond ASCII is written as its byte ("\xed" is "í"), split from a following letter
-// that could be read as part of it.
+// The texts of the messages over the match screen, the seats' labels and the sides'
+// names, in the language shown (draw/texts.h).
 #include "draw/messages.h"
-
-const char SpeedLabel[] = "Velocidad";
-const char HelpWord[] = "Ayuda";
-const char HintWord[] = "Pista";
-const char LeaveQuestion[] = "\xbf" "Abandonar la partida?";
-const char YesWord[] = "S\xed";
-const char NoWord[] = "No";
-const char ResultsHeading[] = "Fin de la partida";
-const char PlayAgainWord[] = "Jugar otra vez";
-const char BackToTitleWord[] = "Volver al t\xedtulo";
-const char SummaryLegend[] = "(n) cu\xe1ntas  = empate  - perdido  Mano: puntos de la mano";
-const char HelpFoot[] = "Esc o toca fuera de las flechas: volver";
 
 const char* messageText(Message kind)
 {
     switch (kind) {
     case Message::DealerSweep:
-        return "Escoba de mano.";
+        return text(Text::DealerSweep);
     case Message::LastDeal:
-        return "Ultimas cartas.";
+        return text(Text::LastDeal);
     case Message::NewHand:
-        return "Nueva mano. Barajando...";
+        return text(Text::NewHand);
     case Message::Winner:
-        return "Has ganado la partida.";
+        return text(Text::YouWon);
     case Message::Sweep:
-        return "Escoba.";
+        return text(Text::Sweep);
     case Message::NoCapture:
-        return "No hay captura.";
+        return text(Text::NoCapture);
     case Message::NoFifteen:
-        return "No suman quince.";
+        return text(Text::NoFifteen);
     case Message::GoOn:
-        return "Toca para seguir.";
+        return text(Text::GoOn);
     }
     return "";
 }
@@ -44,33 +30,35 @@ const char* winnerText(const GameSettings& settings, int winningSide)
     if (winningSide == sideOf(settings, 0))
         return messageText(Message::Winner);
     if (playsInPairs(settings))
-        return "Ha ganado la pareja rival.";
-    if (settings.playerCount == 3 && winningSide == 1)
-        return "Ha ganado el jugador de la derecha.";
-    return "Ha ganado el jugador de arriba.";
+        return text(Text::RivalPairWon);
+    if (settings.playerCount == 2)
+        return text(Text::RivalWon);
+    return text(winningSide == 1 ? Text::RightPlayerWon : Text::TopPlayerWon);
 }
 
 const char* sideName(const GameSettings& settings, int side)
 {
     bool ours = side == sideOf(settings, 0);
     if (playsInPairs(settings))
-        return ours ? "Tu pareja" : "Rivales";
+        return text(ours ? Text::SideYourPair : Text::SideRivals);
     if (ours)
-        return "T\xfa";
-    return settings.playerCount == 3 && side == 1 ? "Derecha" : "Arriba";
+        return text(Text::SideYou);
+    if (settings.playerCount == 2)
+        return text(Text::SideRival);
+    return text(side == 1 ? Text::SideRight : Text::SideTop);
 }
 
 const char* seatLabel(const GameSettings& settings, int seat, bool yourTurn)
 {
     if (seat == 0)
-        return yourTurn ? "Tu turno" : "T\xfa";
+        return text(yourTurn ? Text::SeatYourTurn : Text::SeatYou);
     if (seat == partnerOf(settings, 0))
-        return "Compa\xf1" "ero";
-    return "Rival";
+        return text(Text::SeatPartner);
+    return text(Text::SeatRival);
 }
 
 const char* speedName(int speed)
 {
-    static const char* const names[] = {"Lenta", "Normal", "R\xe1pida"};
-    return speed >= 0 && speed < 3 ? names[speed] : names[1];
+    static const Text names[] = {Text::SpeedSlow, Text::SpeedNormal, Text::SpeedFast};
+    return text(speed >= 0 && speed < 3 ? names[speed] : names[1]);
 }

@@ -1,7 +1,8 @@
-// The messages written over the match screen: which there are, and what each one says.
-// Where each is written is in draw/layout.h.
+// The messages written over the match screen: which there are, and what each one says in
+// the language shown. Where each is written is in draw/layout.h.
 #pragma once
 
+#include "draw/texts.h"
 #include "game/state.h"
 
 enum class Message {
@@ -18,26 +19,14 @@ enum class Message {
 // The text of a message; for Winner, the human's own win.
 const char* messageText(Message kind);
 // Who won, as the player sees the table: the human (or the human's pair), or the other
-// side named by its seat (or as the rival pair).
+// side named as its seat is everywhere else (the one rival, the rival pair, the player on
+// the right or at the top).
 const char* winnerText(const GameSettings& settings, int winningSide);
-// How the summary and the results name a side: by seat, or with four players by pair.
+// How the summary and the results name a side: with four players by pair, with three by
+// seat, with two "Rival" as the rival's panel says.
 const char* sideName(const GameSettings& settings, int side);
 // How a seat's panel is labelled: "Tú" for the human (who is told "Tu turno" on the
-// human's move), "Compañero" for the partner, "Rival" for the others. Latin-1, as every
-// text drawn in the game's font.
+// human's move), "Compañero" for the partner, "Rival" for the others.
 const char* seatLabel(const GameSettings& settings, int seat, bool yourTurn);
 // The names of the paces, of the title's speed row.
 const char* speedName(int speed);
-
-// The words of the controls and screens, in Latin-1.
-extern const char SpeedLabel[];       // "Velocidad"
-extern const char HelpWord[];         // "Ayuda": the help's buttons
-extern const char HintWord[];         // "Pista": the hint's control
-extern const char LeaveQuestion[];    // "¿Abandonar la partida?"
-extern const char YesWord[];          // "Sí"
-extern const char NoWord[];           // "No"
-extern const char ResultsHeading[];   // "Fin de la partida"
-extern const char PlayAgainWord[];    // "Jugar otra vez"
-extern const char BackToTitleWord[];  // "Volver al título"
-extern const char SummaryLegend[];    // what "(n)", "=", "-" and "Mano" mean in the summary
-extern const char HelpFoot[];         // how to leave the help

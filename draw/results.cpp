@@ -11,6 +11,7 @@
 #include "draw/layout.h"
 #include "draw/messages.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 
 namespace {
 
@@ -29,30 +30,31 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands)
     blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, ResultsPictureY);
     drawDarkBox(rectOf(ResultsBox));
     int y = ResultsBox.top + 6;
-    drawCentred(ResultsHeading, y, 255, 212, 56);
+    drawCentred(text(Text::ResultsHeading), y, 255, 212, 56);
     drawCentred(winnerText(state.settings, winningSide), y + 16, 255, 255, 255);
     // Every side's total, the winner's in yellow.
     int sides = sideCount(state.settings);
     int rowY = y + 36;
     for (int side = 0; side < sides; ++side, rowY += 12) {
         bool won = side == winningSide;
-        char total[24];
-        std::snprintf(total, sizeof total, "%d puntos", state.tallies[side].total);
+        char total[64];
+        std::snprintf(total, sizeof total, text(Text::ResultsPoints), state.tallies[side].total);
         int shade = won ? 0 : 255;
         drawText(canvas.screen, sideName(state.settings, side), ResultsBox.left + 50, rowY, 255, 255, shade);
         drawText(canvas.screen, total, ResultsBox.left + ResultsBox.width - 50 - textWidth(total), rowY, 255, 255, shade);
     }
-    char line[48];
-    std::snprintf(line, sizeof line, "A %d puntos, en %d %s.", state.settings.targetScore, hands, hands == 1 ? "mano" : "manos");
+    char line[96];
+    std::snprintf(line, sizeof line, text(hands == 1 ? Text::ResultsTargetOneHand : Text::ResultsTargetHands),
+                  state.settings.targetScore, hands);
     drawCentred(line, ResultsBox.top + ResultsBox.height - 16, 200, 230, 200);
-    drawButton(BackToTitleWord, BackToTitleButton, BlueButton);
-    drawButton(PlayAgainWord, PlayAgainButton, GreenButton);
+    drawButton(text(Text::BackToTitleWord), BackToTitleButton, BlueButton);
+    drawButton(text(Text::PlayAgainWord), PlayAgainButton, GreenButton);
 }
 
 void drawLeaveQuestion()
 {
     drawDarkBox(rectOf(LeaveQuestionBox));
-    drawCentred(LeaveQuestion, LeaveQuestionBox.top + 8, 255, 255, 255);
-    drawButton(YesWord, LeaveYesButton, RedButton);
-    drawButton(NoWord, LeaveNoButton, GreenButton);
+    drawCentred(text(Text::LeaveQuestion), LeaveQuestionBox.top + 8, 255, 255, 255);
+    drawButton(text(Text::YesWord), LeaveYesButton, RedButton);
+    drawButton(text(Text::NoWord), LeaveNoButton, GreenButton);
 }

@@ -9,6 +9,7 @@
 #include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 
 namespace {
 
@@ -19,10 +20,11 @@ constexpr Colour Heading = {255, 255, 0};
 constexpr Colour Bright = {255, 255, 255};
 constexpr Colour Dim = {160, 160, 160};
 
-const char* const LineNames[StatisticsLines] = {
-    "Jugadas",  "Ganadas",         "Perdidas",         "Abandonadas",
-    "Manos",    "Puntos a favor",  "Puntos en contra", "Escobas",
-    "Escobas de mano", "Mejor diferencia", "Mejor racha",
+const Text LineNames[StatisticsLines] = {
+    Text::StatisticsPlayed,      Text::StatisticsWon,          Text::StatisticsLost,
+    Text::StatisticsAbandoned,   Text::StatisticsHands,        Text::StatisticsPointsFor,
+    Text::StatisticsPointsAgainst, Text::StatisticsSweeps,     Text::StatisticsDealerSweeps,
+    Text::StatisticsBestMargin,  Text::StatisticsBestStreak,
 };
 
 void write(const char* text, int x, int y, Colour c)
@@ -40,18 +42,16 @@ void writeCentred(const char* text, int left, int width, int y, Colour c)
     write(text, left + (width - textWidth(text)) / 2, y, c);
 }
 
-// The texts are Latin-1: "\xed" is an i with an acute accent, "\xbf" the opening
-// question mark, "\xf3" an o with an acute accent.
 void drawHeaders()
 {
-    write("Estad\xedsticas", StatisticsNamesX, StatisticsHeadingY, Heading);
+    write(text(Text::StatisticsHeading), StatisticsNamesX, StatisticsHeadingY, Heading);
     for (int players = 2; players <= 4; ++players) {
-        char name[24];
-        std::snprintf(name, sizeof name, "%d jugadores", players);
+        char name[64];
+        std::snprintf(name, sizeof name, text(Text::StatisticsPlayers), players);
         int left = columnX((players - 2) * 2);
         writeCentred(name, left, 2 * StatisticsColumnWidth, StatisticsPlayersY, Bright);
-        writeCentred("Senc.", left, StatisticsColumnWidth, StatisticsRulesY, Dim);
-        writeCentred("Comp.", left + StatisticsColumnWidth, StatisticsColumnWidth, StatisticsRulesY, Dim);
+        writeCentred(text(Text::StatisticsSimple), left, StatisticsColumnWidth, StatisticsRulesY, Dim);
+        writeCentred(text(Text::StatisticsComplete), left + StatisticsColumnWidth, StatisticsColumnWidth, StatisticsRulesY, Dim);
     }
 }
 
@@ -59,7 +59,7 @@ void drawFigures(const StatisticsPage& page)
 {
     for (int line = 0; line < StatisticsLines; ++line) {
         int y = StatisticsRowsTop + StatisticsRowHeight * line;
-        write(LineNames[line], StatisticsNamesX, y, Bright);
+        write(text(LineNames[line]), StatisticsNamesX, y, Bright);
         for (int column = 0; column < StatisticsColumns; ++column) {
             char value[24];
             std::snprintf(value, sizeof value, "%lld", page.values[line][column]);
@@ -73,16 +73,16 @@ void drawQuestion()
 {
     const Area& box = ClearQuestionBox;
     drawDarkBox(makeRect(box.left, box.top, box.width, box.height));
-    writeCentred("\xbf" "Borrar todas las estad\xedsticas?", box.left, box.width, ClearQuestionY, Bright);
-    drawButton("S\xed", ClearYesArea, RedButton);
-    drawButton("No", ClearNoArea, GreenButton);
+    writeCentred(text(Text::StatisticsClearQuestion), box.left, box.width, ClearQuestionY, Bright);
+    drawButton(text(Text::YesWord), ClearYesArea, RedButton);
+    drawButton(text(Text::NoWord), ClearNoArea, GreenButton);
 }
 
 } // namespace
 
 const char* statisticsLineName(int line)
 {
-    return line >= 0 && line < StatisticsLines ? LineNames[line] : "";
+    return line >= 0 && line < StatisticsLines ? text(LineNames[line]) : "";
 }
 
 void drawStatisticsPage(const StatisticsPage& page)
@@ -90,10 +90,10 @@ void drawStatisticsPage(const StatisticsPage& page)
     SDL_FillRect(canvas.screen, nullptr, 0);
     drawHeaders();
     drawFigures(page);
-    drawButton("Borrar", ClearButtonArea, RedButton);
-    drawButton("Volver", BackButtonArea, GreenButton);
+    drawButton(text(Text::ClearWord), ClearButtonArea, RedButton);
+    drawButton(text(Text::BackWord), BackButtonArea, GreenButton);
     if (!page.kept)
-        write("Sin perfil: no se guardan; cuentan solo las de esta sesi\xf3n.", StatisticsNamesX, StatisticsNoteY, Dim);
+        write(text(Text::StatisticsNotKept), StatisticsNamesX, StatisticsNoteY, Dim);
     if (page.asking)
         drawQuestion();
 }

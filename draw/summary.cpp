@@ -8,12 +8,14 @@
 #include "draw/layout.h"
 #include "draw/messages.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 #include "game/human.h"
 #include "game/scoring.h"
 
 namespace {
 
-const char* const ColumnTitles[SummaryColumns] = {"Cartas", "Oros", "Sietes", "Velo", "Escobas", "Mano", "Total"};
+const Text ColumnTitles[SummaryColumns] = {Text::SummaryCards,  Text::SummaryCoins, Text::SummarySevens, Text::SummaryVelo,
+                                           Text::SummarySweeps, Text::SummaryHand,  Text::SummaryTotal};
 
 constexpr SDL_Color Plain = {255, 255, 255, 0};
 constexpr SDL_Color Count = {150, 170, 150, 0};  // the count behind a point, quieter
@@ -83,13 +85,14 @@ void drawHandSummary(const GameState& state, const HandPoints& points)
 {
     drawDarkBox(makeRect(SummaryLeft, SummaryTop, SummaryWidth, summaryHeight(points.sides)));
     int y = SummaryTop + 4;
-    draw("Puntos", SummaryNamesX, y, Heading);
+    draw(text(Text::SummaryHeading), SummaryNamesX, y, Heading);
     for (int column = 0; column < SummaryColumns; ++column)
-        drawCentred(ColumnTitles[column], column, y, Heading);
+        drawCentred(text(ColumnTitles[column]), column, y, Heading);
     for (int side = 0; side < points.sides; ++side)
         drawSideRow(state, points, side, y + SummaryRowHeight * (side + 1));
     int legendY = y + SummaryRowHeight * (points.sides + 1);
-    draw(SummaryLegend, SummaryLeft + (SummaryWidth - textWidth(SummaryLegend)) / 2, legendY, Count);
+    const char* legend = text(Text::SummaryLegend);
+    draw(legend, SummaryLeft + (SummaryWidth - textWidth(legend)) / 2, legendY, Count);
 }
 
 void drawSelectionSum(const GameState& state)
@@ -97,7 +100,7 @@ void drawSelectionSum(const GameState& state)
     int sum = selectionSum(state);
     if (state.currentPlayer != 0 || state.handStart != 0 || sum == 0)
         return;
-    char line[16];
-    std::snprintf(line, sizeof line, "Suma: %d", sum);
+    char line[48];
+    std::snprintf(line, sizeof line, text(Text::SelectionSum), sum);
     drawText(canvas.screen, line, SelectionSumPosition.x, SelectionSumPosition.y, 255, 255, 255);
 }

@@ -104,8 +104,8 @@ void drawSeatLabelsAndControls(const GameState& state)
         Point at = seatLabelPosition(state.settings, player);
         drawText(canvas.screen, seatLabel(state.settings, player, false), at.x, at.y, 255, 255, 255);
     }
-    drawButton(HintWord, HintControl, TealButton);
-    drawButton(HelpWord, MatchHelpControl, BlueButton);
+    drawButton(text(Text::HintWord), HintControl, TealButton);
+    drawButton(text(Text::HelpWord), MatchHelpControl, BlueButton);
 }
 
 } // namespace

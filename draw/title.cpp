@@ -23,26 +23,26 @@ void drawTitlePictures(const GameSettings& settings)
     blitPicture(images.menuExit, ExitButton.x, ExitButton.y);
     blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
     blitPicture(images.menuAchievements, AchievementsButton.x, AchievementsButton.y);
-    drawText(canvas.screen, "Velmor 2026 - Morlavia", 150, 220, 255, 255, 255);
+    drawText(canvas.screen, text(Text::Credit), 150, 220, 255, 255, 255);
 }
 
 // The compact row's two halves, the pace and the level, drawn large like the rows above,
 // and the help's button.
 void drawPaceLevelAndHelp(int speed, int level)
 {
-    drawLargeText(SpeedLabel, SpeedLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
+    drawLargeText(text(Text::SpeedLabel), SpeedLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
     drawLargeText(speedName(speed), SpeedValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
-    drawLargeText("Nivel", LevelLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
+    drawLargeText(text(Text::LevelLabel), LevelLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
     drawLargeText(levelName(level), LevelValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
-    drawButton(HelpWord, TitleHelpButton, BlueButton);
+    drawButton(text(Text::HelpWord), TitleHelpButton, BlueButton);
 }
 
 } // namespace
 
 const char* levelName(int level)
 {
-    static const char* const names[LevelCount] = {"F\xE1" "cil", "Normal", "Dif\xED" "cil"};
-    return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
+    static const Text names[LevelCount] = {Text::LevelEasy, Text::LevelNormal, Text::LevelHard};
+    return text(level >= 0 && level < LevelCount ? names[level] : names[NormalLevel]);
 }
 
 void drawTitleScreen(const GameSettings& settings, int speed)
@@ -77,7 +77,7 @@ void drawTitleRowMarker(int row)
 
 void drawTitleSmallButtons(bool continueOffered)
 {
-    drawButton("Estad\xedsticas", StatisticsButtonArea, BlueButton);  // Latin-1 i with an acute accent
+    drawButton(text(Text::StatisticsWord), StatisticsButtonArea, BlueButton);
     if (continueOffered)
-        drawButton("Continuar", ContinueButtonArea, GreenButton);
+        drawButton(text(Text::ContinueWord), ContinueButtonArea, GreenButton);
 }

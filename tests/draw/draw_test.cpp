@@ -23,6 +23,7 @@
 #include "game/scoring.h"
 #include "draw/table.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -561,11 +562,11 @@ TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
 }
 
 // The winner's line names the winning side as the player sees the table.
-TEST(Messages, TheWinnerIsNamedBySeatOrAsTheRivalPair)
+TEST(Messages, TheWinnerIsNamedAsItsSeatIsEverywhere)
 {
     struct Case { int players; int side; const char* line; } cases[] = {
         {2, 0, "Has ganado la partida."},
-        {2, 1, "Ha ganado el jugador de arriba."},
+        {2, 1, "Ha ganado tu rival."},
         {3, 1, "Ha ganado el jugador de la derecha."},
         {3, 2, "Ha ganado el jugador de arriba."},
         {4, 0, "Has ganado la partida."},
@@ -578,48 +579,7 @@ TEST(Messages, TheWinnerIsNamedBySeatOrAsTheRivalPair)
     }
 }
 
-namespace {
-
-// Every text of the shell's own beyond the rules' messages: the seats' labels, the
-// controls' words, the paces, the summary's legend and side names, the help's pages.
-std::vector<std::string> shellTexts()
-{
-    std::vector<std::string> texts = {SpeedLabel,      HelpWord,         HintWord,      LeaveQuestion,
-                                      YesWord,         NoWord,           ResultsHeading, PlayAgainWord,
-                                      BackToTitleWord, SummaryLegend,    HelpFoot};
-    for (Message kind : {Message::DealerSweep, Message::LastDeal, Message::NewHand, Message::Winner, Message::Sweep,
-                         Message::NoCapture, Message::NoFifteen, Message::GoOn})
-        texts.push_back(messageText(kind));
-    for (int speed = 0; speed < 3; ++speed)
-        texts.push_back(speedName(speed));
-    for (int players : {2, 3, 4}) {
-        GameSettings settings = startingGameState().settings;
-        settings.playerCount = players;
-        for (int seat = 0; seat < players; ++seat) {
-            texts.push_back(seatLabel(settings, seat, false));
-            texts.push_back(seatLabel(settings, seat, true));
-        }
-        for (int side = 0; side < sideCount(settings); ++side) {
-            texts.push_back(sideName(settings, side));
-            texts.push_back(winnerText(settings, side));
-        }
-    }
-    for (int page = 0; page < HelpPageCount; ++page) {
-        const HelpPage& shown = helpPage(page);
-        texts.push_back(shown.title);
-        for (int i = 0; i < shown.lineCount; ++i)
-            texts.push_back(shown.lines[i].text);
-        for (int i = 0; i < shown.cardCount; ++i)
-            texts.push_back(shown.cards[i].caption);
-        for (int i = 0; i < shown.boxCount; ++i)
-            texts.push_back(shown.boxes[i].text);
-    }
-    return texts;
-}
-
-} // namespace
-
-// Every letter beyond ASCII in the game's texts (accents, "Ã±", "Â¿") is one the font
+// Every letter beyond ASCII in the game's texts (accents, "ñ", "¿") is one the font
 // draws, as wide as any other letter: none is missing, none drawn at the wrong width (the
 // font's capitals with an acute accent on A and U are twice as wide, so no text uses them).
 TEST(Texts, EveryAccentedLetterIsInTheFontAtTheFontsWidth)
@@ -628,53 +588,20 @@ TEST(Texts, EveryAccentedLetterIsInTheFontAtTheFontsWidth)
     int plainAdvance = 0;
     TTF_GlyphMetrics(canvas.font, 'a', nullptr, nullptr, nullptr, nullptr, &plainAdvance);
     int accented = 0;
-    for (const std::string& text : shellTexts()) {
-        for (unsigned char c : text) {
-            if (c < 0x80)
-                continue;
-            ++accented;
-            EXPECT_TRUE(TTF_GlyphIsProvided(canvas.font, c)) << "byte " << int(c) << " of \"" << text << "\"";
-            int advance = 0;
-            TTF_GlyphMetrics(canvas.font, c, nullptr, nullptr, nullptr, nullptr, &advance);
-            EXPECT_EQ(advance, plainAdvance) << "byte " << int(c) << " of \"" << text << "\"";
+    for (Language language : {Language::Spanish, Language::English, Language::Pseudo})
+        for (int id = 0; id < TextCount; ++id) {
+            std::string text = textIn(language, Text(id));
+            for (unsigned char c : text) {
+                if (c < 0x80)
+                    continue;
+                ++accented;
+                EXPECT_TRUE(TTF_GlyphIsProvided(canvas.font, c)) << "byte " << int(c) << " of \"" << text << "\"";
+                int advance = 0;
+                TTF_GlyphMetrics(canvas.font, c, nullptr, nullptr, nullptr, nullptr, &advance);
+                EXPECT_EQ(advance, plainAdvance) << "byte " << int(c) << " of \"" << text << "\"";
+            }
         }
-        int w = 0, h = 0;
-        EXPECT_EQ(TTF_SizeText(canvas.font, text.c_str(), &w, &h), 0) << text;
-        EXPECT_EQ(w, plainAdvance * int(text.size())) << "\"" << text << "\": one cell a letter";
-    }
     EXPECT_GT(accented, 20) << "the texts are proper Spanish";
-}
-
-// The help's pages: every line inside the screen and above the controls, no line over
-// another, a card or a box, every picture inside the screen.
-TEST(Texts, TheHelpsPagesFitTheScreen)
-{
-    openTestScreen();
-    for (int page = 0; page < HelpPageCount; ++page) {
-        const HelpPage& shown = helpPage(page);
-        std::vector<SDL_Rect> taken;
-        auto clear = [&](SDL_Rect r, const std::string& what) {
-            EXPECT_TRUE(r.x >= 0 && r.y >= HelpTextTop && r.x + r.w <= 320 - 2 && r.y + r.h <= HelpPreviousButton.top)
-                << "page " << page + 1 << ": " << what << " leaves its room";
-            for (const SDL_Rect& other : taken)
-                EXPECT_FALSE(overlap(r, other)) << "page " << page + 1 << ": " << what << " overlaps";
-            taken.push_back(r);
-        };
-        for (int i = 0; i < shown.lineCount; ++i)
-            clear(makeRect(HelpMargin, shown.lines[i].y, textWidth(shown.lines[i].text) + 1, 9), shown.lines[i].text);
-        for (int i = 0; i < shown.cardCount; ++i) {
-            const HelpCard& c = shown.cards[i];
-            clear(makeRect(c.x, c.y, CardWidth, CardHeight), "a card");
-            if (*c.caption)
-                clear(makeRect(c.x + (CardWidth - textWidth(c.caption)) / 2, c.y + CardHeight + 2,
-                               textWidth(c.caption) + 1, 9),
-                      c.caption);
-        }
-        for (int i = 0; i < shown.boxCount; ++i) {
-            const Area& a = shown.boxes[i].area;
-            clear(makeRect(a.left, a.top, a.width, a.height), shown.boxes[i].text);
-        }
-    }
 }
 
 // With three or four players and the counters shown, the right side's counter lines

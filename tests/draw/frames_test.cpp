@@ -21,6 +21,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/help.h"
 #include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
@@ -186,8 +187,12 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     expectFrame(compose, "34d6f2c2d5019311", "the question whether to leave the match");
     shell.leaveAsked = 0;
     shell.screenMode = Help;
-    shell.helpPage = 1;
-    expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
+    const char* pages[HelpPageCount] = {"d6655804363357d4", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
+                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "a2d3dea043460ff4"};
+    for (int page = 0; page < HelpPageCount; ++page) {
+        shell.helpPage = page;
+        expectFrame(compose, pages[page], ("the help's page " + std::to_string(page + 1)).c_str());
+    }
     resetForTest();
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
