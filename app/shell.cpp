@@ -27,6 +27,7 @@
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "storage/files.h"
+#include "storage/safewrite.h"
 
 namespace {
 
@@ -272,6 +273,7 @@ void runPass(Session& session)
         dispatchEvent(session, event);
     if (shell.screenMode == Playing && shell.quitRequested == 0)
         advanceMatch(session, SDL_GetTicks());
+    storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
 }
 
@@ -299,6 +301,7 @@ void waitForNextPass(Session& session)
 int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
+    PatientStores lastStores(EndOfRunLockWaitMs);  // another copy's lock: waited for a moment
     expStorePending();  // what a full card or another copy kept waiting, stored now
     keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();
