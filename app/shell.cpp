@@ -25,38 +25,18 @@
 #include "app/title.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/fontfile.h"
 #include "draw/images.h"
 #include "draw/texts.h"
-#include "storage/files.h"
+#include "storage/safewrite.h"
 
 namespace {
 
-const char FontPath[] = "data/pixelberry.ttf";
 const char MenuDirectory[] = "/usr/gp2x";
 const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
 
-// The font's bytes, read once as a regular file (never a pipe, never more than 8 MiB);
-// SDL_ttf reads its glyphs from them for the whole run.
-constexpr size_t FontFileCap = 8 << 20;
-std::string fontBytes;
-
-// Opens the game's font at `size` points; nullptr with `problem` set when it cannot.
-TTF_Font* openFontFile(const char* path, int size, std::string& problem)
-{
-    FileRead read = readRegularFile(workingDirectory(), path, FontFileCap, Links::Followed);
-    if (read.status != ReadStatus::Read || read.cut) {
-        problem = read.status == ReadStatus::Read ? "it is larger than 8 MiB" : readProblem(read);
-        return nullptr;
-    }
-    fontBytes.swap(read.bytes);
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size())), 1, size);
-    if (!font)
-        problem = TTF_GetError();
-    return font;
-}
-
-// MORLAVIA_SEED, when set, replaces the time as the seed of the C library's rand: the
-// end-to-end tests replay one match at two window scales.
+// MORLAVIA_SEED, when set, replaces the time as the seed of the deals and the computer's
+// choices: the end-to-end tests replay one match at two window scales.
 unsigned randomSeed()
 {
     const char* setting = std::getenv("MORLAVIA_SEED");
@@ -205,13 +185,13 @@ int startUp(Session& session)
     std::atexit(SDL_Quit);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
-    std::srand(randomSeed());
+    session.random = seededRandom(randomSeed());
     SDL_WM_SetCaption(text(Text::WindowCaption), text(Text::WindowCaption));
     TTF_Init();
     std::string fontProblem;
-    canvas.font = openFontFile(FontPath, 8, fontProblem);
+    canvas.font = openGameFont(8, fontProblem);
     if (!canvas.font) {
-        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, fontProblem.c_str());
+        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", GameFontPath, fontProblem.c_str());
         return 1;
     }
     useDesktopProfile(display.handheld);  // a desktop without a profile gets one
@@ -273,6 +253,7 @@ void runPass(Session& session)
         dispatchEvent(session, event);
     if (shell.screenMode == Playing && shell.quitRequested == 0)
         advanceMatch(session, SDL_GetTicks());
+    storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
 }
 
@@ -300,6 +281,7 @@ void waitForNextPass(Session& session)
 int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
+    PatientStores lastStores(EndOfRunLockWaitMs);  // another copy's lock: waited for a moment
     expStorePending();  // what a full card or another copy kept waiting, stored now
     keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();

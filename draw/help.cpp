@@ -4,7 +4,9 @@
 #include "draw/help.h"
 
 #include <cstdio>
+#include <string>
 
+#include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/controls.h"
@@ -179,7 +181,9 @@ HelpLayout layOutHelpPage(int page)
     return layout;
 }
 
-void drawHelpScreen(int page)
+namespace {
+
+void drawHelpPage(int page)
 {
     page = shownPage(page);
     HelpLayout layout = layOutHelpPage(page);
@@ -201,4 +205,15 @@ void drawHelpScreen(int page)
     drawButton(">", HelpNextButton, page < HelpPageCount - 1 ? BlueButton : DimButton);
     const char* foot = text(Text::HelpFoot);
     draw(foot, (320 - textWidth(foot)) / 2, HelpFootY, CaptionColour);
+}
+
+} // namespace
+
+void drawHelpScreen(int page)
+{
+    page = page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
+    // A page is the same every time: it is drawn once while it shows.
+    std::string what;
+    addToWhat(what, page);
+    showStillScreen(HelpBackdrop, what, [page] { drawHelpPage(page); });
 }

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <string>
 
-#include "draw/backdrop.h"
 #include "draw/texts_english.h"
 #include "draw/texts_spanish.h"
 
@@ -143,14 +142,9 @@ Language currentLanguage()
     return shown;
 }
 
-void useLanguage(Language language)
+void setTextLanguage(Language language)
 {
-    if (language == shown)
-        return;
     shown = language;
-    // The backdrops hold words (the title's, the seats' labels): drawn again in the new one.
-    forgetBackdrop(screenBackdrop());
-    forgetBackdrop(turnBackdrop());
 }
 
 const char* languageName(Language language)

@@ -14,9 +14,9 @@
 const char* text(Text id);
 // The text in a language.
 const char* textIn(Language language, Text id);
-// The language the game shows now (Spanish until told otherwise), and the change: the
-// screens drawn from then on are in the new language.
+// The language the game shows now (Spanish until told otherwise), and the change of the
+// texts alone (draw/language.h changes what is drawn too).
 Language currentLanguage();
-void useLanguage(Language language);
+void setTextLanguage(Language language);
 // The language's own name ("Español", "English").
 const char* languageName(Language language);

@@ -10,6 +10,7 @@
 #include "draw/help.h"
 #include "draw/layout.h"
 #include "draw/text.h"
+#include "draw/language.h"
 #include "draw/texts.h"
 #include "tests/support/test_screen.h"
 

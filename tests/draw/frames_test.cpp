@@ -22,6 +22,7 @@
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/help.h"
+#include "draw/kept.h"
 #include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        forgetRenderedText();
+        forgetKeptDrawings();
     }
     void TearDown() override
     {
@@ -72,7 +73,7 @@ protected:
         notifierReset();
     }
 
-    // A freshly dealt match (the C library's rand seeded with 1) with two-digit counters.
+    // A freshly dealt match (seed 1) with two-digit counters.
     void deal(int players, int detail)
     {
         resetForTest();
@@ -80,7 +81,7 @@ protected:
         game.settings.playerCount = players;
         shell.showTallyDetail = detail;
         game.currentPlayer = 0;
-        std::srand(1);
+        session.random = seededRandom(1);
         newHand(game, session.random);
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
@@ -103,7 +104,7 @@ protected:
     // Draws the frame with every line rendered afresh, then again from the kept lines.
     void expectFrame(const std::function<void()>& draw, const char* hash, const char* what)
     {
-        forgetRenderedText();
+        forgetKeptDrawings();
         draw();
         expectHash(hash, std::string(what) + ", rendered afresh");
         draw();

@@ -1,0 +1,15 @@
+// Changing the language the game is drawn in, and forgetting what was drawn in the other.
+#include "draw/language.h"
+
+#include "draw/backdrop.h"
+#include "draw/kept.h"
+
+void useLanguage(Language language)
+{
+    if (language == currentLanguage())
+        return;
+    setTextLanguage(language);
+    forgetKeptDrawings();
+    forgetBackdrop(screenBackdrop());
+    forgetBackdrop(turnBackdrop());
+}
