@@ -34,6 +34,11 @@ int expSetGameIcon(const char* bmpPath);
 // the notification callback. Repeats and unknown numbers change nothing.
 void expUnlock(int number);
 
+// Makes `name` the user's language for the rest of the run (null: "default") and loads its
+// descriptions, so that the queries and the banners of later unlocks give its texts (an
+// unlock falls back on the game's own language when it has none). Always 1.
+int expSetLanguage(const char* name);
+
 // Installs the notification callback and greets the signed-in user through it.
 void expSetNotifier(NotifyCallback callback);
 
@@ -50,6 +55,7 @@ int notifierTopRow();
 
 // Queries; none touches a file.
 const char* expLanguage();  // the user's language, empty until set
+const char* expProfileLanguage();  // the language the user's exp.cfg names, empty when none
 const char* expUserName();  // the user's display name, may be empty
 const char* expSavesDir();  // the game's directory for its own saves, null before sign-in
 int expIsRegistered(int number);

@@ -146,6 +146,7 @@ int readUserConfig() {
         return 0;
     }
     const UserSettings settings = parseUserConfig(read.bytes, read.cut);
+    state.profileLanguage = settings.hasLanguage ? settings.language : "";
     if (settings.hasLanguage)
         expSetLanguage(settings.language.c_str());
     if (settings.hasName)

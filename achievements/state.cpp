@@ -86,6 +86,10 @@ const char* expLanguage() {
     return expState().language.c_str();
 }
 
+const char* expProfileLanguage() {
+    return expState().profileLanguage.c_str();
+}
+
 const char* expUserName() {
     return expState().userName.c_str();
 }

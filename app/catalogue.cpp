@@ -1,10 +1,13 @@
-// The achievement catalogue: number, points, title and description, icon file.
-// 500 points in all. The service stores the first unlock of each and shows its banner.
+// The achievement catalogue: number, points, title and description (in Spanish and in
+// English), icon file. 500 points in all. The service stores the first unlock of each and
+// shows its banner.
 #include "app/catalogue.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "achievements/achievements.h"
+#include "app/language.h"
 #include "draw/canvas.h"
 #include "draw/texts.h"
 
@@ -35,8 +38,11 @@ void declareCatalogue()
 {
     for (const Achievement& a : Catalogue)
         expRegisterItem(a.number, a.points, 0);
-    for (const Achievement& a : Catalogue)
-        expDescribe(a.number, textIn(Language::Spanish, a.title), textIn(Language::Spanish, a.description), "Spanish");
+    // Spanish first: the first description a profile gets names the game's own language.
+    for (Language language : {Language::Spanish, Language::English})
+        for (const Achievement& a : Catalogue)
+            expDescribe(a.number, textIn(language, a.title), textIn(language, a.description),
+                        serviceLanguageName(language));
     for (const Achievement& a : Catalogue) {
         char icon[32];
         std::snprintf(icon, sizeof icon, a.number < 10 ? "bmps/exp0%i.bmp" : "bmps/exp%i.bmp", a.number);
@@ -45,12 +51,39 @@ void declareCatalogue()
     expSetGameIcon("bmps/exp.icon.bmp");
 }
 
+// The service's banners, with the login greeting in the language shown: the service
+// greets with its own words, the game with the user's name in its sentence.
+void showBanner(int number, int points, const char* title, const char* description)
+{
+    if (number != 0) {
+        notifierPush(number, points, title, description);
+        return;
+    }
+    char greeting[160];
+    std::snprintf(greeting, sizeof greeting, text(Text::Greeting), expUserName());
+    notifierPush(number, points, greeting, description);
+}
+
 } // namespace
+
+void declareAchievements()
+{
+    if (expSignIn("Velmor", "Morlavia") == 0)
+        return;
+    declareCatalogue();
+    // Registering leaves the last language's texts loaded: the profile's are shown until
+    // the game says which it speaks.
+    expSetLanguage(serviceLanguageName(languageOfProfile(expProfileLanguage())));
+}
+
+void installBanners()
+{
+    notifierInit(canvas.screen);
+    expSetNotifier(showBanner);
+}
 
 void registerAchievements()
 {
-    if (expSignIn("Velmor", "Morlavia") != 0)
-        declareCatalogue();
-    notifierInit(canvas.screen);
-    expSetNotifier(notifierPush);
+    declareAchievements();
+    installBanners();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/display.h"
+#include "app/language.h"
 
 #ifndef MORLAVIA_VERSION
 #error "MORLAVIA_VERSION must name the program's version (the build system defines it)"
@@ -21,7 +22,7 @@
 namespace {
 
 // getopt_long's codes for the options that have no short form.
-enum LongOnly { Scale = 256, Fullscreen, Handheld, Desktop, Profile, Seed };
+enum LongOnly { Scale = 256, Fullscreen, Handheld, Desktop, Profile, Seed, LanguageOption };
 
 const option Options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -32,6 +33,7 @@ const option Options[] = {
     {"desktop", no_argument, nullptr, Desktop},
     {"profile", required_argument, nullptr, Profile},
     {"seed", required_argument, nullptr, Seed},
+    {"language", required_argument, nullptr, LanguageOption},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -120,6 +122,15 @@ bool takeOption(int code, const char* value, CommandLine& line)
         }
         line.settings.emplace_back("MORLAVIA_SEED", value);
         return true;
+    case LanguageOption: {
+        Language language;
+        if (!languageNamed(value, language)) {
+            line = refused(std::string("--language must be es, en or pseudo, not \"") + value + "\"");
+            return false;
+        }
+        line.settings.emplace_back("MORLAVIA_LANGUAGE", value);
+        return true;
+    }
     default:
         line = refused(std::string("unknown option code ") + std::to_string(code));
         return false;
@@ -215,10 +226,16 @@ std::string usageText()
            "  --profile DIR  keep achievements in the profile whose base directory is DIR\n"
            "                 (the one holding \"activeexp\"; by default /mnt/sd/exp)\n"
            "  --seed N       seed the deals with N (0 to 4294967295) instead of the time\n"
+           "  --language L   play in L for this run, whatever the title's choice or the\n"
+           "                 profile says: es (Spanish), en (English), or pseudo (each\n"
+           "                 text a third longer than the longer of the two, to see what\n"
+           "                 breaks)\n"
            "  -h, --help     show this help and leave\n"
            "  -V, --version  show the version and leave\n"
            "\n"
            "Each option stands for an environment variable and wins over it: --scale for\n"
            "MORLAVIA_SCALE, --handheld and --desktop for MORLAVIA_DEVICE, --profile for\n"
-           "MORLAVIA_EXP_DIR, --seed for MORLAVIA_SEED. See morlavia(6).\n";
+           "MORLAVIA_EXP_DIR, --seed for MORLAVIA_SEED, --language for\n"
+           "MORLAVIA_LANGUAGE. "
+"See morlavia(6).\n";
 }

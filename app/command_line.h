@@ -1,6 +1,6 @@
 // The command line: --help, --version, and the options that stand for the environment
 // variables the program reads at start-up (MORLAVIA_SCALE, MORLAVIA_DEVICE,
-// MORLAVIA_EXP_DIR, MORLAVIA_SEED); an option wins over its variable.
+// MORLAVIA_EXP_DIR, MORLAVIA_SEED, MORLAVIA_LANGUAGE); an option wins over its variable.
 #pragma once
 
 #include <string>

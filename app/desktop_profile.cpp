@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/language.h"
 #include "storage/faults.h"
 #include "storage/files.h"
 #include "storage/safewrite.h"
@@ -46,6 +47,13 @@ std::string nameForConfig(const std::string& login)
         if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
             name += c;
     return name;
+}
+
+// The new profile's "exp.cfg": the desktop's language and the login name.
+std::string configFor(const std::string& login)
+{
+    return std::string("lang=") + serviceLanguageName(languageOfEnvironment()) + "\nname=" + nameForConfig(login) +
+           "\n";
 }
 
 // Opens the directory `name` inside `at`, making it (0700) where it is missing; one that
@@ -107,7 +115,7 @@ bool makeProfile(const Directory& base, std::string& problem)
         if (!openOrMakeDirectoryAt(base, user, userDirectory))
             problem = "cannot make " + userDirectory.path + ": " + std::strerror(userDirectory.error);
         else if (entryKind(userDirectory, "exp.cfg") == EntryKind::Missing &&
-                 !storeFile(userDirectory, "exp.cfg", "lang=Spanish\nname=" + nameForConfig(login) + "\n"))
+                 !storeFile(userDirectory, "exp.cfg", configFor(login)))
             problem = "cannot store " + pathIn(userDirectory, "exp.cfg");
         else if (!storeFile(base, "activeexp", user + "\n"))
             problem = "cannot store " + pathIn(base, "activeexp");

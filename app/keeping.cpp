@@ -243,6 +243,15 @@ void keepNewMatch(Session& session)
     k.storedSize = 0;
 }
 
+void keepLanguageChoice(Session& session, int language)
+{
+    Keeping& k = session.keeping;
+    k.options.speed = session.presentation.speed;
+    k.options = optionsOf(session.game.settings, k.options);
+    k.options.language = language;
+    storeOptions(k);
+}
+
 void keepMatch(Session& session)
 {
     Keeping& k = session.keeping;
@@ -297,7 +306,9 @@ bool takeOfferedMatch(Session& session)
         return false;
     session.game = k.left.state;
     session.record = k.left.record;
+    int language = k.options.language;  // the language is the player's, not the match's
     k.options = k.left.options;
+    k.options.language = language;
     session.presentation.speed = k.options.speed;  // the pace it was played at
     k.matchId = k.left.id;
     k.playing = true;

@@ -1,7 +1,7 @@
 // The game's own files, kept in the signed-in profile's "saves" directory as safely as the
 // achievements (storage/: whole files replaced under the directory's lock, bounded reads of
-// regular files, no link followed): "options" (stored when a match starts, read at the
-// next start), "statistics" (read, added to and stored again whenever a match is decided
+// regular files, no link followed): "options" (stored when a match starts or a language
+// is chosen, read at the next start), "statistics" (read, added to and stored again whenever a match is decided
 // or abandoned) and "match" (the match in play, stored after every move, removed once it
 // is decided or abandoned). A file that is missing, damaged, foreign or from a newer
 // version is passed over with one line on stderr and replaced at the next store; one that
@@ -21,6 +21,9 @@ void openKeeping(Session& session);
 // A new match begins with the session's options: the unfinished match, if any, is
 // abandoned, the options are stored, and the match gets its identity.
 void keepNewMatch(Session& session);
+// The player chose a language on the title (0 Spanish, 1 English): kept with the options
+// as they stand, stored at once.
+void keepLanguageChoice(Session& session, int language);
 // Stores the match in play when its record has grown since the last store.
 void keepMatch(Session& session);
 // The match in play is decided: its result is counted and its file removed.

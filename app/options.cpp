@@ -18,6 +18,10 @@ const OptionLine OptionLines[] = {
     {"level", &PlayOptions::level, {0, 1, 2}},
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
+// The language's word, by its number.
+const char* const LanguageWords[] = {"es", "en"};
+
+bool chosenLanguage(int language) { return language == 0 || language == 1; }
 
 bool isValueOf(const OptionLine& line, int64_t value)
 {
@@ -36,7 +40,7 @@ PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others)
     options.target = settings.targetScore;
     options.rules = settings.rules;
     options.level = settings.level;
-    return options;
+    return options;  // with the language of others
 }
 
 void applyOptions(const PlayOptions& options, GameSettings& settings)
@@ -53,28 +57,38 @@ bool validOptions(const PlayOptions& options)
     for (const OptionLine& line : OptionLines)
         if (!isValueOf(line, options.*line.field))
             return false;
-    return true;
+    return options.language == -1 || chosenLanguage(options.language);
 }
 
 std::string encodeOptions(const PlayOptions& options)
 {
-    std::string bytes = headerLine("options", OptionsVersion);
+    bool withLanguage = chosenLanguage(options.language);
+    std::string bytes = headerLine("options", withLanguage ? OptionsVersion : 1);
     for (const OptionLine& line : OptionLines)
         bytes += std::string(line.name) + " " + std::to_string(options.*line.field) + "\n";
+    if (withLanguage)
+        bytes += std::string("language ") + LanguageWords[options.language] + "\n";
     return bytes;
 }
 
 OptionsRead decodeOptions(const std::string& bytes, bool cut)
 {
     OptionsRead read;
-    TextFile file = readTextFile(bytes, cut, "options", OptionsVersion);
+    // A file without the language is version 1; one that names it, version 2.
+    int version = 1;
+    TextFile file = readTextFile(bytes, cut, "options", version);
+    if (file.verdict == FileVerdict::Newer) {
+        version = OptionsVersion;
+        file = readTextFile(bytes, cut, "options", version);
+    }
     read.verdict = file.verdict;
     read.why = file.why;
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    if (file.lines.size() != OptionCount) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(OptionCount);
+    size_t count = OptionCount + (version == 2 ? 1 : 0);
+    if (file.lines.size() != count) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(count);
         return read;
     }
     for (size_t i = 0; i < OptionCount; ++i) {
@@ -86,6 +100,14 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
             return read;
         }
         read.options.*line.field = static_cast<int>(value);
+    }
+    if (version == 2) {
+        const Words& words = file.lines[OptionCount];
+        if (words.size() != 2 || words[0] != "language" || (words[1] != LanguageWords[0] && words[1] != LanguageWords[1])) {
+            read.why = "line " + std::to_string(OptionCount + 2) + " is not \"language\" and es or en";
+            return read;
+        }
+        read.options.language = words[1] == LanguageWords[0] ? 0 : 1;
     }
     read.verdict = FileVerdict::Good;
     return read;

@@ -17,6 +17,7 @@
 #include "app/display.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
+#include "app/language.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
@@ -195,8 +196,10 @@ int startUp(Session& session)
         return 1;
     }
     useDesktopProfile(display.handheld);  // a desktop without a profile gets one
-    registerAchievements();
+    declareAchievements();
     openKeeping(session);  // the options, statistics and unfinished match of the profile
+    speakLanguage(startingLanguage(session));  // the choice kept with the options, or the profile's
+    installBanners();  // the login greeting in that language
     if (const char* missing = loadImages()) {
         std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, whyImageRefused());
         releaseImages();

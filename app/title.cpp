@@ -1,11 +1,12 @@
 // The title screen's touch areas and keys: each row cycles its option (the pace and the
-// level in the halves of the compact row too), and the buttons leave the program, start a
-// match, show the achievements list, the statistics or the help, or continue the
-// unfinished match.
+// level in the halves of the compact row too, the language in the strip above the title),
+// and the buttons leave the program, start a match, show the achievements list, the
+// statistics or the help, or continue the unfinished match.
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
 #include "app/help_screen.h"
+#include "app/language.h"
 #include "app/match.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
@@ -52,13 +53,13 @@ void cycleLevel(GameSettings& settings)
     settings.level = (settings.level + 1) % LevelCount;
 }
 
-constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level, language
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount, PlayerLanguages};
     GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
@@ -71,6 +72,8 @@ void changeRow(Session& session, int row, bool back)
             cycleSpeed(session.presentation);
         if (row == 4)
             cycleLevel(settings);
+        if (row == 5)
+            chooseNextLanguage(session);
     }
 }
 
@@ -131,4 +134,6 @@ void handleTitleTouch(Session& session)
         cycleLevel(settings);
     if (contains(TitleHelpButton, x, y))
         openHelp(session, SDL_GetTicks());
+    if (contains(LanguageTouchArea, x, y))
+        chooseNextLanguage(session);
 }

@@ -8,6 +8,6 @@
 // Acts on a touch released at (pointerX, pointerY) while the title screen shows.
 void handleTitleTouch(Session& session);
 // A key pressed while the title screen shows: Up and Down choose an option row (the
-// players, the points, the rules, the pace), Left, Right and Space change it, Return
-// plays. Other keys do nothing.
+// players, the points, the rules, the pace, the level, the language), Left, Right and
+// Space change it, Return plays. Other keys do nothing.
 void handleTitleKey(Session& session, SDLKey key);

@@ -9,6 +9,7 @@
 #include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/picturefile.h"
+#include "draw/texts.h"
 
 ImageSet images;
 
@@ -32,9 +33,41 @@ constexpr int ValueWidth = 320 - TitleValueX;               // up to the screen'
 ImageFile card(SDL_Surface** field, const char* path) { return ImageFile{field, path, CardW, CardH, true}; }
 ImageFile upTo(SDL_Surface** field, const char* path, int w, int h) { return ImageFile{field, path, w, h, false}; }
 
-constexpr int ImageCount = 2 + DeckSize + 15;
+constexpr int TitleWordPictures = 8;
+constexpr int ImageCount = 2 + DeckSize + 7 + TitleWordPictures * PlayerLanguages;
 
 char cardFacePaths[DeckSize][12];
+char titleWordPaths[PlayerLanguages][TitleWordPictures][32];
+
+// The title's pictures with words of one language: the labels (first), or the rules and
+// the buttons (then), in load order.
+int listTitleWords(Language language, ImageFile* files, bool buttons)
+{
+    TitleWords& words = images.words[int(language)];
+    const char* folder = language == Language::Spanish ? "bmps/" : "bmps/en/";
+    struct Word {
+        SDL_Surface** field;
+        const char* name;
+        int width, height;
+    };
+    const Word labels[] = {{&words.playersLabel, "mjugadores.bmp", LabelWidth, TitleRowHeight},
+                           {&words.pointsLabel, "mpuntos.bmp", LabelWidth, TitleRowHeight},
+                           {&words.rulesLabel, "mreglas.bmp", LabelWidth, TitleRowHeight}};
+    const Word others[] = {{&words.rules[0], "msencillas.bmp", ValueWidth, TitleRowHeight},
+                           {&words.rules[1], "mcompletas.bmp", ValueWidth, TitleRowHeight},
+                           {&words.exit, "msalir.bmp", ExitTouchArea.width, ExitTouchArea.height},
+                           {&words.play, "mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height},
+                           {&words.achievements, "mlogros.bmp", AchievementsTouchArea.width,
+                            AchievementsTouchArea.height}};
+    int first = buttons ? 3 : 0, count = buttons ? 5 : 3;
+    for (int i = 0; i < count; ++i) {
+        const Word& word = buttons ? others[i] : labels[i];
+        char* path = titleWordPaths[int(language)][first + i];
+        std::snprintf(path, sizeof titleWordPaths[0][0], "%s%s", folder, word.name);
+        files[i] = upTo(word.field, path, word.width, word.height);
+    }
+    return count;
+}
 
 // The files in load (and release) order: back, shade, the faces suit by suit, the menu.
 int listImageFiles(ImageFile files[ImageCount])
@@ -49,23 +82,18 @@ int listImageFiles(ImageFile files[ImageCount])
             files[n++] = card(&images.cardFaces[index], cardFacePaths[index]);
         }
     // The title, centred, above the first row; labels from x 100 and values from x 200 on
-    // rows 21 pixels high; the buttons within their touch areas.
+    // rows 21 pixels high; the buttons within their touch areas. The pictures with words
+    // come in each language: English's of the same names in bmps/en/.
     files[n++] = upTo(&images.menuTitle, "bmps/mtitulo.bmp", TitleWidth, PlayersRowY - TitleY);
-    files[n++] = upTo(&images.menuPlayersLabel, "bmps/mjugadores.bmp", LabelWidth, TitleRowHeight);
-    files[n++] = upTo(&images.menuPointsLabel, "bmps/mpuntos.bmp", LabelWidth, TitleRowHeight);
-    files[n++] = upTo(&images.menuRulesLabel, "bmps/mreglas.bmp", LabelWidth, TitleRowHeight);
-    const char* values[] = {"bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp", "bmps/m11.bmp", "bmps/m21.bmp",
-                            "bmps/m31.bmp", "bmps/msencillas.bmp", "bmps/mcompletas.bmp"};
-    SDL_Surface** valueFields[] = {&images.menuPlayerCounts[0], &images.menuPlayerCounts[1],
-                                   &images.menuPlayerCounts[2], &images.menuTargetScores[0],
-                                   &images.menuTargetScores[1], &images.menuTargetScores[2],
-                                   &images.menuRules[0],        &images.menuRules[1]};
-    for (int i = 0; i < 8; ++i)
+    n += listTitleWords(Language::Spanish, files + n, false);
+    const char* values[] = {"bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp", "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp"};
+    SDL_Surface** valueFields[] = {&images.menuPlayerCounts[0], &images.menuPlayerCounts[1], &images.menuPlayerCounts[2],
+                                   &images.menuTargetScores[0], &images.menuTargetScores[1], &images.menuTargetScores[2]};
+    for (int i = 0; i < 6; ++i)
         files[n++] = upTo(valueFields[i], values[i], ValueWidth, TitleRowHeight);
-    files[n++] = upTo(&images.menuExit, "bmps/msalir.bmp", ExitTouchArea.width, ExitTouchArea.height);
-    files[n++] = upTo(&images.menuPlay, "bmps/mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height);
-    files[n++] = upTo(&images.menuAchievements, "bmps/mlogros.bmp", AchievementsTouchArea.width,
-                      AchievementsTouchArea.height);
+    n += listTitleWords(Language::Spanish, files + n, true);
+    n += listTitleWords(Language::English, files + n, false);
+    n += listTitleWords(Language::English, files + n, true);
     return n;
 }
 
@@ -124,6 +152,11 @@ SDL_Surface* loadConverted(const ImageFile& file)
 }
 
 } // namespace
+
+const TitleWords& titleWords()
+{
+    return images.words[currentLanguage() == Language::Spanish ? int(Language::Spanish) : int(Language::English)];
+}
 
 void cardFaceFileName(int suit, int rank, char name[12])
 {

@@ -3,27 +3,35 @@
 
 #include <SDL.h>
 
+#include "draw/text_ids.h"
 #include "game/state.h"
+
+// The title screen's pictures that hold words, in one language.
+struct TitleWords {
+    SDL_Surface* playersLabel;
+    SDL_Surface* pointsLabel;
+    SDL_Surface* rulesLabel;
+    SDL_Surface* rules[2];      // simple, complete
+    SDL_Surface* exit;
+    SDL_Surface* play;
+    SDL_Surface* achievements;  // the "Logros" button
+};
 
 struct ImageSet {
     SDL_Surface* cardFaces[DeckSize];    // indexed by cardIndex
     SDL_Surface* cardBack;               // the computer players' hidden cards
     SDL_Surface* selectionShade;         // over a selected card; pure blue is transparent
     SDL_Surface* menuTitle;
-    SDL_Surface* menuPlayersLabel;
-    SDL_Surface* menuPointsLabel;
-    SDL_Surface* menuRulesLabel;
     SDL_Surface* menuPlayerCounts[3];    // 2, 3, 4 players
     SDL_Surface* menuTargetScores[3];    // 11, 21, 31 points
-    SDL_Surface* menuRules[2];           // simple, complete
-    SDL_Surface* menuExit;
-    SDL_Surface* menuPlay;
-    SDL_Surface* menuAchievements;       // the "Logros" button
+    TitleWords words[PlayerLanguages];   // Spanish's in bmps/, English's in bmps/en/
 };
 
 // The pictures of the run: loaded once, shared by every drawing.
 extern ImageSet images;
 
+// The title's word pictures in the language shown (the pseudo-language shows English's).
+const TitleWords& titleWords();
 // Loads every picture (once the canvas is open). Returns nullptr when all loaded,
 // otherwise the path of the first file that could not be loaded, or whose size is not
 // the picture's (32x50 for the cards, the back and the shade; no larger than its place

@@ -192,6 +192,13 @@ constexpr int LevelLabelX = 170;
 constexpr int LevelValueX = 226;
 constexpr int LevelMarkerX = 164;
 constexpr Area TitleHelpButton = {25, 191, 66, 11};
+// The language's row, above the title picture: "Idioma / Language:" and the language's
+// name in the game's small letters, the row touched anywhere along the strip over the
+// picture; the key marker left of the label.
+constexpr int LanguageRowY = 7;
+constexpr int LanguageLabelX = 10;
+constexpr int LanguageMarkerX = 2;
+constexpr Area LanguageTouchArea = {0, 0, 320, 23};
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;

@@ -2,27 +2,30 @@
 #include "draw/title.h"
 
 #include "draw/backdrop.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/controls.h"
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "draw/messages.h"
 #include "draw/text.h"
+#include "draw/texts.h"
 
 namespace {
 
 void drawTitlePictures(const GameSettings& settings)
 {
+    const TitleWords& words = titleWords();
     blitPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25);
-    blitPicture(images.menuPlayersLabel, TitleLabelX, PlayersRowY);
+    blitPicture(words.playersLabel, TitleLabelX, PlayersRowY);
     blitPicture(images.menuPlayerCounts[settings.playerCount - 2], TitleValueX, PlayersRowY);
-    blitPicture(images.menuPointsLabel, TitleLabelX, PointsRowY);
+    blitPicture(words.pointsLabel, TitleLabelX, PointsRowY);
     blitPicture(images.menuTargetScores[settings.targetChoice], TitleValueX, PointsRowY);
-    blitPicture(images.menuRulesLabel, TitleLabelX, RulesRowY);
-    blitPicture(images.menuRules[settings.rules], TitleValueX, RulesRowY);
-    blitPicture(images.menuExit, ExitButton.x, ExitButton.y);
-    blitPicture(images.menuPlay, PlayButton.x, PlayButton.y);
-    blitPicture(images.menuAchievements, AchievementsButton.x, AchievementsButton.y);
+    blitPicture(words.rulesLabel, TitleLabelX, RulesRowY);
+    blitPicture(words.rules[settings.rules], TitleValueX, RulesRowY);
+    blitPicture(words.exit, ExitButton.x, ExitButton.y);
+    blitPicture(words.play, PlayButton.x, PlayButton.y);
+    blitPicture(words.achievements, AchievementsButton.x, AchievementsButton.y);
     drawText(canvas.screen, text(Text::Credit), 150, 220, 255, 255, 255);
 }
 
@@ -35,6 +38,17 @@ void drawPaceLevelAndHelp(int speed, int level)
     drawLargeText(text(Text::LevelLabel), LevelLabelX, SpeedRowY, OptionLabelInk, OptionLabelShadow);
     drawLargeText(levelName(level), LevelValueX, SpeedRowY, OptionValueInk, OptionValueShadow);
     drawButton(text(Text::HelpWord), TitleHelpButton, BlueButton);
+}
+
+// The language's row: its label (in both languages, so that either reader finds it) and
+// the language shown, by its own name.
+void drawLanguageRow()
+{
+    const char* label = text(Text::LanguageLabel);
+    drawText(canvas.screen, label, LanguageLabelX, LanguageRowY, OptionLabelInk.r, OptionLabelInk.g, OptionLabelInk.b);
+    int valueX = LanguageLabelX + textWidth(label) + textWidth(" ");
+    drawText(canvas.screen, languageName(currentLanguage()), valueX, LanguageRowY, OptionValueInk.r, OptionValueInk.g,
+             OptionValueInk.b);
 }
 
 } // namespace
@@ -54,17 +68,19 @@ void drawTitleScreen(const GameSettings& settings, int speed)
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
+        drawLanguageRow();
     });
 }
 
 void drawTitleRowMarker(int row)
 {
-    // Left of each row's label: the three rows, then the pace and the level.
+    // Left of each row's label: the three rows, then the pace and the level, then the language.
     static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2}};
+                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {LanguageMarkerX, LanguageRowY + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);

@@ -80,6 +80,7 @@ struct ExpState {
     std::string gameLanguage;
     std::string loadedLanguage; // empty names "exp.desc.default"
     std::string language;
+    std::string profileLanguage; // as the user's "exp.cfg" names it; empty when it names none
     std::string titleKey;
     std::string authorKey;
     std::string title;
@@ -188,7 +189,6 @@ CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut);
 std::string encodeDescriptions(const std::vector<DescriptionRecord>& records);
 int loadDescriptions();
 void writeDescriptions(const std::string& langName);
-int expSetLanguage(const char* name);
 
 // Reads the width (offset 18) and height (offset 22) of a BMP file; each is left as it
 // was when the file does not open or is too short to hold it.

@@ -133,8 +133,8 @@ TEST(CommandLine, ARefusalEndsWithStatusTwoAndHelpWithZero)
 TEST(CommandLine, TheUsageNamesEveryOptionAndVariable)
 {
     for (const char* word : {"--help", "--version", "--scale N", "--fullscreen", "--handheld", "--desktop",
-                             "--profile DIR", "--seed N", "MORLAVIA_SCALE", "MORLAVIA_DEVICE", "MORLAVIA_EXP_DIR",
-                             "MORLAVIA_SEED"})
+                             "--profile DIR", "--seed N", "--language L", "MORLAVIA_SCALE", "MORLAVIA_DEVICE",
+                             "MORLAVIA_EXP_DIR", "MORLAVIA_SEED", "MORLAVIA_LANGUAGE"})
         EXPECT_NE(usageText().find(word), std::string::npos) << word;
     for (size_t start = 0, end; start < usageText().size(); start = end + 1) {
         end = usageText().find('\n', start);

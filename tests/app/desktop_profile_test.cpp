@@ -15,6 +15,7 @@
 #include "achievements/achievements.h"
 #include "achievements/internal/service.h"
 #include "app/desktop_profile.h"
+#include "app/language.h"
 #include "storage/faults.h"
 
 namespace {
@@ -39,6 +40,9 @@ std::string login()
     return user ? user->pw_name : "player";
 }
 
+// The environment's language, in the order it is looked at.
+const char* const LanguageVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
 class DesktopProfile : public ::testing::Test {
 protected:
     std::string root;
@@ -53,6 +57,8 @@ protected:
         setenv("HOME", (root + "/home").c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("MORLAVIA_EXP_DIR");
+        for (const char* name : LanguageVariables)
+            unsetenv(name);
     }
     void TearDown() override
     {
@@ -208,4 +214,36 @@ TEST_F(DesktopProfile, WhereItCannotBeMadeOneLineSaysWhyAndNoneIsUsed)
         << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(profile(), "");
+}
+
+// The profile made on a desktop speaks the desktop's language: the first of LANGUAGE,
+// LC_ALL, LC_MESSAGES and LANG that is set and not empty says it.
+TEST_F(DesktopProfile, ItTakesTheDesktopsLanguage)
+{
+    struct Case { const char* values[4]; Language language; } cases[] = {
+        {{nullptr, nullptr, nullptr, nullptr}, Language::Spanish},
+        {{nullptr, nullptr, nullptr, "en_US.UTF-8"}, Language::English},
+        {{"en_GB:en", nullptr, nullptr, "es_ES.UTF-8"}, Language::English},
+        {{"", "", nullptr, "en"}, Language::English},  // set but empty: passed over
+        {{nullptr, "es_ES.UTF-8", nullptr, "en_US.UTF-8"}, Language::Spanish},
+        {{nullptr, nullptr, "C", "en_US.UTF-8"}, Language::Spanish},
+        {{nullptr, nullptr, nullptr, "fr_FR.UTF-8"}, Language::Spanish},
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 4; ++i) {
+            if (c.values[i])
+                setenv(LanguageVariables[i], c.values[i], 1);
+            else
+                unsetenv(LanguageVariables[i]);
+        }
+        EXPECT_EQ(languageOfEnvironment(), c.language) << (c.values[3] ? c.values[3] : "LANG unset");
+    }
+    for (const char* name : LanguageVariables)
+        unsetenv(name);
+    setenv("LANG", "en_US.UTF-8", 1);
+    std::string base = root + "/home/.local/share/morlavia/exp", user = profileUserName(login());
+    std::system(("mkdir -p '" + root + "/home/.local/share'").c_str());
+    made(false);
+    EXPECT_EQ(readFile(base + "/" + user + "/exp.cfg"), "lang=English\nname=" + login() + "\n");
+    unsetenv("LANG");
 }

@@ -36,13 +36,17 @@ TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
     for (int players : {2, 3, 4})
         for (int target : {11, 21, 31})
             for (int rules : {Simple, Complete})
-                for (int pace : {0, 1, 2}) {
-                    PlayOptions options{players, target, rules, pace, 2 - pace};
-                    OptionsRead read = decodeOptions(encodeOptions(options), false);
-                    ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
-                    EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
-                }
-    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options);
+                for (int pace : {0, 1, 2})
+                    for (int language : {-1, 0, 1}) {
+                        PlayOptions options{players, target, rules, pace, 2 - pace, language};
+                        OptionsRead read = decodeOptions(encodeOptions(options), false);
+                        ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
+                        EXPECT_EQ(read.options.language, language);
+                        EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
+                    }
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options) << "no language chosen: as before";
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 1}),
+              replaced(Options, "options 1", "options 2") + "language en\n");
     GameSettings settings = startingGameState().settings;
     applyOptions(PlayOptions{4, 11, Complete, 0, 2}, settings);
     EXPECT_EQ(settings.playerCount, 4);
@@ -76,7 +80,13 @@ TEST(OptionsFile, AnythingElseIsRefusedAndSaidWhy)
         {"another kind", replaced(Options, "options 1", "statistics 1"), FileVerdict::Foreign},
         {"another program's", "[display]\nscale=3\n", FileVerdict::Foreign},
         {"binary", std::string("\x89PNG\r\n\x1a\n", 8), FileVerdict::Foreign},
-        {"a newer version", replaced(Options, "options 1", "options 2") + "volume 3\n", FileVerdict::Newer},
+        {"a newer version", replaced(Options, "options 1", "options 3") + "volume 3\n", FileVerdict::Newer},
+        {"a language in version 1", Options + "language en\n", FileVerdict::Damaged},
+        {"version 2 without its language", replaced(Options, "options 1", "options 2"), FileVerdict::Damaged},
+        {"a language the game has not", replaced(Options, "options 1", "options 2") + "language fr\n",
+         FileVerdict::Damaged},
+        {"the language's line misnamed", replaced(Options, "options 1", "options 2") + "idioma en\n",
+         FileVerdict::Damaged},
     };
     for (const BadFile& c : cases) {
         OptionsRead read = decodeOptions(c.bytes, false);

@@ -10,6 +10,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "draw/texts.h"
 #include "draw/layout.h"
 #include "draw/title.h"
 #include "tests/support/test_screen.h"
@@ -52,14 +53,14 @@ TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
     game.settings.rules = Complete;
     drawTitleScreen(game.settings, session.presentation.speed);
     EXPECT_TRUE(showsPicture(images.menuTitle, 160 - images.menuTitle->w / 2, 25));
-    EXPECT_TRUE(showsPicture(images.menuPlayersLabel, 100, 75));
+    EXPECT_TRUE(showsPicture(images.words[0].playersLabel, 100, 75));
     EXPECT_TRUE(showsPicture(images.menuPlayerCounts[1], 200, 75));
-    EXPECT_TRUE(showsPicture(images.menuPointsLabel, 100, 100));
+    EXPECT_TRUE(showsPicture(images.words[0].pointsLabel, 100, 100));
     EXPECT_TRUE(showsPicture(images.menuTargetScores[0], 200, 100));
-    EXPECT_TRUE(showsPicture(images.menuRulesLabel, 100, 125));
-    EXPECT_TRUE(showsPicture(images.menuRules[1], 200, 125));
-    EXPECT_TRUE(showsPicture(images.menuExit, 25, 175));
-    EXPECT_TRUE(showsPicture(images.menuPlay, 225, 175));
+    EXPECT_TRUE(showsPicture(images.words[0].rulesLabel, 100, 125));
+    EXPECT_TRUE(showsPicture(images.words[0].rules[1], 200, 125));
+    EXPECT_TRUE(showsPicture(images.words[0].exit, 25, 175));
+    EXPECT_TRUE(showsPicture(images.words[0].play, 225, 175));
     EXPECT_GT(countPixels(150, 220, 170, 12, screenColour(255, 255, 255)), 0) << "credit line";
     // The level's half of the option row: "Nivel" and its value, drawn large like the pace.
     EXPECT_GT(countPixels(LevelLabelX, SpeedRowY, LevelValueX - LevelLabelX, 20, screenColour(236, 228, 208)), 0)
@@ -116,6 +117,45 @@ TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
         resetForTest();
         touchAt(c.x, c.y);
         EXPECT_EQ(optionsState(), c.expected) << "touch at " << c.x << "," << c.y;
+    }
+}
+
+// The language's row, the strip over the title picture (y 0-22, any x), switches between
+// Spanish and English, as its key row does (Up twice, then Right, Left or Space); the next
+// frame shows the title in the other language, its pictures too, nothing else changed.
+TEST_F(TitleTest, TheLanguageRowSwitchesTheLanguageAtOnce)
+{
+    struct Case { int x, y; Language language; } cases[] = {
+        {0, 0, Language::English}, {319, 22, Language::English}, {160, 23, Language::Spanish},
+        {160, 30, Language::Spanish},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        touchAt(c.x, c.y);
+        EXPECT_EQ(currentLanguage(), c.language) << "touch at " << c.x << "," << c.y;
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "touch at " << c.x << "," << c.y;
+    }
+    resetForTest();
+    composeFrame(session);
+    EXPECT_TRUE(showsPicture(images.words[int(Language::Spanish)].play, 225, 175));
+    touchAt(100, 10);
+    composeFrame(session);
+    EXPECT_TRUE(showsPicture(images.words[int(Language::English)].play, 225, 175)) << "the English picture at once";
+    EXPECT_TRUE(showsPicture(images.words[int(Language::English)].playersLabel, 100, 75));
+    touchAt(100, 10);
+    EXPECT_EQ(currentLanguage(), Language::Spanish) << "and back";
+    struct KeyCase { std::vector<SDLKey> keys; Language language; } keys[] = {
+        {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, Language::English},
+        {{SDLK_UP, SDLK_UP, SDLK_LEFT}, Language::English},
+        {{SDLK_UP, SDLK_UP, SDLK_SPACE, SDLK_SPACE}, Language::Spanish},
+    };
+    for (const KeyCase& c : keys) {
+        resetForTest();
+        for (SDLKey key : c.keys)
+            dispatchEvent(session, keyDown(key));
+        EXPECT_EQ(currentLanguage(), c.language);
+        EXPECT_EQ(shell.titleRow, 5);
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1");
     }
 }
 
@@ -275,19 +315,20 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 1},
         {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0/1", 0},
-        {"then wraps to the level", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
-        {"and up to the speed", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 3},
-        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+        {"then wraps to the language", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 5},
+        {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
+        {"down wraps to the players",
+         {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
         {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0/1", 0},
         {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0/1", 1},
         {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0/1", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
-        {"level on", {SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
-        {"level back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
+        {"level on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
+        {"level back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
         {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1/1", 0},
         {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1/1", -1},
         {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0/1", 0},
@@ -302,10 +343,10 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
     struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
     };
     for (const SpeedCase& c : speeds) {
         resetForTest();

@@ -72,6 +72,14 @@ std::vector<std::string> iconNames() {
 }
 
 // What a picture may measure: exactly its size (cards, icons) or at most its place on screen.
+// The title's pictures that hold words, each made in Spanish and in English.
+bool isWordPicture(const std::string& name) {
+  for (const char* word : {"mjugadores.bmp", "mpuntos.bmp", "mreglas.bmp", "msencillas.bmp", "mcompletas.bmp",
+                           "msalir.bmp", "mjugar.bmp", "mlogros.bmp"})
+    if (name == word) return true;
+  return false;
+}
+
 struct SizeRule {
   std::string name;
   int width, height;
@@ -96,8 +104,14 @@ std::vector<SizeRule> sizeRules() {
   rules.push_back({"msalir.bmp", 66, 11, false});
   rules.push_back({"mjugar.bmp", 76, 11, false});
   rules.push_back({"mlogros.bmp", 66, 11, false});
+  // The pictures with words again in English, in en/, within the same places.
+  for (const SizeRule& rule : std::vector<SizeRule>(rules))
+    if (isWordPicture(rule.name)) rules.push_back({"en/" + rule.name, rule.width, rule.height, rule.exact});
   return rules;
 }
+
+// The title's pictures are named m...; a picture in en/ is the English one.
+bool isTitlePicture(const std::string& name) { return name[name.rfind('/') + 1] == 'm'; }
 
 TEST(ArtPictures, EveryPictureLoadsWithItsSize) {
   for (const SizeRule& rule : sizeRules()) {
@@ -126,7 +140,7 @@ TEST(ArtPictures, IconHeadersSay24ForTheAchievementService) {
 
 TEST(ArtPictures, TitleScreenPicturesHaveTheScreensBlackInTheirCorners) {
   for (const SizeRule& rule : sizeRules()) {
-    if (rule.name[0] != 'm') continue;
+    if (!isTitlePicture(rule.name)) continue;
     SCOPED_TRACE(rule.name);
     SurfacePtr s = loadPicture(rule.name);
     ASSERT_NE(s, nullptr);
@@ -169,3 +183,26 @@ TEST(ArtPictures, AllFortyFacesDifferFromEachOtherAndFromTheBack) {
 }
 
 }  // namespace
+
+// The English pictures look like the Spanish ones and take their places: as high (the
+// rows' words share one baseline), buttons as wide; and they are not copies of them.
+TEST(ArtPictures, EnglishWordPicturesTakeTheSpanishOnesPlaces) {
+  for (const SizeRule& rule : sizeRules()) {
+    if (!isWordPicture(rule.name)) continue;
+    SCOPED_TRACE(rule.name);
+    SurfacePtr spanish = loadPicture(rule.name), english = loadPicture("en/" + rule.name);
+    ASSERT_NE(spanish, nullptr);
+    ASSERT_NE(english, nullptr);
+    EXPECT_EQ(english->h, spanish->h);
+    if (rule.height == 11) {
+      EXPECT_EQ(english->w, spanish->w) << "a button";
+    }
+    bool differ = english->w != spanish->w;
+    for (int y = 0; y < spanish->h && !differ; ++y)
+      for (int x = 0; x < spanish->w && !differ; ++x) {
+        SDL_Color a = pixelAt(english.get(), x, y), b = pixelAt(spanish.get(), x, y);
+        differ = a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_TRUE(differ);
+  }
+}

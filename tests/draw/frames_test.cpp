@@ -23,6 +23,8 @@
 #include "draw/frame.h"
 #include "draw/help.h"
 #include "draw/kept.h"
+#include "draw/layout.h"
+#include "draw/text.h"
 #include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
@@ -111,6 +113,19 @@ protected:
         expectHash(hash, std::string(what) + ", from the kept lines");
     }
 
+    // The title: the whole frame, and without the language's row (its strip over the title
+    // picture cleared) the very frame the game drew before it had the row: the row moves
+    // nothing else.
+    void expectTitle(const std::function<void()>& draw, const char* hash, const char* withoutLanguageRow,
+                     const char* what)
+    {
+        expectFrame(draw, hash, what);
+        SDL_Rect strip = makeRect(LanguageTouchArea.left, LanguageTouchArea.top, LanguageTouchArea.width,
+                                  LanguageTouchArea.height);
+        SDL_FillRect(canvas.screen, &strip, 0);
+        expectHash(withoutLanguageRow, std::string(what) + ", its language row cleared");
+    }
+
     // A held screen as the program shows it.
     void showHeld(Scene scene) { showScene(session, scene); }
 };
@@ -120,9 +135,10 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "1f270a7113345968", "title, with the Logros, Estadisticas and Ayuda buttons, the pace and the level");
+    expectTitle(compose, "97fdde2142751ffc", "1f270a7113345968",
+                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and the language");
     session.keeping.offered = true;
-    expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
+    expectTitle(compose, "af3b3ae481fda1ba", "04fac78c92192d16", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "dfda9a900c71e566", "two players");
@@ -189,7 +205,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.leaveAsked = 0;
     shell.screenMode = Help;
     const char* pages[HelpPageCount] = {"d6655804363357d4", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
-                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "beaca8fceb906215"};
+                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "a2d3dea043460ff4"};
     for (int page = 0; page < HelpPageCount; ++page) {
         shell.helpPage = page;
         expectFrame(compose, pages[page], ("the help's page " + std::to_string(page + 1)).c_str());
@@ -197,7 +213,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     resetForTest();
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
+    expectTitle(compose, "f70fa196aaa80fb5", "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)

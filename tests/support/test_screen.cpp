@@ -1,6 +1,8 @@
 // Test support: the dummy screen with font and pictures, pixel access, card stacking.
 #include "tests/support/test_screen.h"
 
+#include "draw/language.h"
+
 #include <SDL_ttf.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@ void ScreenTest::resetForTest()
 {
     session = Session{};
     session.holdStepMs = 0;
+    useLanguage(Language::Spanish);  // as the program starts
 }
 
 void ScreenTest::setTable(std::initializer_list<Card> cards)

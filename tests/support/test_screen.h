@@ -21,7 +21,8 @@ void openTestScreen();
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    // Puts the session back into its start-up state, keeping screen, font and pictures.
+    // Puts the session back into its start-up state (and the game in Spanish), keeping
+    // screen, font and pictures.
     void resetForTest();
     // setTable and setHand on the session's game.
     void setTable(std::initializer_list<Card> cards);

@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   mkdir(dir.c_str(), 0755);  // may exist already; a real failure shows when the files are written
+  mkdir((dir + "/en").c_str(), 0755);  // the English pictures
   int failures = 0;
   std::vector<Picture> pictures = drawAllPictures(font);
   for (const Picture& p : pictures) failures += savePicture(p, dir) ? 0 : 1;

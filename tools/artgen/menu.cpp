@@ -1,5 +1,6 @@
 // The title screen's pictures: the game's name, the option labels and values, and the
-// three buttons. The screen behind them is black, so every picture has a black background.
+// three buttons, those with words in Spanish and in English. The screen behind them is
+// black, so every picture has a black background.
 #include <algorithm>
 #include <string>
 
@@ -114,22 +115,40 @@ static Canvas drawButton(TTF_Font* font, const std::string& text, int w, Rgb top
   return c;
 }
 
-std::vector<Picture> drawMenuPictures(TTF_Font* font) {
+// The pictures that hold words, in one language; the English ones of the same names go
+// in en/, so the game finds each language's picture where the Spanish one has its name.
+struct MenuWords {
+  const char* folder;
+  const char *players, *points, *rules, *simple, *complete, *exit, *play, *achievements;
+};
+
+static std::vector<Picture> drawWordPictures(TTF_Font* font, const MenuWords& w) {
+  std::string in = w.folder;
   return {
+      {in + "mjugadores.bmp", drawLabel(font, w.players)},
+      {in + "mpuntos.bmp", drawLabel(font, w.points)},
+      {in + "mreglas.bmp", drawLabel(font, w.rules)},
+      {in + "msencillas.bmp", drawValue(font, w.simple)},
+      {in + "mcompletas.bmp", drawValue(font, w.complete)},
+      {in + "msalir.bmp", drawButton(font, w.exit, 66, Rgb{214, 64, 48}, Rgb{120, 20, 16})},
+      {in + "mjugar.bmp", drawButton(font, w.play, 76, Rgb{72, 184, 64}, Rgb{20, 100, 24})},
+      {in + "mlogros.bmp", drawButton(font, w.achievements, 66, Rgb{224, 176, 48}, Rgb{130, 84, 12})},
+  };
+}
+
+std::vector<Picture> drawMenuPictures(TTF_Font* font) {
+  std::vector<Picture> all = {
       {"mtitulo.bmp", drawTitle(font)},
-      {"mjugadores.bmp", drawLabel(font, "Jugadores")},
-      {"mpuntos.bmp", drawLabel(font, "Puntos")},
-      {"mreglas.bmp", drawLabel(font, "Reglas")},
       {"m2.bmp", drawValue(font, "2")},
       {"m3.bmp", drawValue(font, "3")},
       {"m4.bmp", drawValue(font, "4")},
       {"m11.bmp", drawValue(font, "11")},
       {"m21.bmp", drawValue(font, "21")},
       {"m31.bmp", drawValue(font, "31")},
-      {"msencillas.bmp", drawValue(font, "Sencillas")},
-      {"mcompletas.bmp", drawValue(font, "Completas")},
-      {"msalir.bmp", drawButton(font, "Salir", 66, Rgb{214, 64, 48}, Rgb{120, 20, 16})},
-      {"mjugar.bmp", drawButton(font, "Jugar", 76, Rgb{72, 184, 64}, Rgb{20, 100, 24})},
-      {"mlogros.bmp", drawButton(font, "Logros", 66, Rgb{224, 176, 48}, Rgb{130, 84, 12})},
   };
+  const MenuWords spanish = {"", "Jugadores", "Puntos", "Reglas", "Sencillas", "Completas", "Salir", "Jugar", "Logros"};
+  const MenuWords english = {"en/", "Players", "Points", "Rules", "Simple", "Complete", "Quit", "Play", "Achievements"};
+  for (const MenuWords& words : {spanish, english})
+    for (Picture& p : drawWordPictures(font, words)) all.push_back(std::move(p));
+  return all;
 }
