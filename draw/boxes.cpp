@@ -25,6 +25,7 @@ struct MeasuredWidths {
 
 void drawDarkBox(SDL_Rect rect)
 {
+    noteDrawn(DrawnItem::Box, nullptr, rect);
     fillRoundedRect(rect, mapped(DarkBoxEdge));
     fillRoundedRect(makeRect(rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2), mapped(DarkBoxBody));
 }

@@ -133,6 +133,22 @@ void stamp(const Glyphs& g, int x, int y, int scale, Uint32 pixel)
 // The font's capitals start on its second row.
 constexpr int CapitalTop = 1;
 
+// Where the glyphs' ink is when drawn at (x, y) at scale, with its shadow: for the record
+// of what a frame drew.
+SDL_Rect inkRect(const Glyphs& g, int x, int y, int scale)
+{
+    int first = g.h, last = -1;
+    for (int row = 0; row < g.h; ++row)
+        for (int column = 0; column < g.w; ++column)
+            if (g.at(column, row)) {
+                first = row < first ? row : first;
+                last = row;
+            }
+    if (last < first)
+        return makeRect(x, y, 0, 0);
+    return makeRect(x, y + first * scale, g.w * scale + 1, (last - first + 1) * scale + 1);
+}
+
 } // namespace
 
 namespace {
@@ -227,6 +243,9 @@ void drawButton(const char* word, const Area& area, const ButtonColours& colours
     if (area.width < 8 || area.height < 4 || !canvas.screen)
         return;
     const Glyphs& g = glyphsOf(word);
+    Point at = wordPlace(g, area);
+    noteDrawn(DrawnItem::Button, word, makeRect(area.left, area.top, area.width, area.height));
+    noteDrawn(DrawnItem::Words, word, inkRect(g, at.x, at.y, 1));
     SDL_Rect bounds = buttonBounds(g, area);
     forgetButtonsOfAnotherFormat();
     KeptButton& kept = keptButton(word ? word : "", area, colours);
@@ -251,6 +270,8 @@ void drawLargeText(const char* text, int x, int y, Rgb ink, Rgb shadow)
 {
     Glyphs g = glyphsOf(text);
     int top = y + 3 - 2 * CapitalTop;
+    if (g.w > 0)
+        noteDrawn(DrawnItem::Words, text, inkRect(g, x, top, 2));
     stamp(g, x + 1, top + 1, 2, pixelOf(shadow));
     stamp(g, x, top, 2, pixelOf(ink));
 }

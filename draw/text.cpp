@@ -191,7 +191,48 @@ void forgetBlendsOfAnotherFormat(const SDL_Surface* target)
     dimmedPictures.clear();
 }
 
+std::vector<DrawnItem>* recorded = nullptr;
+
+// Where a text drawn at (x, y) puts ink, its shadow's included: for the record of a frame.
+SDL_Rect inkOf(const char* text, int x, int y)
+{
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface* s = TTF_RenderText_Blended(canvas.font, text, white);
+    if (!s)
+        return makeRect(x, y, 0, 0);
+    int left = s->w, top = s->h, right = -1, bottom = -1;
+    if (SDL_MUSTLOCK(s))
+        SDL_LockSurface(s);
+    for (int row = 0; row < s->h; ++row)
+        for (int column = 0; column < s->w; ++column) {
+            Uint32 pixel = static_cast<const Uint32*>(s->pixels)[row * s->pitch / 4 + column];
+            if ((pixel & s->format->Amask) == 0)
+                continue;
+            left = column < left ? column : left;
+            right = column > right ? column : right;
+            top = row < top ? row : top;
+            bottom = row > bottom ? row : bottom;
+        }
+    if (SDL_MUSTLOCK(s))
+        SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    if (right < 0)
+        return makeRect(x, y, 0, 0);
+    return makeRect(x + left, y + top, right - left + 2, bottom - top + 2);
+}
+
 } // namespace
+
+void recordDrawings(std::vector<DrawnItem>* into)
+{
+    recorded = into;
+}
+
+void noteDrawn(DrawnItem::Kind kind, const char* words, SDL_Rect rect)
+{
+    if (recorded)
+        recorded->push_back(DrawnItem{kind, words ? words : "", rect});
+}
 
 void forgetRenderedText()
 {
@@ -205,6 +246,8 @@ void drawText(SDL_Surface* target, const char* text, int x, int y, int red, int 
 {
     if (!canvas.font || !text || !target)
         return;
+    if (recorded && *text)
+        noteDrawn(DrawnItem::Words, text, inkOf(text, x, y));
     SDL_Color black = {0, 0, 0, 0};
     SDL_Color colour = {static_cast<Uint8>(red), static_cast<Uint8>(green), static_cast<Uint8>(blue), 0};
     if (drawKeptLine(target, text, colour, x, y))
@@ -255,6 +298,7 @@ void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel)
 void blitPicture(SDL_Surface* picture, int x, int y)
 {
     SDL_Surface* screen = canvas.screen;
+    noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
     SDL_Rect place = makeRect(x, y, picture->w, picture->h);
     // A card and most pictures are plain copies of rows, cheaper with memcpy than SDL's
     // own blit; anything else, or a picture partly off the screen, goes through SDL.
@@ -275,6 +319,7 @@ void blitPicture(SDL_Surface* picture, int x, int y)
 void blitDimmedPicture(SDL_Surface* picture, int alpha, int x, int y)
 {
     SDL_Surface* screen = canvas.screen;
+    noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
     auto blendDimmed = [picture, alpha](SDL_Surface* target, int atX, int atY) {
         SDL_Rect place = makeRect(atX, atY, 0, 0);
         SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(alpha));

@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <string>
+#include <vector>
+
 // Draws a Latin-1 text with its top-left corner at (x, y), over a one-pixel black shadow.
 // Each line is rendered once (text, colour and font) and kept in a small cache of the
 // lines drawn last, together with its shadow and itself blended over the last few
@@ -21,3 +24,17 @@ void blitPicture(SDL_Surface* picture, int x, int y);
 void blitDimmedPicture(SDL_Surface* picture, int alpha, int x, int y);
 // An SDL rectangle from plain ints.
 SDL_Rect makeRect(int x, int y, int w, int h);
+
+// A thing a frame drew, as told to the tests that check where every text stands: a text
+// (its glyphs and shadow), a picture, a button (its area, with its word) or a dark box.
+struct DrawnItem {
+    enum Kind { Words, Picture, Button, Box } kind;
+    std::string words;  // Words, Button
+    SDL_Rect rect;
+};
+// From now on every text, picture, button and dark box drawn is added to `into`, in the
+// order drawn (null: nothing is, as in play). Drawings kept from earlier frames are drawn
+// again only when forgotten first.
+void recordDrawings(std::vector<DrawnItem>* into);
+// Adds an item while drawings are recorded.
+void noteDrawn(DrawnItem::Kind kind, const char* words, SDL_Rect rect);

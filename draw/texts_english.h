@@ -24,7 +24,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::SeatYou, "You"},
     {Text::SeatYourTurn, "Your turn"},
     {Text::SeatPartner, "Partner"},
-    {Text::SeatRival, "Opponent"},
+    {Text::SeatRival, "Rival"},
     {Text::CardsCounter, "Cards: %d"},
     {Text::CoinsCounter, "Coins: %d"},
     {Text::SevensCounter, "Sevens: %d"},
@@ -43,14 +43,14 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::RivalPairWon, "The other pair has won."},
     {Text::RightPlayerWon, "The player on the right has won."},
     {Text::TopPlayerWon, "The player at the top has won."},
-    {Text::RivalWon, "Your opponent has won."},
+    {Text::RivalWon, "Your rival has won."},
     {Text::LeaveQuestion, "Leave the match?"},
     {Text::YesWord, "Yes"},
     {Text::NoWord, "No"},
     {Text::SideYou, "You"},
     {Text::SideYourPair, "Your pair"},
-    {Text::SideRivals, "Opponents"},
-    {Text::SideRival, "Opponent"},
+    {Text::SideRivals, "Rivals"},
+    {Text::SideRival, "Rival"},
     {Text::SideRight, "Right"},
     {Text::SideTop, "Top"},
     {Text::SummaryHeading, "Points"},
@@ -112,7 +112,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::Achievement3Title, "Leader."},
     {Text::Achievement3Text, "Win a match playing in a pair."},
     {Text::Achievement4Title, "Landslide."},
-    {Text::Achievement4Text, "You won, leaving your opponents on 5 points or fewer."},
+    {Text::Achievement4Text, "You won, leaving your rivals on 5 points or fewer."},
     {Text::Achievement5Title, "28."},
     {Text::Achievement5Text, "You took all four sevens."},
     {Text::Achievement6Title, "I'm rich."},
@@ -122,7 +122,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::Achievement8Title, "Early bird."},
     {Text::Achievement8Text, "You made a dealer's sweep."},
     {Text::Achievement9Title, "On a plate."},
-    {Text::Achievement9Text, "You left a sweep for your opponent."},
+    {Text::Achievement9Text, "You left a sweep for your rival."},
     {Text::Achievement10Title, "Blind as a bat."},
     {Text::Achievement10Text, "You were left holding a king as the last to play."},
     {Text::Achievement11Title, "Squeaky clean."},
@@ -206,7 +206,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::Help7Title, "Four players: pairs"},
     {Text::Help7Pairs,
      "With four players you and the player at the top (your Partner) play as "
-     "a pair against the players on the right and left (the Opponents).\n"
+     "a pair against the players on the right and left (the Rivals).\n"
      "Cards are counted by pair; coins and sevens player by player: if the "
      "two players of a pair tie for the most, nobody gets the point. The "
      "points of both go into one score."},

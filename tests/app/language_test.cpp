@@ -147,7 +147,7 @@ TEST_F(LanguageTest, AProfileAskingForEnglishGetsItAtItsFirstStartWithEnglish)
     std::remove((gameDir() + "exp.desc.English").c_str());  // as an older game left the profile
     EXPECT_EQ(start(), Language::English);
     EXPECT_STREQ(expTitle(1), "Solo.");
-    EXPECT_STREQ(expDescription(4), "You won, leaving your opponents on 5 points or fewer.");
+    EXPECT_STREQ(expDescription(4), "You won, leaving your rivals on 5 points or fewer.");
     EXPECT_EQ(readFile(gameDir() + "exp.desc.Spanish"), spanish);
     EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish") << "the game's own language";
 }
