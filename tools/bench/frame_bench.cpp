@@ -12,6 +12,7 @@
 //
 //   morlavia-frame-bench [Google Benchmark flags]   times the scenes
 //   morlavia-frame-bench --scenes                    lists the scenes
+//   morlavia-frame-bench --marks                     where the two markers are
 //   morlavia-frame-bench --once SCENE FRAMES         sets SCENE up and runs FRAMES of its
 //                                                    frames, for instruction counts
 //                                                    (scripts/bench-frames: the runs of 1
@@ -396,27 +397,37 @@ std::vector<BenchScene> scenes()
 } // namespace
 
 // Called around the frames measured, for counting the instructions between the two
-// under emulation (scripts/bench-arm): frame 0 goes before, as the first frame of a scene
-// is no frame of real play.
+// under emulation (scripts/bench-arm, scripts/bench-budget): frame 0 goes before, as the
+// first frame of a scene is no frame of real play.
 extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
 extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+
+namespace {
+const BenchScene* measuredScene = nullptr;
+}
+
+// The frames measured, 1 to frames - 1 (or a hold's whole run), in a function of their
+// own, for callgrind to count alone (--toggle-collect=benchMeasuredFrames).
+extern "C" __attribute__((noinline)) void benchMeasuredFrames(int frames)
+{
+    const BenchScene& scene = *measuredScene;
+    benchWindowOpens();
+    if (scene.run)
+        scene.run(frames);
+    else
+        for (int i = 1; i < frames; ++i)
+            scene.frame(i);
+    benchWindowCloses();
+}
 
 namespace {
 
 void runFrames(const BenchScene& scene, int frames)
 {
-    if (scene.run) {
-        benchWindowOpens();
-        scene.run(frames);
-        benchWindowCloses();
-        return;
-    }
-    if (frames > 0)
+    if (!scene.run && frames > 0)
         scene.frame(0);
-    benchWindowOpens();
-    for (int i = 1; i < frames; ++i)
-        scene.frame(i);
-    benchWindowCloses();
+    measuredScene = &scene;
+    benchMeasuredFrames(frames);
 }
 
 const BenchScene* findScene(const std::vector<BenchScene>& all, const std::string& name)
@@ -448,6 +459,11 @@ void registerBenchmarks(const std::vector<BenchScene>& all)
 int main(int argc, char** argv)
 {
     const std::vector<BenchScene> all = scenes();
+    if (argc == 2 && std::string(argv[1]) == "--marks") {
+        // Where the markers are in this run, for qemu's counting plugin.
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens), reinterpret_cast<void*>(&benchWindowCloses));
+        return 0;
+    }
     if (argc == 2 && std::string(argv[1]) == "--scenes") {
         for (const BenchScene& scene : all)
             std::printf("%s\n", scene.name);
