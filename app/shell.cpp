@@ -55,8 +55,8 @@ TTF_Font* openFontFile(const char* path, int size, std::string& problem)
     return font;
 }
 
-// MORLAVIA_SEED, when set, replaces the time as the seed of the C library's rand: the
-// end-to-end tests replay one match at two window scales.
+// MORLAVIA_SEED, when set, replaces the time as the seed of the deals and the computer's
+// choices: the end-to-end tests replay one match at two window scales.
 unsigned randomSeed()
 {
     const char* setting = std::getenv("MORLAVIA_SEED");
@@ -210,7 +210,7 @@ int startUp(Session& session)
     std::atexit(SDL_Quit);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
-    std::srand(randomSeed());
+    session.random = seededRandom(randomSeed());
     SDL_WM_SetCaption("Morlavia", "Morlavia");
     TTF_Init();
     std::string fontProblem;
