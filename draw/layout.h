@@ -159,6 +159,7 @@ constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
 // "Continuar" under "Jugar" while an unfinished match waits.
 constexpr Area StatisticsButtonArea = {127, 191, 66, 11};
 constexpr Area ContinueButtonArea = {225, 191, 76, 11};
+constexpr int TitleWarningY = 205;  // a warning's line under them (another copy keeps the profile)
 // The statistics screen: a heading, two header rows naming the six tables (2, 3 and 4
 // players, each simple and complete), then one row per figure: its name, then the six
 // tables' values right-aligned in their columns; "Borrar" and "Volver" under them, and the
