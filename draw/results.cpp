@@ -73,6 +73,20 @@ void drawResults(const ResultsTexts& texts, int winningSide)
     drawButton(text(Text::PlayAgainWord), PlayAgainButton, GreenButton);
 }
 
+// A yes-or-no question in its box: one line, or two closer together.
+void drawYesNoQuestion(const char* first, const char* second)
+{
+    drawDarkBox(rectOf(LeaveQuestionBox));
+    if (second) {
+        drawCentred(first, LeaveQuestionBox.top + 3, 255, 255, 255);
+        drawCentred(second, LeaveQuestionBox.top + 15, 255, 255, 255);
+    } else {
+        drawCentred(first, LeaveQuestionBox.top + 8, 255, 255, 255);
+    }
+    drawButton(text(Text::YesWord), LeaveYesButton, RedButton);
+    drawButton(text(Text::NoWord), LeaveNoButton, GreenButton);
+}
+
 } // namespace
 
 void drawResultsScreen(const GameState& state, int winningSide, int hands)
@@ -91,8 +105,10 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands)
 
 void drawLeaveQuestion()
 {
-    drawDarkBox(rectOf(LeaveQuestionBox));
-    drawCentred(text(Text::LeaveQuestion), LeaveQuestionBox.top + 8, 255, 255, 255);
-    drawButton(text(Text::YesWord), LeaveYesButton, RedButton);
-    drawButton(text(Text::NoWord), LeaveNoButton, GreenButton);
+    drawYesNoQuestion(text(Text::LeaveQuestion), nullptr);
+}
+
+void drawNewMatchQuestion()
+{
+    drawYesNoQuestion(text(Text::NewMatchQuestion), text(Text::KeptMatchLost));
 }

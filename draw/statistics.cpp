@@ -110,6 +110,8 @@ void drawPage(const StatisticsPage& page)
     drawButton(text(Text::BackWord), BackButtonArea, GreenButton);
     if (!page.kept)
         write(text(Text::StatisticsNotKept), StatisticsNamesX, StatisticsNoteY, Dim);
+    else if (page.guest)
+        write(text(Text::StatisticsGuest), StatisticsNamesX, StatisticsNoteY, Dim);
     if (page.asking)
         drawQuestion();
 }

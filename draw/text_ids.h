@@ -54,6 +54,9 @@ enum class Text : int {
     TopPlayerWon,
     RivalWon,
     LeaveQuestion,
+    NewMatchQuestion,
+    KeptMatchLost,
+    GuestWarning,
     YesWord,
     NoWord,
     // The hand's summary and the match's results: the sides, the columns, the legend.
@@ -98,6 +101,7 @@ enum class Text : int {
     ClearWord,
     BackWord,
     StatisticsNotKept,
+    StatisticsGuest,
     // The achievements list, the greeting banner and the achievements themselves.
     AchievementsHeading,
     AchievementsOfUser,

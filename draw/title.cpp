@@ -91,6 +91,11 @@ void drawTitleRowMarker(int row)
     }
 }
 
+void drawTitleWarning(const char* text)
+{
+    drawText(canvas.screen, text, 160 - textWidth(text) / 2, TitleWarningY, 255, 212, 56);
+}
+
 void drawTitleSmallButtons(bool continueOffered)
 {
     drawButton(text(Text::StatisticsWord), StatisticsButtonArea, BlueButton);

@@ -58,6 +58,7 @@ protected:
     void TearDown() override
     {
         storageSetStepHook(nullptr);
+        closeKeeping(session.keeping);
         unsetenv("MORLAVIA_LANGUAGE");
         useLanguage(Language::Spanish);
         expResetState();
@@ -83,6 +84,7 @@ protected:
     // A start of the game as far as its language: sign-in, the options, the language.
     Language start()
     {
+        closeKeeping(session.keeping);  // the last start's copy ends
         expResetState();
         notifierReset();
         expSetBaseDir(base);

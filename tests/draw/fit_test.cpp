@@ -202,7 +202,8 @@ protected:
         return drawn;
     }
 
-    // A match dealt for `players`, its counters two digits wide, the human to move.
+    // A match dealt for `players`, its counters as wide as a hand makes them (two digits
+    // for the cards and the totals), the human to move.
     void deal(int players)
     {
         resetForTest();
@@ -212,7 +213,7 @@ protected:
         std::srand(1);
         newHand(game, session.random);
         for (int p = 0; p < players; ++p)
-            game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 12, 30 + p};
+            game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 9, 30 + p};
     }
 
 };
