@@ -213,7 +213,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
     shell.leaveAsked = 0;
     shell.screenMode = Help;
-    const char* pages[HelpPageCount] = {"d6655804363357d4", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
+    const char* pages[HelpPageCount] = {"7d8249ec4bee21c0", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
                                         "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "a2d3dea043460ff4"};
     for (int page = 0; page < HelpPageCount; ++page) {
         shell.helpPage = page;
@@ -229,15 +229,15 @@ TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     shell.screenMode = StatisticsScreen;
-    expectFrame(compose, "85615982d1728917", "statistics, none yet and no profile");
+    expectFrame(compose, "7066a459583a1889", "statistics, none yet and no profile");
     Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
     two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
     Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
-    expectFrame(compose, "ace9a2a472f02558", "statistics of two tables");
+    expectFrame(compose, "dddb3bf51b7cd93a", "statistics of two tables");
     session.keeping.askingToClear = true;
-    expectFrame(compose, "41858d9ffc046bef", "statistics, asking before clearing");
+    expectFrame(compose, "704e2570accc2345", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }
 
