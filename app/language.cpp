@@ -2,6 +2,7 @@
 // profile, or read from a desktop's environment for the profile the game makes there.
 #include "app/language.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -10,6 +11,7 @@
 #include "app/keeping.h"
 #include "app/session.h"
 #include "app/view.h"
+#include "draw/images.h"
 #include "draw/language.h"
 
 namespace {
@@ -70,6 +72,13 @@ Language startingLanguage(const Session& session)
 
 void speakLanguage(Language language)
 {
+    static bool told = false;
+    const char* missing = loadTitleWords(language);
+    if (missing && !told) {
+        told = true;
+        std::fprintf(stderr, "morlavia: cannot load the picture %s: %s; the title shows the Spanish pictures\n",
+                     missing, whyImageRefused());
+    }
     useLanguage(language);
     if (expIsSignedIn())
         expSetLanguage(serviceLanguageName(language));

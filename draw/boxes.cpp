@@ -41,7 +41,8 @@ uint32_t hashOf(const char* text)
 
 void drawDarkBox(SDL_Rect rect)
 {
-    noteDrawn(DrawnItem::Box, nullptr, rect);
+    if (recordingDrawings())
+        noteDrawn(DrawnItem::Box, nullptr, rect);
     fillRoundedRect(rect, mapped(DarkBoxEdge));
     fillRoundedRect(makeRect(rect.x + 1, rect.y + 1, rect.w - 2, rect.h - 2), mapped(DarkBoxBody));
 }

@@ -243,9 +243,11 @@ void drawButton(const char* word, const Area& area, const ButtonColours& colours
     if (area.width < 8 || area.height < 4 || !canvas.screen)
         return;
     const Glyphs& g = glyphsOf(word);
-    Point at = wordPlace(g, area);
-    noteDrawn(DrawnItem::Button, word, makeRect(area.left, area.top, area.width, area.height));
-    noteDrawn(DrawnItem::Words, word, inkRect(g, at.x, at.y, 1));
+    if (recordingDrawings()) {
+        Point at = wordPlace(g, area);
+        noteDrawn(DrawnItem::Button, word, makeRect(area.left, area.top, area.width, area.height));
+        noteDrawn(DrawnItem::Words, word, inkRect(g, at.x, at.y, 1));
+    }
     SDL_Rect bounds = buttonBounds(g, area);
     forgetButtonsOfAnotherFormat();
     KeptButton& kept = keptButton(word ? word : "", area, colours);
@@ -270,7 +272,7 @@ void drawLargeText(const char* text, int x, int y, Rgb ink, Rgb shadow)
 {
     Glyphs g = glyphsOf(text);
     int top = y + 3 - 2 * CapitalTop;
-    if (g.w > 0)
+    if (g.w > 0 && recordingDrawings())
         noteDrawn(DrawnItem::Words, text, inkRect(g, x, top, 2));
     stamp(g, x + 1, top + 1, 2, pixelOf(shadow));
     stamp(g, x, top, 2, pixelOf(ink));

@@ -34,7 +34,7 @@ ImageFile card(SDL_Surface** field, const char* path) { return ImageFile{field, 
 ImageFile upTo(SDL_Surface** field, const char* path, int w, int h) { return ImageFile{field, path, w, h, false}; }
 
 constexpr int TitleWordPictures = 8;
-constexpr int ImageCount = 2 + DeckSize + 7 + TitleWordPictures * PlayerLanguages;
+constexpr int ImageCount = 2 + DeckSize + 7 + TitleWordPictures;
 
 char cardFacePaths[DeckSize][12];
 char titleWordPaths[PlayerLanguages][TitleWordPictures][32];
@@ -82,8 +82,8 @@ int listImageFiles(ImageFile files[ImageCount])
             files[n++] = card(&images.cardFaces[index], cardFacePaths[index]);
         }
     // The title, centred, above the first row; labels from x 100 and values from x 200 on
-    // rows 21 pixels high; the buttons within their touch areas. The pictures with words
-    // come in each language: English's of the same names in bmps/en/.
+    // rows 21 pixels high; the buttons within their touch areas. (The pictures with words
+    // in English, of the same names in bmps/en/, are loaded when English is first shown.)
     files[n++] = upTo(&images.menuTitle, "bmps/mtitulo.bmp", TitleWidth, PlayersRowY - TitleY);
     n += listTitleWords(Language::Spanish, files + n, false);
     const char* values[] = {"bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp", "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp"};
@@ -92,8 +92,6 @@ int listImageFiles(ImageFile files[ImageCount])
     for (int i = 0; i < 6; ++i)
         files[n++] = upTo(valueFields[i], values[i], ValueWidth, TitleRowHeight);
     n += listTitleWords(Language::Spanish, files + n, true);
-    n += listTitleWords(Language::English, files + n, false);
-    n += listTitleWords(Language::English, files + n, true);
     return n;
 }
 
@@ -151,11 +149,60 @@ SDL_Surface* loadConverted(const ImageFile& file)
     return converted;
 }
 
+// Loads files in order into their fields; the first that cannot be loaded is returned.
+const char* loadFiles(const ImageFile* files, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SDL_Surface* surface = loadConverted(files[i]);
+        if (!surface)
+            return files[i].path;
+        *files[i].field = surface;
+        if (files[i].field == &images.selectionShade)  // pure blue lets the card show
+            SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 255));
+    }
+    return nullptr;
+}
+
+void releaseFiles(const ImageFile* files, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SDL_FreeSurface(*files[i].field);  // SDL_FreeSurface ignores null
+        *files[i].field = nullptr;
+    }
+}
+
+// The English pictures with words, in load order.
+int listEnglishWords(ImageFile files[TitleWordPictures])
+{
+    int n = listTitleWords(Language::English, files, false);
+    return n + listTitleWords(Language::English, files + n, true);
+}
+
+bool englishWordsLoaded()
+{
+    const TitleWords& words = images.words[int(Language::English)];
+    return words.playersLabel && words.pointsLabel && words.rulesLabel && words.rules[0] && words.rules[1] &&
+           words.exit && words.play && words.achievements;
+}
+
 } // namespace
 
 const TitleWords& titleWords()
 {
-    return images.words[currentLanguage() == Language::Spanish ? int(Language::Spanish) : int(Language::English)];
+    bool english = currentLanguage() != Language::Spanish && englishWordsLoaded();
+    return images.words[english ? int(Language::English) : int(Language::Spanish)];
+}
+
+const char* loadTitleWords(Language language)
+{
+    if (language == Language::Spanish || englishWordsLoaded())
+        return nullptr;
+    ImageFile files[TitleWordPictures];
+    int count = listEnglishWords(files);
+    const char* missing = loadFiles(files, count);
+    if (missing)
+        releaseFiles(files, count);  // the Spanish pictures stand in for them all
+    return missing;
 }
 
 void cardFaceFileName(int suit, int rank, char name[12])
@@ -170,16 +217,7 @@ void cardFaceFileName(int suit, int rank, char name[12])
 const char* loadImages()
 {
     ImageFile files[ImageCount];
-    int count = listImageFiles(files);
-    for (int i = 0; i < count; ++i) {
-        SDL_Surface* surface = loadConverted(files[i]);
-        if (!surface)
-            return files[i].path;
-        *files[i].field = surface;
-        if (files[i].field == &images.selectionShade)  // pure blue lets the card show
-            SDL_SetColorKey(surface, SDL_SRCCOLORKEY, SDL_MapRGB(surface->format, 0, 0, 255));
-    }
-    return nullptr;
+    return loadFiles(files, listImageFiles(files));
 }
 
 const char* whyImageRefused()
@@ -190,9 +228,7 @@ const char* whyImageRefused()
 void releaseImages()
 {
     ImageFile files[ImageCount];
-    int count = listImageFiles(files);
-    for (int i = 0; i < count; ++i) {
-        SDL_FreeSurface(*files[i].field);  // SDL_FreeSurface ignores null
-        *files[i].field = nullptr;
-    }
+    releaseFiles(files, listImageFiles(files));
+    ImageFile english[TitleWordPictures];
+    releaseFiles(english, listEnglishWords(english));
 }

@@ -25,13 +25,19 @@ struct ImageSet {
     SDL_Surface* menuPlayerCounts[3];    // 2, 3, 4 players
     SDL_Surface* menuTargetScores[3];    // 11, 21, 31 points
     TitleWords words[PlayerLanguages];   // Spanish's in bmps/, English's in bmps/en/
+                                         //   (loaded when English is first shown)
 };
 
 // The pictures of the run: loaded once, shared by every drawing.
 extern ImageSet images;
 
-// The title's word pictures in the language shown (the pseudo-language shows English's).
+// The title's word pictures in the language shown (the pseudo-language shows English's),
+// the Spanish ones while English's are not loaded.
 const TitleWords& titleWords();
+// Loads the word pictures of a language (English's the first time only; Spanish's come
+// with loadImages): nullptr when they are there, otherwise the path of the first that
+// could not be loaded (whyImageRefused says why), and none of that language is kept.
+const char* loadTitleWords(Language language);
 // Loads every picture (once the canvas is open). Returns nullptr when all loaded,
 // otherwise the path of the first file that could not be loaded, or whose size is not
 // the picture's (32x50 for the cards, the back and the shade; no larger than its place

@@ -228,6 +228,11 @@ void recordDrawings(std::vector<DrawnItem>* into)
     recorded = into;
 }
 
+bool recordingDrawings()
+{
+    return recorded != nullptr;
+}
+
 void noteDrawn(DrawnItem::Kind kind, const char* words, SDL_Rect rect)
 {
     if (recorded)
@@ -298,7 +303,8 @@ void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel)
 void blitPicture(SDL_Surface* picture, int x, int y)
 {
     SDL_Surface* screen = canvas.screen;
-    noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
+    if (recorded)
+        noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
     SDL_Rect place = makeRect(x, y, picture->w, picture->h);
     // A card and most pictures are plain copies of rows, cheaper with memcpy than SDL's
     // own blit; anything else, or a picture partly off the screen, goes through SDL.
@@ -319,7 +325,8 @@ void blitPicture(SDL_Surface* picture, int x, int y)
 void blitDimmedPicture(SDL_Surface* picture, int alpha, int x, int y)
 {
     SDL_Surface* screen = canvas.screen;
-    noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
+    if (recorded)
+        noteDrawn(DrawnItem::Picture, nullptr, makeRect(x, y, picture->w, picture->h));
     auto blendDimmed = [picture, alpha](SDL_Surface* target, int atX, int atY) {
         SDL_Rect place = makeRect(atX, atY, 0, 0);
         SDL_SetAlpha(picture, SDL_SRCALPHA, static_cast<Uint8>(alpha));

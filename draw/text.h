@@ -36,5 +36,6 @@ struct DrawnItem {
 // order drawn (null: nothing is, as in play). Drawings kept from earlier frames are drawn
 // again only when forgotten first.
 void recordDrawings(std::vector<DrawnItem>* into);
-// Adds an item while drawings are recorded.
+// Whether drawings are recorded, and adding an item while they are.
+bool recordingDrawings();
 void noteDrawn(DrawnItem::Kind kind, const char* words, SDL_Rect rect);

@@ -310,6 +310,29 @@ TEST_F(ScreensTest, TheHelpOpensFromTheTitleAndFromAMatchAndGoesBack)
     }
 }
 
+// The help opens at the page last read, from a match as from the title: a player who
+// looked something up goes back to it.
+TEST_F(ScreensTest, TheHelpOpensAtThePageLastRead)
+{
+    setHand(0, {card(Clubs, 9)});
+    shell.screenMode = Title;
+    key(SDLK_F1);
+    key(SDLK_RIGHT);
+    key(SDLK_RIGHT);
+    key(SDLK_RIGHT);
+    key(SDLK_ESCAPE);
+    ASSERT_EQ(shell.screenMode, Title);
+    shell.screenMode = Playing;
+    touch(MatchHelpControl);
+    ASSERT_EQ(shell.screenMode, Help);
+    EXPECT_EQ(shell.helpPage, 3) << "from the match, the page read on the title";
+    key(SDLK_LEFT);
+    key(SDLK_F1);
+    ASSERT_EQ(shell.screenMode, Playing);
+    key(SDLK_F1);
+    EXPECT_EQ(shell.helpPage, 2) << "and the page read in the match";
+}
+
 // The hint's control: on the human's turn it selects the capture's table cards and marks
 // its hand card until the next touch; without a capture it says "No hay captura.".
 TEST_F(ScreensTest, TheHintsControlMarksTheCaptureAndItsHandCard)
