@@ -96,6 +96,7 @@ void drawScreen(Session& session)
         look.tallyDetail = shell.showTallyDetail == 1;
         look.yourTurn = humansMove(session);
         look.hintSlot = shell.hintSlot;
+        look.dealer = handDealer(session);
         drawMatchScreen(state, look);
         if (shell.leaveAsked)
             drawLeaveQuestion();

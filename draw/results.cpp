@@ -71,20 +71,6 @@ void drawResults(const ResultsTexts& texts, int winningSide)
     drawButton(PlayAgainWord, PlayAgainButton, GreenButton);
 }
 
-// A yes-or-no question in its box: one line, or two closer together.
-void drawYesNoQuestion(const char* first, const char* second)
-{
-    drawDarkBox(rectOf(LeaveQuestionBox));
-    if (second) {
-        drawCentred(first, LeaveQuestionBox.top + 3, 255, 255, 255);
-        drawCentred(second, LeaveQuestionBox.top + 15, 255, 255, 255);
-    } else {
-        drawCentred(first, LeaveQuestionBox.top + 8, 255, 255, 255);
-    }
-    drawButton(YesWord, LeaveYesButton, RedButton);
-    drawButton(NoWord, LeaveNoButton, GreenButton);
-}
-
 } // namespace
 
 void drawResultsScreen(const GameState& state, int winningSide, int hands)
@@ -100,6 +86,24 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands)
     addToWhat(what, texts.line);
     showStillScreen(ResultsBackdrop, what, [&] { drawResults(texts, winningSide); });
 }
+
+namespace {
+
+// A yes-or-no question in its box: one line, or two closer together.
+void drawYesNoQuestion(const char* first, const char* second)
+{
+    drawDarkBox(rectOf(LeaveQuestionBox));
+    if (second) {
+        drawCentred(first, LeaveQuestionBox.top + 3, 255, 255, 255);
+        drawCentred(second, LeaveQuestionBox.top + 15, 255, 255, 255);
+    } else {
+        drawCentred(first, LeaveQuestionBox.top + 8, 255, 255, 255);
+    }
+    drawButton(YesWord, LeaveYesButton, RedButton);
+    drawButton(NoWord, LeaveNoButton, GreenButton);
+}
+
+} // namespace
 
 void drawLeaveQuestion()
 {
