@@ -24,7 +24,8 @@ int openGameDirectory() {
     if (openDirectoryAt(state.userDirectory, name, game))
         return 1;
     if (game.error == ENOENT) {
-        if (!makeDirectoryAt(state.userDirectory, name)) {
+        // Another copy of the game signing in at the same moment may make it first.
+        if (!makeDirectoryAt(state.userDirectory, name) && errno != EEXIST) {
             game.error = errno;
             reportProfileProblem(state.gameDir,
                                  std::string("cannot make the game directory: ") + std::strerror(game.error));

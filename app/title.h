@@ -1,7 +1,7 @@
 // The title and options screen's touches and keys: the options, exit and play.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 
@@ -10,4 +10,4 @@ void handleTitleTouch(Session& session);
 // A key pressed while the title screen shows: Up and Down choose an option row (the
 // players, the points, the rules, the pace), Left, Right and Space change it, Return
 // plays. Other keys do nothing.
-void handleTitleKey(Session& session, SDLKey key);
+void handleTitleKey(Session& session, int key);
