@@ -365,6 +365,17 @@ int driveNull(PassFunction pass, void* context)
     return 0;
 }
 
+// A channel of a pixel widened to 8 bits as the desktop window shows it (SDL's conversion
+// of the canvas into a 24- or 32-bit window: the bits shifted up, the low ones zero), so
+// that a frame written here equals a screenshot of the window.
+Uint8 channelOf(Uint16 pixel, const SDL_PixelFormat& format, int channel)
+{
+    const Uint32 masks[3] = {format.Rmask, format.Gmask, format.Bmask};
+    const Uint8 shifts[3] = {format.Rshift, format.Gshift, format.Bshift};
+    const Uint8 losses[3] = {format.Rloss, format.Gloss, format.Bloss};
+    return static_cast<Uint8>(((pixel & masks[channel]) >> shifts[channel]) << losses[channel]);
+}
+
 const Platform Null = {
     "null",     openNull,         handheldNull, nowNull,    pointerNull, nextEventNull,
     presentNothing, presentNoRows, noFullscreen, noCaption, driveNull,   leaveNull,
@@ -389,13 +400,9 @@ std::string canvasAsPpm()
     bytes.reserve(bytes.size() + size_t(CanvasWidth) * CanvasHeight * 3);
     for (int y = 0; y < CanvasHeight; ++y) {
         const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
-        for (int x = 0; x < CanvasWidth; ++x) {
-            Uint8 r, g, b;
-            SDL_GetRGB(row[x], screen->format, &r, &g, &b);
-            bytes += static_cast<char>(r);
-            bytes += static_cast<char>(g);
-            bytes += static_cast<char>(b);
-        }
+        for (int x = 0; x < CanvasWidth; ++x)
+            for (int channel = 0; channel < 3; ++channel)
+                bytes += static_cast<char>(channelOf(row[x], *screen->format, channel));
     }
     return bytes;
 }
