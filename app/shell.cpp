@@ -27,6 +27,7 @@
 #include "draw/images.h"
 #include "platform/null.h"
 #include "storage/files.h"
+#include "storage/safewrite.h"
 
 namespace {
 
@@ -52,8 +53,8 @@ TTF_Font* openFontFile(const char* path, int size, std::string& problem)
     return font;
 }
 
-// The seed of the C library's rand: the settings' (the end-to-end tests replay one match
-// at two window scales), or the time.
+// The seed of the deals and the computer's choices: the settings' (the end-to-end tests
+// replay one match at two window scales), or the time.
 unsigned randomSeed(const Settings& settings)
 {
     return settings.seeded ? settings.seed : static_cast<unsigned>(std::time(nullptr));
@@ -199,7 +200,7 @@ int startUp(Session& session, const Settings& settings, const Platform& platform
     // The game plays no sound: the audio device is never opened.
     if (!enterResourceDirectory() || !platform.open(request))
         return 1;
-    std::srand(randomSeed(settings));
+    session.random = seededRandom(randomSeed(settings));
     platform.setCaption("Morlavia");
     TTF_Init();
     std::string fontProblem;
@@ -260,6 +261,7 @@ PassAnswer runPass(Session& session, uint32_t now)
         dispatchEvent(session, event);
     if (shell.screenMode == Playing && shell.quitRequested == 0)
         advanceMatch(session, now);
+    storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
     PassAnswer answer;
     answer.goOn = shell.quitRequested == 0;
@@ -291,6 +293,7 @@ int runGame(const Settings& settings)
 int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
+    PatientStores lastStores(EndOfRunLockWaitMs);  // another copy's lock: waited for a moment
     expStorePending();  // what a full card or another copy kept waiting, stored now
     keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();
