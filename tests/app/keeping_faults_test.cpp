@@ -265,13 +265,13 @@ TEST_F(KeepingTest, TwoCopiesOnOneProfileLoseNoMatchAndCountEachOnce)
     EXPECT_GT(warningInk(second), 50) << "the title says that this copy keeps nothing";
 
     std::string firstsFile = readFile(saves() + "match");
-    auto touchSecond = [&](const Area& a) { dispatchEvent(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
+    auto touchSecond = [&](const Area& a) { dispatchSdl(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
     touchSecond(PlayTouchArea);  // no question: nothing of its own is kept
     ASSERT_EQ(second.shell.screenMode, Playing);
     settle(second);
     playerMoves(second);
-    dispatchEvent(second, keyPress(SDLK_ESCAPE));
-    dispatchEvent(second, keyPress(SDLK_ESCAPE));
+    dispatchSdl(second, keyDown(SDLK_ESCAPE));
+    dispatchSdl(second, keyDown(SDLK_ESCAPE));
     EXPECT_FALSE(second.keeping.offered);
     touchSecond(PlayTouchArea);  // its own match given up: counted in its memory only
     settle(second);
