@@ -98,7 +98,7 @@ int main(int argc, char** argv)
         state.settings.targetScore = target;
         state.settings.targetChoice = (target - 11) / 10;
         MatchRecord record;
-        startMatch(state, recordingSink(record), deals);
+        startMatch(state, recordingSink(record), openingDeal(deals, state.settings.playerCount));
         bench.seed = matchSeedOf(record);
         Seats seats{};
         for (int s = 0; s < players; ++s)

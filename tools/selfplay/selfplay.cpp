@@ -205,20 +205,12 @@ MatchRecord playTouchMatch(Session& session)
     return session.record;
 }
 
-bool isLegal(const GameState& state, const Move& move)
-{
-    for (const Move& legal : legalMoves(state))
-        if (legal == move)
-            return true;
-    return false;
-}
-
 // Core mode: the human's move applied to the rules, after the checks a touch makes.
 void coreHumanMove(GameState& state, const EventSink& sink)
 {
     Move move = chooseHumanMove(state);
     checkLastKingHeld(state, sink);
-    if (!isLegal(state, move))
+    if (!isLegalMove(state, move))
         fail(state, "the human's move in hand slot " + std::to_string(move.handSlot) + " is not legal");
     applyMove(state, sink, move);
 }
@@ -249,9 +241,10 @@ struct LevelSeat {
 
 bool isLegalChoice(const Observation& seen, const Move& move)
 {
-    if (isSteal(move))
-        return move.taken != 0 && move.taken == findSteal(seen.state);
-    return move.handSlot < 0 ? handCardCount(seen.state, seen.seat) == 0 : isLegal(seen.state, move);
+    // Nothing to play (handSlot -1, nothing taken) answers an empty hand only.
+    if (move.handSlot < 0 && move.taken == 0)
+        return handCardCount(seen.state, seen.seat) == 0;
+    return isLegalMove(seen.state, move);
 }
 
 Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
@@ -277,7 +270,7 @@ MatchRecord playCoreMatch()
     state.settings.rules = run.options.rules;
     state.settings.targetScore = run.options.target;
     state.settings.targetChoice = (run.options.target - 11) / 10;
-    startMatch(state, sink, seededRand);
+    startMatch(state, sink, openingDeal(seededRand, state.settings.playerCount));
     if (run.options.levelsGiven) {
         players.seed = matchSeedOf(match.record);
         for (int seat = 0; seat < MaxPlayers; ++seat) {
