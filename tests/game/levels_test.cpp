@@ -1,6 +1,6 @@
 // The computer players of the three levels: the hard player never reads a card its seat
 // has not seen, plays only legal moves within its budget and allocates nothing while it
-// thinks; whole matches with every level at every seat keep the game's invariants; and a
+// thinks, and neither does the judge; whole matches with every level at every seat keep the game's invariants; and a
 // small fixed duplicate run puts the hard level ahead of the normal one and the easy one
 // behind it.
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "game/ai/generator.h"
 #include "game/ai/hard.h"
+#include "game/ai/judge.h"
 #include "game/ai/levels.h"
 #include "game/computer.h"
 #include "game/moves.h"
@@ -125,6 +126,37 @@ TEST(HardPlayer, DecidesTheSameWhateverTheCardsItCannotSee)
     }
     EXPECT_GT(positions, 30);
     EXPECT_GT(differentHidden, 3 * positions / 2) << "the shuffles moved hidden cards";
+}
+
+// The judge weighs the normal player's move of each position as the seat saw it: the same
+// judgement whatever the hidden cards, within its budget, and nothing allocated.
+TEST(Judge, JudgesTheSameWhateverTheCardsTheSeatCannotSeeAndAllocatesNothing)
+{
+    std::mt19937 engine(11);
+    int graded = 0;
+    for (const GameState& state : positionsOfMatches()) {
+        Observation seen = observe(state, state.currentPlayer);
+        Move move = chooseComputerMove(seen, SeededRandom(3).source());
+        JudgeSearch search{4321, SmallBudget, true};
+        counting = true;
+        allocations = 0;
+        Judgement judged = judgeMove(seen, move, search);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << "allocations while judging";
+        ASSERT_TRUE(judged.judged) << describeGame(state);
+        EXPECT_LE(judged.simulatedMoves, SmallBudget);
+        graded += judged.grade != Grade::Forced ? 1 : 0;
+        GameState other = withHiddenCardsShuffled(state, engine);
+        Judgement again = judgeMove(observe(other, other.currentPlayer), move, search);
+        ASSERT_EQ(again.count, judged.count) << describeGame(state) << "\nagainst\n" << describeGame(other);
+        for (int i = 0; i < judged.count; ++i) {
+            EXPECT_EQ(again.moves[i].move, judged.moves[i].move);
+            EXPECT_EQ(again.moves[i].worth, judged.moves[i].worth);
+        }
+        EXPECT_EQ(again.grade, judged.grade);
+        EXPECT_EQ(again.reason, judged.reason);
+    }
+    EXPECT_GT(graded, 20) << "most positions offer a choice";
 }
 
 TEST(HardPlayer, PlaysOnlyLegalMovesWithinItsBudgetAndAllocatesNothing)

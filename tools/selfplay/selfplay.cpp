@@ -40,6 +40,7 @@ struct Run {
     int match = 0, hand = 0, move = 0;
     long humanMoves = 0;
     bool reported[32] = {};
+    uint32_t matchSeed = 0;  // the match's seed (matchSeedOf), for the judge
 };
 Run run;
 
@@ -205,10 +206,22 @@ MatchRecord playTouchMatch(Session& session)
     return session.record;
 }
 
+// The reviewed seat's decision, judged from what it saw before it is played. The human's
+// seat steals only as a level's computer player: the program has no touch for a steal.
+void reviewIfAsked(const Observation& seen, const Move& move)
+{
+    if (seen.seat != run.options.review)
+        return;
+    bool steals = seen.seat != 0 || run.options.levelsGiven;
+    JudgeSearch search{run.matchSeed, run.options.reviewBudget, steals};
+    reviewDecision(stdout, seen, move, search, run.match, run.hand, run.summary.review);
+}
+
 // Core mode: the human's move applied to the rules, after the checks a touch makes.
 void coreHumanMove(GameState& state, const EventSink& sink)
 {
     Move move = chooseHumanMove(state);
+    reviewIfAsked(observe(state, 0), move);
     checkLastKingHeld(state, sink);
     if (!isLegalMove(state, move))
         fail(state, "the human's move in hand slot " + std::to_string(move.handSlot) + " is not legal");
@@ -254,6 +267,8 @@ Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
     if (!isLegalChoice(seen, move))
         fail(seen.state, "seat " + std::to_string(seen.seat) + "'s move in hand slot " +
                              std::to_string(move.handSlot) + " is not legal");
+    if (move.handSlot >= 0 || move.taken != 0)
+        reviewIfAsked(seen, move);
     return move;
 }
 
@@ -271,8 +286,9 @@ MatchRecord playCoreMatch()
     state.settings.targetScore = run.options.target;
     state.settings.targetChoice = (run.options.target - 11) / 10;
     startMatch(state, sink, openingDeal(seededRand, state.settings.playerCount));
+    run.matchSeed = matchSeedOf(match.record);
     if (run.options.levelsGiven) {
-        players.seed = matchSeedOf(match.record);
+        players.seed = run.matchSeed;
         for (int seat = 0; seat < MaxPlayers; ++seat) {
             levelSeats[seat] = LevelSeat{levelPlayer(run.options.levels[seat], players),
                                          seededGenerator(mixHash(players.seed, static_cast<uint32_t>(seat)))};
