@@ -251,9 +251,16 @@ int expStorePending() {
     ExpState& state = expState();
     if (!state.signedIn || !state.progressWaiting)
         return 1;
+    PatientStores patient(PendingLockWaitMs); // nothing comes after it: another copy's lock is waited for
     syncProgress();
     if (!state.progressWaiting)
         return 1;
     std::fprintf(stderr, "morlavia: the achievements of this run are not all stored in %s\n", state.gameDir.c_str());
     return 0;
+}
+
+void expStoreWaiting() {
+    const ExpState& state = expState();
+    if (state.signedIn && state.progressWaiting && storeDue(state.gameDirectory))
+        syncProgress();
 }

@@ -11,8 +11,9 @@ namespace {
 
 // The game directory must be a real directory directly inside the user's: a key holding
 // a "/", or a link or file where the directory belongs, stops the sign-in with one line on
-// stderr. A missing directory is made (with its "saves"). When it cannot be made or
-// opened, one line says why; sign-in goes on, and every store says that it failed.
+// stderr. A missing directory is made (0700, with its "saves"); one that another copy of
+// the game made at the same moment is simply opened. When it cannot be made or opened,
+// one line says why; sign-in goes on, and every store says that it failed.
 int openGameDirectory() {
     ExpState& state = expState();
     const std::string name = state.authorKey + "_" + state.titleKey;
@@ -21,25 +22,21 @@ int openGameDirectory() {
         return 0;
     }
     Directory& game = state.gameDirectory;
-    if (openDirectoryAt(state.userDirectory, name, game))
+    const bool missing = entryKind(state.userDirectory, name) == EntryKind::Missing;
+    if (openOrMakeDirectoryAt(state.userDirectory, name, game)) {
+        if (missing) {
+            Directory saves;
+            openOrMakeDirectoryAt(game, "saves", saves);
+            closeDirectory(saves);
+        }
         return 1;
-    if (game.error == ENOENT) {
-        if (!makeDirectoryAt(state.userDirectory, name)) {
-            game.error = errno;
-            reportProfileProblem(state.gameDir,
-                                 std::string("cannot make the game directory: ") + std::strerror(game.error));
-            return 1;
-        }
-        if (openDirectoryAt(state.userDirectory, name, game)) {
-            makeDirectoryAt(game, "saves");
-            return 1;
-        }
     }
     if (game.error == ELOOP || game.error == ENOTDIR) {
         reportProfileProblem(state.gameDir, "the game directory is a link or a file, not a directory");
         return 0;
     }
-    reportProfileProblem(state.gameDir, std::string("cannot open the game directory: ") + std::strerror(game.error));
+    const char* doing = missing ? "cannot make the game directory: " : "cannot open the game directory: ";
+    reportProfileProblem(state.gameDir, doing + std::string(std::strerror(game.error)));
     return 1;
 }
 

@@ -102,12 +102,6 @@ int expOpenSavesDirectory(Directory& saves) {
         saves.error = ENOENT;
         return 0;
     }
-    if (openDirectoryAt(state.gameDirectory, "saves", saves) || saves.error != ENOENT)
-        return saves.fd >= 0;
     // A game directory made before "saves" was (or whose "saves" was removed) gets it now.
-    if (!makeDirectoryAt(state.gameDirectory, "saves") && errno != EEXIST) {
-        saves.error = errno;
-        return 0;
-    }
-    return openDirectoryAt(state.gameDirectory, "saves", saves);
+    return openOrMakeDirectoryAt(state.gameDirectory, "saves", saves);
 }

@@ -9,3 +9,9 @@
 // one line on stderr saying that this run's achievements are not all stored) when the
 // card still refuses them.
 int expStorePending();
+// How long expStorePending waits, at most, for another copy's lock.
+constexpr long long PendingLockWaitMs = 1000;
+// Once a pass of the game's loop: what is waiting is tried again, without waiting for
+// anything, when the card's wait after a failure is over (storage/reports.h); quiet,
+// since the failure was said when it happened.
+void expStoreWaiting();

@@ -1,5 +1,6 @@
 // Making the desktop's achievement profile, through the storage layer: each directory made
-// in the one above it, held open, the files stored whole under the base directory's lock.
+// (0700) in the one above it, held open, the files stored whole under the base directory's
+// lock. Nothing above the data directory (nor the data directory itself) is ever made.
 #include "app/desktop_profile.h"
 
 #include <pwd.h>
@@ -11,12 +12,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "storage/faults.h"
 #include "storage/files.h"
 #include "storage/safewrite.h"
 
 namespace {
 
 const char ConsoleProfile[] = "/mnt/sd/exp";
+constexpr long long ProfileLockWaitMs = 2000;  // another copy making the profile at the same moment
 
 std::string setting(const char* name)
 {
@@ -45,38 +48,43 @@ std::string nameForConfig(const std::string& login)
     return name;
 }
 
-// Opens (making where missing) each directory of the absolute path `path` in turn.
-bool openOrMake(const std::string& path, Directory& out, std::string& problem)
+// Opens the directory `name` inside `at`, making it (0700) where it is missing; one that
+// another copy made at the same moment is opened. A link there is followed: the path is
+// the place the user's settings name.
+bool openOrMakeBelow(const Directory& at, const std::string& name, Directory& next, std::string& problem)
 {
-    Directory at;
-    if (!openDirectory("/", at)) {
-        problem = std::strerror(at.error);
-        return false;
-    }
-    size_t start = 1;
-    while (start < path.size()) {
-        size_t end = path.find('/', start);
-        std::string name = path.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? path.size() : end + 1;
-        if (name.empty() || name == ".")
-            continue;
-        Directory next;
-        // The path is the place the user's settings name: links along it are followed.
-        if (!openDirectory(pathIn(at, name), next) && next.error == ENOENT) {
-            if (!makeDirectoryAt(at, name) && errno != EEXIST) {
-                problem = "cannot make " + pathIn(at, name) + ": " + std::strerror(errno);
-                closeDirectory(at);
-                return false;
-            }
-            openDirectory(pathIn(at, name), next);
-        }
-        closeDirectory(at);
-        if (next.fd < 0) {
-            problem = "cannot open " + next.path + ": " + std::strerror(next.error);
+    std::string path = pathIn(at, name);
+    if (!openDirectory(path, next) && next.error == ENOENT) {
+        bool made = storageStepAllowed("mkdir", path) && mkdirat(at.fd, name.c_str(), 0700) == 0;
+        if (!made && errno != EEXIST) {
+            problem = "cannot make " + path + ": " + std::strerror(errno);
             return false;
         }
+        openDirectory(path, next);
+    }
+    if (next.fd < 0) {
+        problem = "cannot open " + next.path + ": " + std::strerror(next.error);
+        return false;
+    }
+    return true;
+}
+
+// Opens the profile's base "morlavia/exp" inside the data directory, making the two where
+// missing; the data directory itself, and everything above it, must be there already.
+bool openOrMakeBase(const std::string& data, Directory& out, std::string& problem)
+{
+    Directory at;
+    if (!openDirectory(data, at)) {
+        problem = "cannot open " + at.path + ": " + std::strerror(at.error);
+        return false;
+    }
+    for (const char* name : {"morlavia", "exp"}) {
+        Directory next;
+        bool opened = openOrMakeBelow(at, name, next, problem);
+        closeDirectory(at);
+        if (!opened)
+            return false;
         at = next;
-        next.fd = -1;
     }
     out = at;
     return true;
@@ -87,6 +95,7 @@ bool openOrMake(const std::string& path, Directory& out, std::string& problem)
 bool makeProfile(const Directory& base, std::string& problem)
 {
     int error = 0;
+    PatientStores patient(ProfileLockWaitMs);  // before the main loop: another copy's lock is waited for
     if (!lockDirectory(base, error)) {
         problem = lockProblem(error);
         return false;
@@ -95,10 +104,8 @@ bool makeProfile(const Directory& base, std::string& problem)
     if (entryKind(base, "activeexp") == EntryKind::Missing) {
         std::string login = loginName(), user = profileUserName(login);
         Directory userDirectory;
-        if (!makeDirectoryAt(base, user) && errno != EEXIST)
-            problem = "cannot make " + pathIn(base, user) + ": " + std::strerror(errno);
-        else if (!openDirectoryAt(base, user, userDirectory))
-            problem = "cannot open " + userDirectory.path + ": " + std::strerror(userDirectory.error);
+        if (!openOrMakeDirectoryAt(base, user, userDirectory))
+            problem = "cannot make " + userDirectory.path + ": " + std::strerror(userDirectory.error);
         else if (entryKind(userDirectory, "exp.cfg") == EntryKind::Missing &&
                  !storeFile(userDirectory, "exp.cfg", "lang=Spanish\nname=" + nameForConfig(login) + "\n"))
             problem = "cannot store " + pathIn(userDirectory, "exp.cfg");
@@ -116,7 +123,7 @@ bool makeProfile(const Directory& base, std::string& problem)
 
 } // namespace
 
-std::string desktopProfileBase()
+std::string desktopDataHome()
 {
     std::string data = setting("XDG_DATA_HOME");
     if (data.empty() || data[0] != '/') {
@@ -131,7 +138,13 @@ std::string desktopProfileBase()
     }
     while (data.size() > 1 && data.back() == '/')
         data.pop_back();
-    return data + "/morlavia/exp";
+    return data;
+}
+
+std::string desktopProfileBase()
+{
+    std::string data = desktopDataHome();
+    return data.empty() ? "" : data + "/morlavia/exp";
 }
 
 std::string profileUserName(const std::string& login)
@@ -153,13 +166,13 @@ void useDesktopProfile(bool handheld)
     if (handheld || !setting("MORLAVIA_EXP_DIR").empty() ||
         (stat(ConsoleProfile, &card) == 0 && S_ISDIR(card.st_mode)))
         return;
-    std::string path = desktopProfileBase(), problem;
+    std::string data = desktopDataHome(), path = desktopProfileBase(), problem;
     if (path.empty()) {
         std::fprintf(stderr, "morlavia: no home directory to keep an achievement profile in; none is used\n");
         return;
     }
     Directory base;
-    if (!openOrMake(path, base, problem) || !makeProfile(base, problem)) {
+    if (!openOrMakeBase(data, base, problem) || !makeProfile(base, problem)) {
         std::fprintf(stderr, "morlavia: cannot make the achievement profile in %s: %s; none is used\n",
                      path.c_str(), problem.c_str());
         closeDirectory(base);

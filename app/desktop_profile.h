@@ -5,9 +5,11 @@
 
 #include <string>
 
-// Where the desktop profile lives: ${XDG_DATA_HOME:-$HOME/.local/share}/morlavia/exp (an
+// The data directory the desktop profile goes in: ${XDG_DATA_HOME:-$HOME/.local/share} (an
 // XDG_DATA_HOME that is not an absolute path counts as unset; without HOME, the home
 // directory the user database gives). "" when there is no home to put it in.
+std::string desktopDataHome();
+// Where the desktop profile lives: the data directory's "morlavia/exp" ("" without one).
 std::string desktopProfileBase();
 // The name of the user's directory for a login name: every byte but A-Z, a-z, 0-9, ".",
 // "_" and "-" becomes "_" (and a name that would be no directory becomes "player").
@@ -15,8 +17,9 @@ std::string profileUserName(const std::string& login);
 
 // On a desktop (not the handheld) with neither MORLAVIA_EXP_DIR set nor the console's
 // card ("/mnt/sd/exp" a directory), MORLAVIA_EXP_DIR is pointed at the desktop profile,
-// which is made the first time: its directories, "activeexp" naming the user's
-// directory, and there an "exp.cfg" with "lang=Spanish" and the login name. An existing
-// profile (an "activeexp" there, of any kind) is never touched, nor an existing
-// "exp.cfg". One line on stderr says that it was made, or why it could not be.
+// which is made the first time: its directories (0700, inside the data directory, which
+// must exist), "activeexp" naming the user's directory, and there an "exp.cfg" with
+// "lang=Spanish" and the login name. An existing profile (an "activeexp" there, of any
+// kind) is never touched, nor an existing "exp.cfg". One line on stderr says that it was
+// made, or why it could not be.
 void useDesktopProfile(bool handheld);

@@ -14,6 +14,7 @@
 
 #include "achievements/achievements.h"
 #include "achievements/saves.h"
+#include "achievements/storing.h"
 #include "storage/reports.h"
 #include "storage/safewrite.h"
 
@@ -123,12 +124,14 @@ void countMatch(Session& session, const MatchResult& result)
 
 // A match counted is removed from the card once its result is stored. While the result
 // waits in memory (the statistics could not be stored), the match stays: should the run
-// end before the result is stored, the next one offers the match again, and once the
-// result is stored the file names a match counted already and goes at the next start.
-void forgetStoredMatch(const Keeping& k)
+// end before the result is stored, the next one offers the match again; once the result
+// is stored, the file goes (on a later pass when the card refuses it now, or at the next
+// start, where it names a match counted already).
+void forgetStoredMatch(Keeping& k)
 {
-    if (k.waiting.empty())
-        removeKept(k, MatchFile);
+    k.staleMatchFile = false;
+    if (keepsFiles(k) && mayReplace(k, MatchFile))  // one that cannot be read is left as it is
+        k.staleMatchFile = !k.waiting.empty() || !removeStoredFile(k.saves, MatchFile);
 }
 
 size_t recordSize(const MatchRecord& record)
@@ -137,6 +140,30 @@ size_t recordSize(const MatchRecord& record)
     for (const HandRecord& hand : record.hands)
         size += hand.events.size();
     return size;
+}
+
+// Stores the unfinished match (the one in play, or the one left for the title) when the
+// file holds less of its record than memory does.
+void storeUnfinishedMatch(Keeping& k, const SavedMatch& match)
+{
+    size_t size = recordSize(match.record);
+    if (size == k.storedSize)
+        return;
+    std::string bytes = encodeMatch(match.id, match.options, match.state, match.record);
+    if (bytes.empty()) {
+        std::string path = pathIn(k.saves, MatchFile);
+        reportFailure(path, "cannot store " + path + ": the match is longer than its file may be");
+        return;
+    }
+    if (storeKept(k, MatchFile, bytes)) {
+        k.storedSize = size;
+        k.staleMatchFile = false;
+    }
+}
+
+void storeOptions(Keeping& k)
+{
+    k.optionsWaiting = keepsFiles(k) && !storeKept(k, OptionsFile, encodeOptions(k.options));
 }
 
 void readOptions(Session& session)
@@ -210,8 +237,7 @@ void keepNewMatch(Session& session)
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
     k.options = optionsOf(session.game.settings, k.options);
-    if (keepsFiles(k))
-        storeKept(k, OptionsFile, encodeOptions(k.options));
+    storeOptions(k);
     k.playing = true;
     k.matchId = newMatchId();
     k.storedSize = 0;
@@ -223,17 +249,8 @@ void keepMatch(Session& session)
     if (!k.playing || !keepsFiles(k))
         return;
     storeWaitingResults(session);  // results the card refused before, tried again
-    size_t size = recordSize(session.record);
-    if (size == k.storedSize)
-        return;
-    std::string bytes = encodeMatch(k.matchId, k.options, session.game, session.record);
-    if (bytes.empty()) {
-        std::string path = pathIn(k.saves, MatchFile);
-        reportFailure(path, "cannot store " + path + ": the match is longer than its file may be");
-        return;
-    }
-    if (storeKept(k, MatchFile, bytes))
-        k.storedSize = size;
+    if (recordSize(session.record) != k.storedSize)
+        storeUnfinishedMatch(k, SavedMatch{k.matchId, k.options, session.game, session.record, false});
 }
 
 void keepDecidedMatch(Session& session)
@@ -257,7 +274,7 @@ void keepLeftMatch(Session& session)
     k.playing = false;
     k.left = SavedMatch{k.matchId, k.options, session.game, session.record, false};
     k.unfinished = true;
-    k.offered = keepsFiles(k) && k.storedSize != 0;
+    k.offered = keepsFiles(k) && k.storedSize != 0;  // else once a later pass stores it
 }
 
 void abandonMatch(Session& session)
@@ -337,13 +354,37 @@ void storeWaitingResults(Session& session)
     unlockDirectory(k.saves);
 }
 
+void storeWhatWaits(Session& session)
+{
+    Keeping& k = session.keeping;
+    if (keepsFiles(k) && storeDue(k.saves)) {
+        storeWaitingResults(session);
+        if (k.playing)
+            keepMatch(session);
+        else if (k.unfinished)
+            storeUnfinishedMatch(k, k.left);
+        if (!k.playing && k.unfinished && k.storedSize != 0)
+            k.offered = true;
+        if (k.staleMatchFile && !k.playing && !k.unfinished)
+            forgetStoredMatch(k);
+        if (k.optionsWaiting)
+            storeOptions(k);
+    }
+    expStoreWaiting();
+}
+
 void keepBeforeTheEnd(Session& session)
 {
-    storeWaitingResults(session);
-    size_t waiting = session.keeping.waiting.size();
+    Keeping& k = session.keeping;
+    storeWhatWaits(session);  // under the end's PatientStores: tried whatever the waits
+    size_t waiting = k.waiting.size();
     if (waiting != 0)
         std::fprintf(stderr, "morlavia: the statistics of %zu match%s of this run are not stored in %s\n", waiting,
-                     waiting == 1 ? "" : "es", pathIn(session.keeping.saves, StatisticsFile).c_str());
+                     waiting == 1 ? "" : "es", pathIn(k.saves, StatisticsFile).c_str());
+    const MatchRecord& unfinished = k.playing ? session.record : k.left.record;
+    if (keepsFiles(k) && (k.playing || k.unfinished) && recordSize(unfinished) != k.storedSize)
+        std::fprintf(stderr, "morlavia: the last moves of the unfinished match are not stored in %s\n",
+                     pathIn(k.saves, MatchFile).c_str());
 }
 
 void clearStatistics(Session& session)

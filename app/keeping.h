@@ -42,9 +42,17 @@ Statistics shownStatistics(const Keeping& keeping);
 void clearStatistics(Session& session);
 // Stores the results still waiting (those the statistics file could not take yet).
 void storeWaitingResults(Session& session);
-// Before the program ends: the results still waiting are stored, or one line says that
-// this run's statistics are not all stored.
+// Once a pass: what a held lock or a failing card kept from the card (the match's last
+// moves, results, options, a file to remove, the achievements) is tried again, never
+// waiting, once its directory's wait after the failure is over (storage/reports.h).
+// Meanwhile all of it is kept in memory.
+void storeWhatWaits(Session& session);
+// Before the program ends (under a PatientStores): what still waits is tried once more,
+// and one line says what is still not stored (this run's statistics, the unfinished
+// match's last moves).
 void keepBeforeTheEnd(Session& session);
+// How long the program's end waits in all, at most, for another copy's lock.
+constexpr long long EndOfRunLockWaitMs = 1000;
 // A new match's identity: never 0, and different for every match begun.
 uint64_t newMatchId();
 

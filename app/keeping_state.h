@@ -20,7 +20,10 @@ struct Keeping {
     // The match in play.
     bool playing = false;              // begun or continued, and not yet decided or left
     uint64_t matchId = 0;
-    size_t storedSize = 0;             // how much of its record the file holds (0: none)
+    size_t storedSize = 0;             // how much of the unfinished match's record (in play
+                                       //   or left) the file holds (0: none)
+    bool staleMatchFile = false;       // the file holds a match counted: removed once it may be
+    bool optionsWaiting = false;       // the options' last store failed: tried again
     // The match left unfinished: the title offers to continue it when it is stored.
     bool unfinished = false;
     bool offered = false;

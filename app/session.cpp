@@ -1,17 +1,12 @@
 // The session's randomness, whose turn it is, and where its presentation stands.
 #include "app/session.h"
 
-#include <cstdlib>
+#include "game/crand.h"
 
-namespace {
-
-int cLibraryRand(void*) { return std::rand(); }
-
-} // namespace
-
-RandomSource cLibraryRandom()
+RandomSource seededRandom(unsigned seed)
 {
-    return RandomSource{cLibraryRand, nullptr};
+    static CRand sequence;  // the run's one sequence, where it is not the C library's rand
+    return glibcRandom(sequence, seed);
 }
 
 bool inputToPlay(const Session& session)

@@ -70,8 +70,10 @@ struct ShownFrame {
     int speed;
 };
 
-// The C library's rand as a random source (the program seeds it once at start-up).
-RandomSource cLibraryRandom();
+// The run's random source, glibc's rand sequence from seed on every platform, so that a
+// seed deals the same cards everywhere (the program seeds it once at start-up). There is
+// one sequence: seeding again restarts it for every source made before.
+RandomSource seededRandom(unsigned seed);
 
 struct Session {
     ShellState shell = {0, 0, 0, Title, 0, -1};
@@ -79,7 +81,7 @@ struct Session {
     MatchRecord record;              // the match being played, event by event
     Seats seats = humanAgainstComputers();
     LevelPlayers levelPlayers;       // what the seats at the match's level share (its seed)
-    RandomSource random = cLibraryRandom();
+    RandomSource random = seededRandom(1);  // as rand is before it is seeded
     int holdStepMs = 10;             // one step of a held screen: 10 ms in play
     PresentationSettings presentation;  // the pace chosen on the title screen
     bool matchOver = false;          // decided: the results show once its last screen has shown

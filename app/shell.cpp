@@ -27,6 +27,7 @@
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "storage/files.h"
+#include "storage/safewrite.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ TTF_Font* openFontFile(const char* path, int size, std::string& problem)
     return font;
 }
 
-// MORLAVIA_SEED, when set, replaces the time as the seed of the C library's rand: the
-// end-to-end tests replay one match at two window scales.
+// MORLAVIA_SEED, when set, replaces the time as the seed of the deals and the computer's
+// choices: the end-to-end tests replay one match at two window scales.
 unsigned randomSeed()
 {
     const char* setting = std::getenv("MORLAVIA_SEED");
@@ -204,7 +205,7 @@ int startUp(Session& session)
     std::atexit(SDL_Quit);
     SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
     SDL_JoystickOpen(0);
-    std::srand(randomSeed());
+    session.random = seededRandom(randomSeed());
     SDL_WM_SetCaption("Morlavia", "Morlavia");
     TTF_Init();
     std::string fontProblem;
@@ -272,6 +273,7 @@ void runPass(Session& session)
         dispatchEvent(session, event);
     if (shell.screenMode == Playing && shell.quitRequested == 0)
         advanceMatch(session, SDL_GetTicks());
+    storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
 }
 
@@ -299,6 +301,7 @@ void waitForNextPass(Session& session)
 int shutDown(Session& session)
 {
     clearPresentations(session);  // achievements still waiting their turn go to the service
+    PatientStores lastStores(EndOfRunLockWaitMs);  // another copy's lock: waited for a moment
     expStorePending();  // what a full card or another copy kept waiting, stored now
     keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();

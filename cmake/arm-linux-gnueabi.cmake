@@ -1,44 +1,11 @@
 # Toolchain for 32-bit ARM without a floating-point unit (Debian armel: ARMv5TE, soft
 # float), against the private sysroot that scripts/arm.sh unpacks; programs run under
 # qemu-arm with an FPU-less CPU model.
-set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
-set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
-# Everything is built by the same GCC, so its notes on ABI changes since GCC 7 do not apply.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
-
-set(MORLAVIA_ARM_SYSROOT "${CMAKE_CURRENT_LIST_DIR}/../build/arm-sysroot" CACHE PATH
-    "Unpacked ARM libraries (SDL 1.2, SDL_ttf, GoogleTest and their run-time dependencies)")
-set(MORLAVIA_ARM_CPU arm926 CACHE STRING "CPU model qemu-arm emulates (arm926 has no FPU)")
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES MORLAVIA_ARM_SYSROOT MORLAVIA_ARM_CPU MORLAVIA_SANITIZE)
-get_filename_component(sysroot "${MORLAVIA_ARM_SYSROOT}" ABSOLUTE)
-
-# The compiler keeps its own C and C++ runtime (/usr/arm-linux-gnueabi); libraries and
-# packages are looked up only in the sysroot, programs only on the host.
-set(CMAKE_FIND_ROOT_PATH "${sysroot}")
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(ENV{PKG_CONFIG_DIR} "")
-set(ENV{PKG_CONFIG_LIBDIR} "${sysroot}/usr/lib/arm-linux-gnueabi/pkgconfig:${sysroot}/usr/share/pkgconfig")
-set(ENV{PKG_CONFIG_SYSROOT_DIR} "${sysroot}")
-
-# The shared libraries' own dependencies are found in the sysroot at link time. ARMv5 has
-# no 8-byte atomic instructions: the sanitizers' run-time libraries take them from
-# libatomic, which the compiler driver does not link by itself.
-set(arm_link_flags "-Wl,-rpath-link,${sysroot}/lib/arm-linux-gnueabi:${sysroot}/usr/lib/arm-linux-gnueabi")
-string(APPEND arm_link_flags ":${sysroot}/usr/lib/arm-linux-gnueabi/pulseaudio")
-if(MORLAVIA_SANITIZE OR "${CMAKE_C_FLAGS} ${CMAKE_CXX_FLAGS}" MATCHES "-fsanitize")
-  string(APPEND arm_link_flags " -latomic")
-endif()
-set(CMAKE_EXE_LINKER_FLAGS_INIT "${arm_link_flags}")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "${arm_link_flags}")
-
-# LeakSanitizer stops the world with ptrace, which user-mode emulation cannot do; leaks
-# are found by the native sanitizer build. (The sanitizers read the environment from
-# /proc/self/environ, so the setting goes to qemu-arm's own environment.)
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env ASAN_OPTIONS=detect_leaks=0 qemu-arm -cpu ${MORLAVIA_ARM_CPU} -L "${sysroot}")
+set(arm_processor arm)
+set(arm_triplet arm-linux-gnueabi)
+set(arm_build arm)
+set(arm_qemu qemu-arm)
+set(arm_cpu arm926)
+set(arm_cpu_note "arm926 has no FPU")
+set(arm_needs_libatomic ON)
+include(${CMAKE_CURRENT_LIST_DIR}/arm-cross.cmake)

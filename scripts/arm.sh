@@ -1,16 +1,33 @@
-# Shared by scripts/test-arm and scripts/package-arm: the armel cross compiler, a private
-# sysroot of ARM libraries under build/, and the cross build itself.
+# Shared by scripts/test-arm, scripts/package-arm and scripts/package: an ARM cross
+# compiler, a private sysroot of ARM libraries under build/, and the cross build itself,
+# for one of two Debian architectures:
+#   armel  32-bit ARM without a floating-point unit (ARMv5TE, soft float): the handheld;
+#   arm64  64-bit ARM (ARMv8-A, AArch64): the handhelds sold since about 2020.
+# Usage: . scripts/arm.sh ARCHITECTURE   (armel or arm64)
 #
 # The ARM libraries (SDL 1.2, SDL_ttf, GoogleTest and what they need at run time) are not
 # installed into the system: libsdl1.2-dev cannot sit next to the native one, and
 # installing foreign libraries may upgrade native base packages. Instead a private apt
-# configuration under build/arm-apt, whose only architecture is armel, fetches their .deb
-# files, and dpkg -x unpacks them into build/arm-sysroot. The system's own apt state and
-# architecture list are left untouched.
+# configuration under build/ARM-apt, whose only architecture is the target's, fetches
+# their .deb files, and dpkg -x unpacks them into build/ARM-sysroot (ARM: "arm" for armel,
+# "arm64" for arm64). The system's own apt state and architecture list are left untouched.
 
-ARM_TRIPLET=arm-linux-gnueabi
-ARM_APT=$PWD/build/arm-apt
-ARM_SYSROOT=$PWD/build/arm-sysroot
+# arm_target ARCHITECTURE: the target the functions below build for.
+arm_target() {
+  ARM_ARCH=$1
+  case "$ARM_ARCH" in
+    armel) ARM_TRIPLET=arm-linux-gnueabi ARM_BUILD=arm ;;
+    arm64) ARM_TRIPLET=aarch64-linux-gnu ARM_BUILD=arm64 ;;
+    *) echo "scripts/arm.sh: unknown ARM architecture '$ARM_ARCH' (armel or arm64)" >&2; return 2 ;;
+  esac
+  ARM_APT=$PWD/build/$ARM_BUILD-apt
+  ARM_SYSROOT=$PWD/build/$ARM_BUILD-sysroot
+  ARM_PACKAGES_DIR=$PWD/build/$ARM_BUILD-packages
+  ARM_TOOLCHAIN=$PWD/cmake/$ARM_TRIPLET.cmake
+  # The cross compiler and user-mode emulation.
+  ARM_PACKAGES="g++-$ARM_TRIPLET qemu-user"
+}
+
 # Headers, pkg-config files and libraries the cross build compiles against (Google
 # Benchmark for measuring under emulation; libpng for the desktop icons, made at build time
 # by an ARM program under emulation).
@@ -22,12 +39,13 @@ ARM_RUNTIME_PACKAGES="libc6 libstdc++6 libsdl1.2debian libsdl-ttf2.0-0 libpng16-
 ARM_SKIPPED_PACKAGES="gcc-12-base libasound2-data libx11-data libdrm-common x11-common xkb-data lsb-base
   sysvinit-utils tar dpkg perl-base install-info"
 
-# arm_apt COMMAND ARGS...: runs apt-get or apt-cache against the private armel state.
+# arm_apt COMMAND ARGS...: runs apt-get or apt-cache against the private state of the
+# target's architecture.
 arm_apt() {
   local command=$1
   shift
   "$command" -o Dir::State="$ARM_APT/state" -o Dir::State::status="$ARM_APT/status" \
-    -o Dir::Cache="$ARM_APT/cache" -o APT::Architecture=armel -o APT::Architectures::=armel \
+    -o Dir::Cache="$ARM_APT/cache" -o APT::Architecture="$ARM_ARCH" -o APT::Architectures::="$ARM_ARCH" \
     -o APT::Sandbox::User=root "$@"
 }
 
@@ -65,7 +83,7 @@ ensure_arm_sysroot() {
   if [ -f "$ARM_SYSROOT/.packages" ] && [ "$(head -n1 "$ARM_SYSROOT/.packages")" = "$wanted" ]; then
     return 0
   fi
-  echo "Fetching the ARM libraries into $ARM_SYSROOT"
+  echo "Fetching the $ARM_ARCH libraries into $ARM_SYSROOT"
   rm -rf "$ARM_APT" "$ARM_SYSROOT"
   mkdir -p "$ARM_APT/state/lists/partial" "$ARM_APT/cache/archives/partial" "$ARM_APT/debs" "$ARM_SYSROOT"
   : >"$ARM_APT/status"
@@ -98,16 +116,15 @@ build_arm_tree() {
   ensure_arm_sysroot
   local dir=$1
   shift
-  build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-gnueabi.cmake" \
+  build_tree "$dir" -DCMAKE_TOOLCHAIN_FILE="$ARM_TOOLCHAIN" \
     -DMORLAVIA_ARM_SYSROOT="$ARM_SYSROOT" "$@"
 }
 
-# The packages of the libraries the game itself links (scripts/package --arm), each
-# unpacked whole with dpkg-deb -R into build/arm-packages/PACKAGE: beside the libraries,
-# its DEBIAN/ (symbols and shlibs files) tells dpkg-shlibdeps which package and version
-# each library and symbol needs, as the installed package would on an armel system.
+# The packages of the libraries the game itself links (scripts/package --arm, --arm64),
+# each unpacked whole with dpkg-deb -R into build/ARM-packages/PACKAGE: beside the
+# libraries, its DEBIAN/ (symbols and shlibs files) tells dpkg-shlibdeps which package and
+# version each library and symbol needs, as the installed package would on an ARM system.
 ARM_LIBRARY_PACKAGES="libc6 libstdc++6 libgcc-s1 libsdl1.2debian libsdl-ttf2.0-0"
-ARM_PACKAGES_DIR=$PWD/build/arm-packages
 
 ensure_arm_library_packages() {
   local wanted pkg deb
@@ -118,7 +135,7 @@ ensure_arm_library_packages() {
   rm -rf "$ARM_PACKAGES_DIR"
   mkdir -p "$ARM_PACKAGES_DIR"
   for pkg in $ARM_LIBRARY_PACKAGES; do
-    deb=$(ls "$ARM_APT/debs/${pkg}_"*_armel.deb)
+    deb=$(ls "$ARM_APT/debs/${pkg}_"*_"$ARM_ARCH".deb)
     dpkg-deb -R "$deb" "$ARM_PACKAGES_DIR/$pkg"
   done
   echo "$wanted" >"$ARM_PACKAGES_DIR/.packages"
@@ -134,3 +151,5 @@ arm_library_directories() {
   done
   (IFS=';'; echo "${dirs[*]}")
 }
+
+arm_target "${1:-}"

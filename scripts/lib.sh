@@ -7,10 +7,9 @@ TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clan
 # Making a Debian package (dpkg-shlibdeps, dpkg-buildflags; CPack finds programs with file),
 # and checking one (scripts/package --check).
 PACKAGE_PACKAGES="dpkg-dev file"
-PACKAGE_CHECK_PACKAGES="lintian appstream desktop-file-utils binutils xvfb xauth xdotool imagemagick"
+# (libsdl1.2-compat: SDL 1.2 over SDL 2, which the installed program is also run on.)
+PACKAGE_CHECK_PACKAGES="lintian appstream desktop-file-utils binutils xvfb xauth xdotool imagemagick libsdl1.2-compat"
 PLAY_HEADLESS_PACKAGES="xvfb xauth xdotool imagemagick"
-# The ARM cross build: compiler for Debian's armel (soft float) and user-mode emulation.
-ARM_PACKAGES="g++-arm-linux-gnueabi qemu-user"
 
 # ensure_packages PKG...: installs with apt-get whatever of PKG is not installed yet.
 ensure_packages() {

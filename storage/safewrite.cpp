@@ -1,5 +1,6 @@
 // Whole-file replacement through an exclusively created temporary and renameat(), the
-// empty marker, damaged files kept aside, leftover temporaries, and the directory lock.
+// empty marker, damaged files kept aside, leftover temporaries, the directory lock (never
+// waited for on the main loop) and the directories made when missing.
 #include "storage/safewrite.h"
 
 #include "storage/faults.h"
@@ -17,12 +18,22 @@
 
 namespace {
 
-constexpr int LockWaitSteps = 500;          // 10 ms each: five seconds
 constexpr size_t DamagedCopyCap = 1 << 20; // where a copy must stand in for a hard link
 constexpr int DamagedCopies = 9;
 
 unsigned long temporaryCounter = 0;
 std::map<int, int> lockDepths; // descriptor -> how many holders nest
+int patientScopes = 0;         // PatientStores alive: stores are tried whatever their waits,
+long long patientUntil = 0;    //   and locks waited for until then (storageNow)
+
+bool mayWaitForLock() {
+    return patientScopes > 0 && storageNow() < patientUntil;
+}
+
+// Whether a store in the directory is tried now.
+bool due(const Directory& dir) {
+    return patientScopes > 0 || storeDueIn(dir.path);
+}
 
 int directoryUsable(const Directory& dir, int& error) {
     if (dir.fd >= 0 || dir.fd == AT_FDCWD)
@@ -122,38 +133,58 @@ void pause10ms() {
     nanosleep(&step, nullptr);
 }
 
-// Takes the flock, waiting a bounded time for another copy; errno tells why when 0.
+// Takes the flock without waiting (only PatientStores waits, in 10 ms steps, until its
+// time is up); errno tells why when 0.
 int takeLock(const Directory& dir, bool forStore) {
     if (forStore && !storageStepAllowed("lock", dir.path))
         return 0;
-    for (int step = 0;; ++step) {
+    for (;;) {
         if (flock(dir.fd, LOCK_EX | LOCK_NB) == 0)
             return 1;
         if (errno == EINTR)
             continue;
         if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
             return 1; // no locks here: the store goes on without one
-        if (errno != EWOULDBLOCK || step == LockWaitSteps)
+        if (errno != EWOULDBLOCK || !mayWaitForLock())
             return 0;
         pause10ms();
     }
 }
 
-// The lock for a store asks the step hook like every other step of a store.
+// The lock for a store asks the step hook like every other step of a store, and is
+// refused while the directory waits after a failure.
 int lockFor(const Directory& dir, int& error, bool forStore) {
     if (!directoryUsable(dir, error))
         return 0;
     if (dir.fd == AT_FDCWD)
         return 1;
     int& depth = lockDepths[dir.fd];
+    if (depth == 0 && forStore && !due(dir)) {
+        lockDepths.erase(dir.fd);
+        error = lastStoreError(dir.path);
+        errno = error;
+        return 0;
+    }
     if (depth == 0 && !takeLock(dir, forStore)) {
         error = errno;
         lockDepths.erase(dir.fd);
+        if (forStore)
+            noteStoreFailed(dir.path, error);
         errno = error;
         return 0;
     }
     ++depth;
     return 1;
+}
+
+// What a store's outcome tells of its directory: a success ends its waiting, a failure
+// makes it wait longer.
+int noteOutcome(const Directory& dir, int ok, int error) {
+    if (ok)
+        noteStoreWorked(dir.path);
+    else
+        noteStoreFailed(dir.path, error);
+    return ok;
 }
 
 } // namespace
@@ -184,7 +215,7 @@ int replaceFile(const Directory& dir, const std::string& name, const std::string
     const int ok = replaceLocked(dir, name, bytes);
     error = ok ? 0 : errno;
     unlockDirectory(dir);
-    return ok;
+    return noteOutcome(dir, ok, error);
 }
 
 // A directory that could not be opened fails every store in it alike: one line about the
@@ -219,6 +250,7 @@ int removeStoredFile(const Directory& dir, const std::string& name) {
         fsync(dir.fd);
     }
     unlockDirectory(dir);
+    noteOutcome(dir, ok, error);
     if (!ok) {
         reportFailure(path, "cannot remove " + path + ": " + std::strerror(error));
         return 0;
@@ -230,32 +262,40 @@ int removeStoredFile(const Directory& dir, const std::string& name) {
 int touchEmptyFile(const Directory& dir, const std::string& name) {
     const std::string path = pathIn(dir, name);
     int error = 0;
-    if (!directoryUsable(dir, error) || !storageStepAllowed("create", path)) {
-        const int failure = error != 0 ? error : errno;
-        reportFailure(reportKey(dir, path), "cannot store " + path + ": " + std::strerror(failure));
+    if (!directoryUsable(dir, error)) {
+        reportFailure(reportKey(dir, path), "cannot store " + path + ": " + std::strerror(error));
+        return 0;
+    }
+    if (!due(dir)) {
+        reportFailure(path, "cannot store " + path + ": " + lockProblem(lastStoreError(dir.path)));
         return 0;
     }
     const int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    const int fd = openat(dir.fd, name.c_str(), flags, 0666);
+    const int fd = storageStepAllowed("create", path) ? openat(dir.fd, name.c_str(), flags, 0666) : -1;
     if (fd < 0) {
-        reportFailure(path, "cannot store " + path + ": " + std::strerror(errno));
+        error = errno;
+        noteStoreFailed(dir.path, error);
+        reportFailure(path, "cannot store " + path + ": " + std::strerror(error));
         return 0;
     }
     struct stat status;
     std::string why;
     if (fstat(fd, &status) != 0)
-        why = std::strerror(errno);
+        why = std::strerror(error = errno);
     else if (!S_ISREG(status.st_mode))
         why = "not a regular file";
     else if (status.st_size != 0 && status.st_nlink != 1)
         why = "the file has other names (hard links)";
     else if (!storageStepAllowed("truncate", path) || ftruncate(fd, 0) != 0)
-        why = std::strerror(errno);
+        why = std::strerror(error = errno);
     close(fd);
     if (!why.empty()) {
+        if (error != 0) // the card failed (not a name holding something else)
+            noteStoreFailed(dir.path, error);
         reportFailure(path, "cannot store " + path + ": " + why);
         return 0;
     }
+    noteStoreWorked(dir.path);
     noteStored(path);
     return 1;
 }
@@ -319,4 +359,31 @@ void removeLeftoverTemporaries(const Directory& dir) {
     if (listing != nullptr)
         closedir(listing);
     unlockDirectory(dir);
+}
+
+bool storeDue(const Directory& dir) {
+    return due(dir);
+}
+
+PatientStores::PatientStores(long long budgetMs) : before_(patientUntil) {
+    const long long until = storageNow() + budgetMs;
+    if (patientScopes == 0 || until < patientUntil) // one inside another waits no longer than it
+        patientUntil = until;
+    patientScopes += 1;
+}
+
+PatientStores::~PatientStores() {
+    patientScopes -= 1;
+    patientUntil = before_;
+}
+
+int openOrMakeDirectoryAt(const Directory& parent, const std::string& name, Directory& out) {
+    if (openDirectoryAt(parent, name, out) || out.error != ENOENT)
+        return out.fd >= 0;
+    const bool made = storageStepAllowed("mkdir", pathIn(parent, name)) && mkdirat(parent.fd, name.c_str(), 0700) == 0;
+    if (!made && errno != EEXIST) { // EEXIST: another copy made it meanwhile
+        out.error = errno;
+        return 0;
+    }
+    return openDirectoryAt(parent, name, out);
 }

@@ -43,10 +43,35 @@ void removeLeftoverTemporaries(const Directory& dir);
 
 // The directory's lock (flock on its descriptor), shared by every copy of the program
 // that stores into the same directory: held while a store or a read-merge-store runs,
-// never for longer. Taken again by the same holder, it nests. Waits at most a few seconds
-// for another copy; 0 with `error` set (EWOULDBLOCK when another copy held it all along).
-// A file system without locks is stored into without one.
+// never for longer. Taken again by the same holder, it nests. It is never waited for: when
+// another copy holds it, 0 at once with `error` EWOULDBLOCK, and the caller keeps what it
+// meant to store for a later try (only PatientStores below waits, a bounded time). While
+// the directory waits after a failed store (storage/reports.h), 0 at once too, with the
+// error of that failure, and the card is not touched. A file system without locks is
+// stored into without one.
 int lockDirectory(const Directory& dir, int& error);
 void unlockDirectory(const Directory& dir);
-// "another copy of the game is storing here" for EWOULDBLOCK, else the error's text.
+// "another copy of the game is storing there" for EWOULDBLOCK, else the error's text.
 std::string lockProblem(int error);
+// Whether a store in `dir` is tried now: false while it waits after a failed one.
+bool storeDue(const Directory& dir);
+
+// Where nothing comes after the stores (before the main loop runs, and as the program
+// ends), they may wait for another copy's lock up to `budgetMs` in all, and are tried
+// even while their directory waits after a failure. For as long as the record lives; one
+// made while another lives waits no longer than that one.
+class PatientStores {
+public:
+    explicit PatientStores(long long budgetMs);
+    ~PatientStores();
+    PatientStores(const PatientStores&) = delete;
+    PatientStores& operator=(const PatientStores&) = delete;
+
+private:
+    long long before_;
+};
+
+// Opens the directory `name` directly inside `parent`, never through a link, making it
+// first (mode 0700) when it is missing: one that another copy made at the same moment is
+// opened all the same. 1 when open; 0 with `out.error` set.
+int openOrMakeDirectoryAt(const Directory& parent, const std::string& name, Directory& out);

@@ -36,9 +36,6 @@ int failChosenReads(const std::string& path) {
     return chosen ? failingError : 0;
 }
 
-long long fakeSeconds = 0;
-long long fakeClock() { return fakeSeconds; }
-
 class Faults : public ExpTest {
 protected:
     void SetUp() override {
@@ -126,32 +123,44 @@ TEST_F(Faults, RecordsUnreadableAllRunLongAreStoredBeforeTheGameEnds) {
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({2, 3, 30, 60, 2}));
 }
 
-TEST_F(Faults, EveryFailureAfterAStoreIsSaidAndAFullCardSaysItOnceAMinute) {
+// A full card: said once when it begins, the card then left alone for a while after each
+// failure, and one line when storing works again; a failure after that is news again.
+int recordStores = 0;
+int countRecordStores(const char* step, const std::string& path) {
+    recordStores += std::string(step) == "create" && path.find(".exp.dat.tmp.") != std::string::npos;
+    return 0;
+}
+
+TEST_F(Faults, AFullCardIsSaidOnceTriedSeldomAndItsRecoverySaid) {
     ASSERT_EQ(run({}), 1);
     for (unsigned number = 4; number <= 9; ++number)
         ASSERT_EQ(expRegisterItem(number, 10, 0), 1);
-    storageSetClock(fakeClock);
-    fakeSeconds = 1000;
+    useTestClock();
     const std::string records = gameDir() + "exp.dat: No space left on device";
     const std::string summary = gameDir() + "exp.summary: No space left on device";
 
     testing::internal::CaptureStderr();
     storageFailWritesAfter(0); // full
     expUnlock(1);
-    storageFailWritesAfter(-1); // freed: the second store catches up
+    storageFailWritesAfter(-1); // freed: the next store, once due, catches up
+    waitOutTheCard();
     expUnlock(2);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat")[12], 1) << "the first unlock, stored with the second";
     storageFailWritesAfter(0); // full again: news, said again
+    recordStores = 0;
+    storageSetStepHook(countRecordStores);
     expUnlock(3);
-    for (int number = 4; number <= 8; ++number) {
-        fakeSeconds += 5; // the same minute: no more lines
+    for (int number = 4; number <= 9; ++number) {
+        testMilliseconds += 500; // unlocks come faster than the card is tried
         expUnlock(number);
     }
-    fakeSeconds += 60; // a minute on, still full: said again
-    expUnlock(9);
+    storageSetStepHook(nullptr);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(linesWith(errors, records), 3) << errors;
-    EXPECT_EQ(linesWith(errors, summary), 3) << errors;
+    EXPECT_EQ(linesWith(errors, records), 2) << errors;
+    EXPECT_EQ(linesWith(errors, summary), 2) << errors;
+    EXPECT_EQ(linesWith(errors, "works again"), 2) << errors;
     EXPECT_EQ(lineCount(errors), 6) << errors;
+    EXPECT_EQ(recordStores, 3) << "seven unlocks in 3 s: the full card tried at 0, 1 and 3 s, not at every unlock";
 
     // The card frees before the game ends: nothing earned is lost.
     storageFailWritesAfter(-1);

@@ -1,9 +1,11 @@
 // Two copies of the game on one profile at once: two processes start the game again and
 // again; in each start both are signed in before either plays, then each earns its own
 // achievements, their stores racing each other. Every unlock and every sign-in of both
-// must be on the card at the end.
+// must be on the card at the end, also when both start on a fresh profile and race to
+// make the game's directory.
 #include "support.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +91,74 @@ TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
     EXPECT_TRUE(locked.empty()) << locked.size() << " unlocks lost, the first of them " << locked.front();
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"),
               le32({Achievements, Achievements, 10 * Achievements, 10 * Achievements, 2 * Starts}));
+}
+
+// A copy that signs in on a fresh profile for one try: it waits for the start signal,
+// signs in (making the game's directory if the other copy has not yet), earns its own
+// achievement and stores what waits before it ends. Exits 0 when every call went through.
+[[noreturn]] void startOnFreshProfile(const std::string& base, int copy, int start) {
+    char go = 0;
+    if (read(start, &go, 1) != 1)
+        _exit(2);
+    expResetState();
+    expSetBaseDir(base);
+    if (expSignIn("Ann Lee", "Card Game") == 0)
+        _exit(3);
+    for (unsigned number = 1; number <= 2; ++number)
+        expRegisterItem(number, 10, 0);
+    expUnlock(1 + copy);
+    _exit(expStorePending() == 1 ? 0 : 4);
+}
+
+// Two copies started together on a profile that has no game directory yet: whichever
+// makes the directory, the other uses it, and neither unlock is lost.
+TEST_F(TwoCopies, StartedTogetherOnAFreshProfileLoseNoUnlock) {
+    constexpr int Tries = 30;
+    int lost = 0;
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        std::filesystem::remove_all(base + "ann/annlee_cardgame");
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = fork();
+            ASSERT_GE(copies[copy], 0);
+            if (copies[copy] == 0) {
+                close(start[1]);
+                startOnFreshProfile(base, copy, start[0]);
+            }
+        }
+        close(start[0]);
+        EXPECT_EQ(write(start[1], "gg", 2), 2); // both go at once
+        close(start[1]);
+        for (pid_t copy : copies) {
+            int status = 0;
+            ASSERT_EQ(waitpid(copy, &status, 0), copy);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        const Bytes records = readBytes(gameDir() + "exp.dat");
+        lost += records != le32({1, 10, 0, 1, 2, 10, 0, 1});
+    }
+    EXPECT_EQ(lost, 0) << "of " << Tries << " tries";
+}
+
+// The copy that loses the race to make the game's directory: its mkdir finds the other
+// copy's directory there, and it signs in to that one, "saves" and all.
+TEST_F(TwoCopies, TheCopyThatLosesTheRaceToMakeTheGameDirectoryUsesIt) {
+    expSetBaseDir(base);
+    storageSetStepHook([](const char* step, const std::string& path) {
+        if (std::string(step) == "mkdir")
+            mkdir(path.c_str(), 0700); // the other copy's, just before this one's
+        return 0;
+    });
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(signIn(), 1);
+    EXPECT_EQ(expRegisterItem(1, 10, 0), 1);
+    expUnlock(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    storageSetStepHook(nullptr);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1}));
+    EXPECT_TRUE(std::filesystem::is_directory(gameDir() + "saves"));
 }
 
 } // namespace

@@ -135,6 +135,7 @@ void countBanner(int, int, const char*, const char*) { ++banners; }
 
 TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore) {
     ASSERT_EQ(nextRun(), 1);
+    useTestClock();
     banners = 0;
     expState().notifier = countBanner;
 
@@ -152,6 +153,7 @@ TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore) {
     EXPECT_NE(errors.find("No space left on device"), std::string::npos) << errors;
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 0}));
 
+    waitOutTheCard();
     expUnlock(3);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1, 2, 20, 0, 1, 3, 30, 0, 1}));
     EXPECT_EQ(summary(), le32({3, 3, 60, 60, 1}));

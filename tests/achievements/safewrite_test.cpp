@@ -1,5 +1,6 @@
 // Whole-file rewrites: a write that fails midway leaves the old file intact and no
-// temporary file behind; the state in memory stays, and the next good write stores it.
+// temporary file behind; the state in memory stays, and the next good write (once the
+// card's wait after the failure is over) stores it.
 #include "support.h"
 
 #include <functional>
@@ -43,13 +44,17 @@ TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
+    useTestClock();
     storageFailWritesAfter(0);
     ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
     storageFailWritesAfter(-1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
-    ASSERT_EQ(expRegisterItem(3, 30, 0), 1);
-    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 0}));
-    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 3, 0, 60, 1}));
+    ASSERT_EQ(expRegisterItem(3, 30, 0), 1); // the card is left alone a moment after a failure
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
+    waitOutTheCard();
+    ASSERT_EQ(expRegisterItem(4, 40, 0), 1);
+    EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 0, 4, 40, 0, 0}));
+    EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 4, 0, 100, 1}));
 }
 
 std::vector<std::string> createdFiles;

@@ -64,6 +64,17 @@ inline std::vector<std::string> listDir(const std::string& dir) {
     return names;
 }
 
+// A clock the test moves: the waits after a failed store (storage/reports.h) are counted
+// on it once useTestClock has been called.
+inline long long testMilliseconds = 0;
+inline long long testClock() { return testMilliseconds; }
+inline void useTestClock() {
+    testMilliseconds = 1000000;
+    storageSetClock(testClock);
+}
+// The test clock moved past any wait after a failed store.
+inline void waitOutTheCard() { testMilliseconds += LongestRetryMs; }
+
 // Writes never fail, reads never fail, and the clock is the real one.
 inline void resetStorageHooks() {
     storageFailWritesAfter(-1);

@@ -60,7 +60,7 @@ protected:
         ScreenTest::SetUp();
         shell.screenMode = Playing;
         game.settings.playerCount = 2;
-        std::srand(1);
+        session.random = seededRandom(1);
         newHand(game, shuffledDeck(session.random));
         notifierInit(canvas.screen);
         now = 1000;

@@ -15,6 +15,7 @@
 #include "achievements/achievements.h"
 #include "achievements/internal/service.h"
 #include "app/desktop_profile.h"
+#include "storage/faults.h"
 
 namespace {
 
@@ -102,9 +103,17 @@ TEST_F(DesktopProfile, ItGoesUnderTheDataHomeOrTheHome)
     }
 }
 
+mode_t modeOf(const std::string& path)
+{
+    struct stat status;
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
 TEST_F(DesktopProfile, TheFirstStartMakesItAndTheServiceSignsInToIt)
 {
     std::string base = root + "/home/.local/share/morlavia/exp", user = profileUserName(login());
+    std::system(("mkdir -p '" + root + "/home/.local/share'").c_str());
+    umask(022);
     std::string said = made(false);
     EXPECT_EQ(said, "morlavia: made an achievement profile in " + base + "/\n");
     EXPECT_EQ(profile(), base);
@@ -116,6 +125,9 @@ TEST_F(DesktopProfile, TheFirstStartMakesItAndTheServiceSignsInToIt)
     EXPECT_EQ(expSignIn("Velmor", "Morlavia"), 1);
     EXPECT_STREQ(expUserName(), login().c_str());
     EXPECT_TRUE(exists(base + "/" + user + "/velmor_morlavia/saves"));
+    for (std::string made : {std::string("/.."), std::string(), "/" + user, "/" + user + "/velmor_morlavia",
+                             "/" + user + "/velmor_morlavia/saves"})
+        EXPECT_EQ(modeOf(base + made), 0700u) << "the player's own: " << base + made;
 
     // The next start uses it as it is.
     std::ofstream(base + "/" + user + "/exp.cfg") << "lang=English\nname=Changed\n";
@@ -152,6 +164,39 @@ TEST_F(DesktopProfile, NothingIsMadeOnTheHandheldOrWhereAProfileIsNamed)
     EXPECT_EQ(profile(), root + "/named");
     EXPECT_FALSE(exists(root + "/home")) << "nothing written";
     EXPECT_FALSE(exists(root + "/named"));
+}
+
+// The profile goes inside the data directory; neither it nor the home above it is made.
+TEST_F(DesktopProfile, AMissingHomeOrDataDirectoryIsNeverMade)
+{
+    for (const char* missing : {"/home/.local/share", "/home/.local", "/home"}) {
+        std::system(("rm -rf '" + root + missing + "'").c_str());
+        std::string said = made(false);
+        EXPECT_NE(said.find("cannot open " + root + "/home/.local/share/: No such file or directory"),
+                  std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_EQ(profile(), "");
+        EXPECT_FALSE(exists(root + missing)) << missing;
+        std::system(("mkdir -p '" + root + "/home/.local/share'").c_str());
+    }
+}
+
+// Another copy making the same directories at the same moment: whichever makes one, both
+// go on into it and one profile is made.
+TEST_F(DesktopProfile, TwoCopiesMakingItAtOnceBothUseIt)
+{
+    std::system(("mkdir -p '" + root + "/home/.local/share'").c_str());
+    storageSetStepHook([](const char* step, const std::string& path) {
+        if (std::string(step) == "mkdir")
+            mkdir(path.c_str(), 0700);  // the other copy's, just before this one's
+        return 0;
+    });
+    std::string said = made(false);
+    storageSetStepHook(nullptr);
+    std::string base = root + "/home/.local/share/morlavia/exp";
+    EXPECT_EQ(said, "morlavia: made an achievement profile in " + base + "/\n");
+    EXPECT_EQ(profile(), base);
+    EXPECT_EQ(readFile(base + "/activeexp"), profileUserName(login()) + "\n");
 }
 
 TEST_F(DesktopProfile, WhereItCannotBeMadeOneLineSaysWhyAndNoneIsUsed)

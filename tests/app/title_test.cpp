@@ -156,7 +156,7 @@ TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
     for (PlayerTally& t : game.tallies)
         t.total = 9;
     game.humanMatchSweeps = 3;
-    srand(7);
+    session.random = seededRandom(7);
     touchAt(260, 180);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(game.humanMatchSweeps, 0);
@@ -174,7 +174,7 @@ TEST_F(TitleTest, AnyPlayerCanOpenAndTheComputersBeforeTheHumanPlayOneAtATime)
     for (unsigned seed = 1; seed < 60; ++seed) {
         resetForTest();
         game.settings.playerCount = 3;
-        srand(seed);
+        session.random = seededRandom(seed);
         beginMatch(session);
         // Opened by the human: no computer moves first. By player 1 or 2: that player has
         // played before beginMatch returns and its move waits to be shown; each computer

@@ -71,7 +71,7 @@ protected:
         notifierReset();
     }
 
-    // A freshly dealt match (the C library's rand seeded with 1) with two-digit counters.
+    // A freshly dealt match (seed 1) with two-digit counters.
     void deal(int players, int detail)
     {
         resetForTest();
@@ -79,7 +79,7 @@ protected:
         game.settings.playerCount = players;
         shell.showTallyDetail = detail;
         game.currentPlayer = 0;
-        std::srand(1);
+        session.random = seededRandom(1);
         newHand(game, shuffledDeck(session.random));
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};

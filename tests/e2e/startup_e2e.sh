@@ -88,7 +88,7 @@ if [ ! -d /mnt/sd/exp ]; then
   saved_exp=$MORLAVIA_EXP_DIR saved_home=${HOME:-} saved_data=${XDG_DATA_HOME-unset}
   unset MORLAVIA_EXP_DIR XDG_DATA_HOME
   export HOME="$work/home"
-  mkdir -p "$HOME"
+  mkdir -p "$HOME/.local/share"  # the data directory is the user's; the game makes nothing above its own
   base="$HOME/.local/share/morlavia/exp"
   xdrive_start_game "$prefix/bin/morlavia" /
   user=$(cat "$base/activeexp" 2>/dev/null || true)

@@ -61,6 +61,7 @@ echo "$installed: $description"
 case "$arch" in
   amd64) machine='x86-64' ;;
   armel) machine='ARM, EABI5' ;;
+  arm64) machine='ARM aarch64' ;;
   *) machine="unknown architecture $arch" ;;
 esac
 check "the program is built for $arch" grep -q "ELF.*$machine" <<<"$description"
@@ -71,7 +72,8 @@ if [ "$arch" = armel ]; then
 fi
 
 # Each shared library the program asks for is brought by a package it depends on.
-declare -A provider=([libc.so.6]=libc6 [libm.so.6]=libc6 [ld-linux.so.3]=libc6 [libstdc++.so.6]=libstdc++6
+declare -A provider=([libc.so.6]=libc6 [libm.so.6]=libc6 [ld-linux.so.3]=libc6 [ld-linux-aarch64.so.1]=libc6
+                     [libstdc++.so.6]=libstdc++6
                      [libgcc_s.so.1]=libgcc-s1 [libSDL-1.2.so.0]=libsdl1.2debian [libSDL_ttf-2.0.so.0]=libsdl-ttf2.0-0)
 depends=" $(field Depends | sed 's/([^)]*)//g; s/[|,]/ /g') "
 for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
@@ -83,6 +85,26 @@ for library in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
   check "the package depends on $package for $library" grep -q " $package " <<<"$depends"
 done
 check "it depends on no cross-compiling package" test -z "$(grep -o -- '-[a-z0-9]*-cross' <<<"$depends")"
+
+# A system with SDL 2 alone installs it through sdl12-compat: Debian's
+# libsdl1.2-compat-shim provides libsdl1.2debian at one version, which the SDL 1.2
+# dependency must accept.
+compat=$(apt-cache show libsdl1.2-compat-shim 2>/dev/null | sed -n 's/^Provides:.*libsdl1\.2debian (= \([^)]*\)).*/\1/p' | head -n1)
+sdl_clause=$(field Depends | tr ',' '\n' | grep -w 'libsdl1\.2debian')
+# accepts_version CLAUSE VERSION: one alternative of CLAUSE is libsdl1.2debian at VERSION.
+accepts_version() {
+  local alternative relation pattern='^libsdl1\.2debian(:[a-z0-9]+)?( \(([<>=]+) ([^)]+)\))?$'
+  while read -r alternative; do
+    [[ $alternative =~ $pattern ]] || continue
+    [ -z "${BASH_REMATCH[2]}" ] && return 0
+    relation=${BASH_REMATCH[3]}
+    case "$relation" in '>>') relation=gt ;; '<<') relation=lt ;; '>=') relation=ge ;; '<=') relation=le ;; '=') relation=eq ;; esac
+    dpkg --compare-versions "$2" "$relation" "${BASH_REMATCH[4]}" && return 0
+  done < <(tr '|' '\n' <<<"$1" | sed 's/^ *//; s/ *$//')
+  return 1
+}
+check "apt knows the version of libsdl1.2debian that libsdl1.2-compat-shim provides (${compat:-none})" test -n "$compat"
+check "the SDL 1.2 dependency ($sdl_clause) accepts sdl12-compat's libsdl1.2debian $compat" accepts_version "$sdl_clause" "$compat"
 
 check "the desktop entry is valid" desktop-file-validate "$root/usr/share/applications/$id.desktop"
 check "the AppStream file is valid" appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null

@@ -4,7 +4,8 @@
 # option asks for (over MORLAVIA_SCALE), shows the title screen, keeps its achievements in
 # the profile named on the command line (a relative one too), starts in the full screen
 # when asked, answers --help and --version, refuses a bad option with status 2, and ends
-# with status 0 on Escape.
+# with status 0 on Escape. Run over sdl12-compat (SDL 1.2 on SDL 2, as a device with only
+# SDL 2 runs it), its title is the same picture at the screen's 16-bit colour.
 # Usage: installed_run.sh PACKAGE.deb SOURCE_DIRECTORY PROGRAM (its installed path)
 set -uo pipefail
 deb=$1
@@ -102,6 +103,33 @@ check "it signed in to the profile given by --profile" test -d "$work/exp/player
 xdotool windowfocus --sync "$window" 2>/dev/null
 xdotool key --window "$window" Escape
 check "Escape on the title screen ends it with status 0" ended_with 0 30
+
+# The title through sdl12-compat's libSDL-1.2 (Debian's libsdl1.2-compat keeps it in a
+# directory of its own) beside the title on SDL 1.2, both without a profile (so without
+# the sign-in banner), compared at 16-bit colour: SDL 2 widens the screen's 16-bit colours
+# to 24 bits with other low bits.
+compat=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/sdl12-compat
+rgb_lines() { convert "$1" -depth 8 rgb:- | od -An -v -tu1 -w3; }
+same_at_16_bits() {
+  [ "$(identify -format '%wx%h' "$1")" = "$(identify -format '%wx%h' "$2")" ] &&
+    paste <(rgb_lines "$1") <(rgb_lines "$2") |
+    awk '{ if (int($1 / 8) != int($4 / 8) || int($2 / 4) != int($5 / 4) || int($3 / 8) != int($6 / 8)) n++ }
+         END { if (n) print n " pixels differ"; exit n > 0 }'
+}
+# title_on LIBRARY_PATH PICTURE: the title as the program shows it with LD_LIBRARY_PATH
+# set to LIBRARY_PATH, written to PICTURE.
+title_on() {
+  (cd / && LD_LIBRARY_PATH=$1 SDL_VIDEODRIVER=x11 exec "$program" --scale 1 --profile "$work/no-profile") &
+  game=$!
+  until_true 60 find_window && until_true 60 shows_title && cp "$work/shot.png" "$2"
+  local shown=$?
+  [ -z "$1" ] || grep -q "$1/libSDL-1.2" "/proc/$game/maps" || { echo "not run on $1"; shown=1; }
+  kill -TERM "$game" 2>/dev/null
+  ended_with 0 30 && return $shown
+}
+check "the title on SDL 1.2" title_on "" "$work/title-sdl12.png"
+check "the title over sdl12-compat ($compat), on its libSDL-1.2" title_on "$compat" "$work/title-compat.png"
+check "the same picture, pixel for pixel at 16-bit colour" same_at_16_bits "$work/title-sdl12.png" "$work/title-compat.png"
 
 (cd / && SDL_VIDEODRIVER=x11 exec "$program" --fullscreen --profile "$work/exp") &
 game=$!

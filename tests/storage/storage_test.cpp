@@ -1,9 +1,11 @@
 // The storage layer on its own: what a read finds at a name, whole-file replacement
 // relative to a directory held open, damaged files kept aside, the directory lock between
-// two processes, and the rate of the failure lines.
+// two processes, directories made when missing, and how a failing card is tried and said.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,9 +41,6 @@ void writeFile(const std::string& path, const std::string& content)
 
 int failWithEio(const std::string& path) { return path.find("failing") != std::string::npos ? EIO : 0; }
 int noHardLinks(const char* step, const std::string&) { return std::string(step) == "link" ? EPERM : 0; }
-
-long long fakeSeconds = 0;
-long long fakeClock() { return fakeSeconds; }
 
 class Storage : public ::testing::Test {
 protected:
@@ -161,49 +161,144 @@ TEST_F(Storage, DamagedFilesAreKeptUnderFreeNamesWithOrWithoutHardLinks)
     EXPECT_EQ(readFile(root + "data"), "good");
 }
 
-TEST_F(Storage, TheLockNestsAndMakesAnotherProcessWait)
+// Another copy holding the lock is answered at once, never waited for: the holder here
+// lets go only once the other copy has answered, or after 3 s (when a waiting lock would
+// have got it). Only PatientStores waits, and no longer than its time.
+TEST_F(Storage, TheLockNestsAndAnotherProcessIsRefusedAtOnceUnlessPatient)
 {
     int error = 0;
     ASSERT_EQ(lockDirectory(dir, error), 1);
     ASSERT_EQ(lockDirectory(dir, error), 1); // nested: the same holder
     unlockDirectory(dir);
 
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) { // another copy, with its own descriptor of the directory
+        close(answer[0]);
         Directory mine;
         openDirectory(root, mine);
         int childError = 0;
         const bool locked = lockDirectory(mine, childError) == 1;
-        writeFile(root + "other", locked ? "got it" : "refused");
-        _exit(locked ? 0 : 1);
+        const char said = locked ? 'l' : childError == EWOULDBLOCK ? 'r' : 'e';
+        const bool told = write(answer[1], &said, 1) == 1;
+        bool patientGotIt = false;
+        {
+            PatientStores patient(10 * 1000);
+            patientGotIt = !locked && lockDirectory(mine, childError) == 1;
+        }
+        _exit(told && patientGotIt ? 0 : 1);
     }
-    usleep(200 * 1000); // the other copy is waiting meanwhile
-    EXPECT_FALSE(fs::exists(root + "other"));
-    unlockDirectory(dir); // released: the other copy goes on
+    close(answer[1]);
+    pollfd waiting{answer[0], POLLIN, 0};
+    poll(&waiting, 1, 3000);
+    char said = '?';
+    EXPECT_EQ(read(answer[0], &said, 1), 1);
+    EXPECT_EQ(said, 'r') << "refused at once as another copy's: 'l' means it waited for the lock";
+    unlockDirectory(dir); // released: the patient try gets it
+    close(answer[0]);
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(readFile(root + "other"), "got it");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the patient try waited for the lock";
 }
 
-TEST_F(Storage, AFailureIsSaidAfterEverySuccessAndOnceAMinuteMeanwhile)
+long long fakeMilliseconds = 0;
+long long fakeClock() { return fakeMilliseconds; }
+
+int failRenames(const char* step, const std::string&) { return std::string(step) == "rename" ? EIO : 0; }
+int renames = 0;
+int countRenames(const char* step, const std::string&) {
+    renames += std::string(step) == "rename";
+    return 0;
+}
+
+// A card whose every rename fails, asked to store at every pass of a minute (60 a second):
+// it is tried after 1, 2, 4 and then every 8 s, a handful of times; a store that works
+// again is tried at once, and says so.
+TEST_F(Storage, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
 {
     storageSetClock(fakeClock);
-    fakeSeconds = 100;
+    fakeMilliseconds = 5000;
+    storageSetStepHook([](const char* step, const std::string& path) {
+        countRenames(step, path);
+        return failRenames(step, path);
+    });
+    renames = 0;
+    testing::internal::CaptureStderr();
+    int stored = 0;
+    for (int pass = 0; pass < 60 * 60; ++pass, fakeMilliseconds += 1000 / 60)
+        stored += storeFile(dir, "data", "new");
+    EXPECT_EQ(stored, 0);
+    EXPECT_GE(renames, 5);
+    EXPECT_LE(renames, 10) << "the card is tried a few times a minute, not at every pass";
+    EXPECT_FALSE(storeDue(dir));
+
+    storageSetStepHook(countRenames); // the card works again
+    fakeMilliseconds += LongestRetryMs;
+    EXPECT_TRUE(storeDue(dir));
+    EXPECT_EQ(storeFile(dir, "data", "new"), 1);
+    EXPECT_TRUE(storeDue(dir)) << "a store that works ends the waiting";
+    EXPECT_EQ(storeFile(dir, "other", "new"), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: Input/output error\n"
+                      "morlavia: storing " + root + "data works again\n");
+    EXPECT_EQ(readFile(root + "data"), "new");
+}
+
+// Another copy storing: tried again a moment later, not doubled as a failing card.
+TEST_F(Storage, ALockHeldElsewhereIsTriedAgainAMomentLater)
+{
+    storageSetClock(fakeClock);
+    fakeMilliseconds = 5000;
+    Directory other;
+    ASSERT_EQ(openDirectory(root, other), 1); // a second open description: another copy's lock
+    ASSERT_EQ(flock(other.fd, LOCK_EX), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(storeFile(dir, "data", "mine"), 0);
+    EXPECT_FALSE(storeDue(dir));
+    fakeMilliseconds += BusyRetryMs;
+    EXPECT_TRUE(storeDue(dir));
+    flock(other.fd, LOCK_UN);
+    EXPECT_EQ(storeFile(dir, "data", "mine"), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: another copy of the game is storing there\n"
+                      "morlavia: storing " + root + "data works again\n");
+    closeDirectory(other);
+}
+
+TEST_F(Storage, AFailureIsSaidOnceUntilAStoreWorksAgain)
+{
     testing::internal::CaptureStderr();
     reportFailure("a", "cannot store a");     // said
-    reportFailure("a", "cannot store a");     // the same minute: quiet
+    reportFailure("a", "cannot store a");     // still failing: quiet
     reportFailure("b", "cannot store b");     // another file: said
-    noteStored("a");
+    noteStored("a");                          // works again: said
+    noteStored("a");                          // and no more
     reportFailure("a", "cannot store a");     // news after a success: said
-    fakeSeconds += 59;
-    reportFailure("a", "cannot store a");     // quiet
-    fakeSeconds += 1;
-    reportFailure("a", "cannot store a");     // a minute on: said
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "morlavia: cannot store a\nmorlavia: cannot store b\nmorlavia: cannot store a\n"
+    EXPECT_EQ(errors, "morlavia: cannot store a\nmorlavia: cannot store b\nmorlavia: storing a works again\n"
                       "morlavia: cannot store a\n");
+}
+
+// A directory is made for the user alone; two copies making it at the same moment: the
+// one that loses the race opens the other's.
+TEST_F(Storage, ADirectoryMadeByAnotherCopyMeanwhileIsOpened)
+{
+    Directory made;
+    ASSERT_EQ(openOrMakeDirectoryAt(dir, "game", made), 1);
+    struct stat status;
+    ASSERT_EQ(fstat(made.fd, &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    closeDirectory(made);
+    storageSetStepHook([](const char* step, const std::string& path) {
+        // the other copy's mkdir lands just before this one's
+        if (std::string(step) == "mkdir")
+            mkdir(path.c_str(), 0700);
+        return 0;
+    });
+    ASSERT_EQ(openOrMakeDirectoryAt(dir, "raced", made), 1) << std::strerror(made.error);
+    closeDirectory(made);
 }
 
 } // namespace

@@ -27,7 +27,7 @@
 #include "game/moves.h"
 #include "game/triggers.h"
 #include "game/turns.h"
-#include "tools/selfplay/crand.h"
+#include "game/crand.h"
 #include "tools/selfplay/invariants.h"
 #include "tools/selfplay/transcript.h"
 

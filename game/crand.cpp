@@ -1,7 +1,18 @@
-// Seeding the inline copy of the C library's rand sequence, and checking that it is one.
-#include "tools/selfplay/crand.h"
+// Seeding glibc's rand sequence, the program's random source of it, and checking that the
+// C library's rand is that sequence.
+#include "game/crand.h"
 
 #include <cstdlib>
+
+namespace {
+
+#ifdef __GLIBC__
+int cLibraryRand(void*) { return std::rand(); }
+#else
+int computedRand(void* state) { return nextCRand(*static_cast<CRand*>(state)); }
+#endif
+
+} // namespace
 
 CRand seededCRand(unsigned seed)
 {
@@ -24,6 +35,18 @@ CRand seededCRand(unsigned seed)
         g.ring[k] = r[310 + k];
     g.next = 0;
     return g;
+}
+
+RandomSource glibcRandom(CRand& state, unsigned seed)
+{
+#ifdef __GLIBC__
+    (void)state;
+    std::srand(seed);
+    return RandomSource{cLibraryRand, nullptr};
+#else
+    state = seededCRand(seed);
+    return RandomSource{computedRand, &state};
+#endif
 }
 
 bool usesSameSequenceAsRand(unsigned seed)
