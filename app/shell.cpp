@@ -27,6 +27,7 @@
 #include "draw/canvas.h"
 #include "draw/fontfile.h"
 #include "draw/images.h"
+#include "storage/safewrite.h"
 
 namespace {
 
