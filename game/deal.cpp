@@ -81,7 +81,7 @@ bool isWholeDeck(const Deck& deck)
             return false;
         seen[cardIndex(c)] = true;
     }
-    return deck.nextCard == 0;
+    return true;
 }
 
 void newHand(GameState& state, const Deck& deck)

@@ -9,14 +9,14 @@
 // A hand's deal, as the rules receive it: the 40 cards in the order they are dealt, and
 // the player who opens the hand.
 struct HandDeal {
-    Deck deck;   // nextCard 0
+    Deck deck;   // its cards; nextCard is not read (dealing starts at the first)
     int opener;
 };
 
 // The deck built in suit and rank order and shuffled by 10000 exchanges of two positions
 // drawn from random (the program's C library rand: a seed gives the same cards).
 Deck shuffledDeck(const RandomSource& random);
-// Whether deck holds each of the 40 cards once, none highlighted, nothing dealt yet.
+// Whether deck holds each of the 40 cards once, none highlighted.
 bool isWholeDeck(const Deck& deck);
 // Starts a hand with deck as dealt: clears table, hands and per-hand counters, and deals
 // three cards to every player from currentPlayer on, then four to the table.

@@ -1,12 +1,17 @@
 // The judge: positions whose best move is known by hand get the grade and the reason
-// they deserve; a forced move and a move the seat cannot make are not graded; and over
-// the same deals the easy player loses clearly more per move than the hard one.
+// they deserve; a forced move and a move the seat cannot make are not graded; over the
+// same deals the easy player loses clearly more per move than the hard one; and a match's
+// review finds every decision again from its record and sums them up hand by hand.
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "game/ai/generator.h"
 #include "game/ai/judge.h"
 #include "game/ai/levels.h"
+#include "game/ai/review.h"
+#include "game/computer.h"
+#include "game/record.h"
 #include "game/moves.h"
 #include "game/turns.h"
 #include "tests/support/rules_support.h"
@@ -208,4 +213,102 @@ TEST(Judge, TheEasyPlayerLosesClearlyMorePerMoveThanTheHardOne)
     RecordProperty("hard mean loss (thousandths)", static_cast<int>(hard * 1000));
     EXPECT_GT(easy, 0.1);
     EXPECT_GT(easy, 3 * hard) << "easy " << easy << ", hard " << hard;
+}
+
+namespace {
+
+struct RecordAndStates {
+    MatchRecord record;
+    Recorder seen;
+};
+
+void recordBoth(void* context, const GameState& state, const GameEvent& event)
+{
+    RecordAndStates& both = *static_cast<RecordAndStates*>(context);
+    recordEvent(both.record, state, event);
+    reportEvent(both.seen.sink(), state, event);
+}
+
+} // namespace
+
+// A seat's decisions are found again from the record alone, each with the game exactly as
+// it stood before the move (a steal too), across deals and hands; a record the rules do
+// not play gives the decisions up to where it goes wrong.
+TEST(Review, TheRecordGivesBackEveryDecisionWithTheGameBeforeIt)
+{
+    for (int players : {2, 3}) {
+        SCOPED_TRACE(std::to_string(players) + " players");
+        SeededRandom dealing(40 + static_cast<unsigned>(players));
+        GameState state = startingGameState();
+        state.settings.playerCount = players;
+        state.settings.targetScore = 11;
+        RecordAndStates both;
+        EventSink sink{recordBoth, &both};
+        startMatch(state, sink, openingDeal(dealing.source(), players));
+        LevelPlayers shared;
+        Seats seats{};
+        for (int s = 0; s < players; ++s)
+            seats.seat[s] = levelPlayer(s == 1 ? EasyLevel : NormalLevel, shared);  // the easy one misses some
+        while (runTurns(state, seats, sink, dealing.source()) != TurnStop::MatchOver) {
+        }
+        ASSERT_GT(both.record.hands.size(), 1u);
+        for (int seat = 0; seat < players; ++seat) {
+            std::vector<Decision> decisions = decisionsOf(both.record, seat);
+            size_t next = 0;
+            for (size_t e = 1; e < both.seen.events.size(); ++e) {
+                const GameEvent& event = both.seen.events[e];
+                bool move = event.kind == EventKind::MovePlayed || event.kind == EventKind::Steal;
+                if (!move || event.player != seat)
+                    continue;
+                ASSERT_LT(next, decisions.size());
+                EXPECT_EQ(decisions[next].move, event.move);
+                // The state told with the event before (a hand's deal is told before its
+                // dealer's sweep is tested: handStart is 0 by every move).
+                GameState before = both.seen.states[e - 1];
+                before.handStart = 0;
+                EXPECT_EQ(std::memcmp(&decisions[next].before, &before, sizeof before), 0)
+                    << "decision " << next << " of seat " << seat << "\n" << describeGame(before);
+                next += 1;
+            }
+            EXPECT_EQ(next, decisions.size());
+        }
+        // The second hand's first move made illegal: the decisions stop before it.
+        MatchRecord broken = both.record;
+        for (GameEvent& event : broken.hands[1].events)
+            if (event.kind == EventKind::MovePlayed) {
+                event.move.taken = (1u << TableSlots) - 1;
+                break;
+            }
+        std::vector<Decision> all = decisionsOf(both.record, 0), cut = decisionsOf(broken, 0);
+        EXPECT_LT(cut.size(), all.size());
+        for (const Decision& d : cut)
+            EXPECT_EQ(d.hand, 0);
+    }
+}
+
+TEST(Review, HandsCountTheirGradesAndTheWorstMovesComeLargestLossFirst)
+{
+    MatchRecord record;
+    record.hands.resize(2);
+    std::vector<Decision> decisions(6);
+    std::vector<Judgement> judgements(6);
+    struct Step { int hand; Grade grade; double loss; } steps[] = {
+        {0, Grade::Best, 0.0}, {0, Grade::Mistake, 0.6}, {0, Grade::Forced, 0.0},
+        {1, Grade::SeriousMistake, 1.4}, {1, Grade::Good, 0.1}, {1, Grade::Mistake, 0.6},
+    };
+    for (size_t i = 0; i < 6; ++i) {
+        decisions[i].hand = steps[i].hand;
+        judgements[i].judged = true;
+        judgements[i].grade = steps[i].grade;
+        judgements[i].loss = steps[i].loss;
+    }
+    MatchReview review = reviewOf(record, decisions, judgements, 2);
+    ASSERT_EQ(review.hands.size(), 2u);
+    EXPECT_EQ(review.hands[0].graded, 2) << "the forced move is not graded";
+    EXPECT_EQ(review.hands[0].grades[static_cast<int>(Grade::Forced)], 1);
+    EXPECT_EQ(accuracyOf(review.hands[0]), 50);
+    EXPECT_EQ(accuracyOf(review.hands[1]), 33);
+    EXPECT_DOUBLE_EQ(review.hands[1].loss, 2.1);
+    EXPECT_EQ(review.worst, (std::vector<int>{3, 1})) << "the largest loss, then the earlier of two equals";
+    EXPECT_EQ(accuracyOf(HandReview{}), 100) << "a hand without a choice";
 }
