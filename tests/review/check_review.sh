@@ -3,12 +3,13 @@
 # decision has its line, and the closing line's count, mean loss and grades are those of
 # the lines.
 #   check_review.sh SELFPLAY
+# In a cross build MORLAVIA_EMULATOR holds the command that runs the binary (qemu-arm ...).
 set -euo pipefail
 selfplay=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 run() {
-  "$selfplay" --mode core --seed 21 --matches 3 --players 2 --target 11 --levels easy,normal \
+  ${MORLAVIA_EMULATOR:-} "$selfplay" --mode core --seed 21 --matches 3 --players 2 --target 11 --levels easy,normal \
     --review 0 --review-budget 3000 | grep '^review'
 }
 run >"$work/first"
