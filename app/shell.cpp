@@ -25,35 +25,14 @@
 #include "app/title.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/fontfile.h"
 #include "draw/images.h"
-#include "storage/files.h"
 #include "storage/safewrite.h"
 
 namespace {
 
-const char FontPath[] = "data/pixelberry.ttf";
 const char MenuDirectory[] = "/usr/gp2x";
 const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
-
-// The font's bytes, read once as a regular file (never a pipe, never more than 8 MiB);
-// SDL_ttf reads its glyphs from them for the whole run.
-constexpr size_t FontFileCap = 8 << 20;
-std::string fontBytes;
-
-// Opens the game's font at `size` points; nullptr with `problem` set when it cannot.
-TTF_Font* openFontFile(const char* path, int size, std::string& problem)
-{
-    FileRead read = readRegularFile(workingDirectory(), path, FontFileCap, Links::Followed);
-    if (read.status != ReadStatus::Read || read.cut) {
-        problem = read.status == ReadStatus::Read ? "it is larger than 8 MiB" : readProblem(read);
-        return nullptr;
-    }
-    fontBytes.swap(read.bytes);
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size())), 1, size);
-    if (!font)
-        problem = TTF_GetError();
-    return font;
-}
 
 // MORLAVIA_SEED, when set, replaces the time as the seed of the deals and the computer's
 // choices: the end-to-end tests replay one match at two window scales.
@@ -209,9 +188,9 @@ int startUp(Session& session)
     SDL_WM_SetCaption("Morlavia", "Morlavia");
     TTF_Init();
     std::string fontProblem;
-    canvas.font = openFontFile(FontPath, 8, fontProblem);
+    canvas.font = openGameFont(8, fontProblem);
     if (!canvas.font) {
-        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, fontProblem.c_str());
+        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", GameFontPath, fontProblem.c_str());
         return 1;
     }
     useDesktopProfile(display.handheld);  // a desktop without a profile gets one
