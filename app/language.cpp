@@ -61,11 +61,10 @@ const char* serviceLanguageName(Language language)
     return language == Language::Spanish ? "Spanish" : "English";
 }
 
-Language startingLanguage(const Session& session)
+Language startingLanguage(const Session& session, const std::string& named)
 {
     Language language = Language::Spanish;
-    if (languageNamed(std::getenv("MORLAVIA_LANGUAGE"), language) ||
-        chosen(session.keeping.options.language, language))
+    if (languageNamed(named.c_str(), language) || chosen(session.keeping.options.language, language))
         return language;
     return languageOfProfile(expProfileLanguage());
 }

@@ -1,9 +1,11 @@
 // Which language the game speaks, in this order: the one the player chose on the title
 // (kept with the options), else the one the achievement profile names ("lang=English"
 // for English, anything else or nothing for Spanish). A desktop profile the game makes is
-// given the language of the desktop's environment. --language (MORLAVIA_LANGUAGE) sets
-// the language of one run.
+// given the language of the desktop's environment. --language (MORLAVIA_LANGUAGE, read
+// into the run's settings) sets the language of one run.
 #pragma once
+
+#include <string>
 
 #include "draw/texts.h"
 
@@ -26,8 +28,9 @@ Language languageOfEnvironment();
 const char* serviceLanguageName(Language language);
 
 // The run's language at start-up, once the profile is signed in and its options read:
-// MORLAVIA_LANGUAGE, else the kept choice, else the profile's. Shown from then on.
-Language startingLanguage(const Session& session);
+// the one `named` for the run (--language, MORLAVIA_LANGUAGE: "es", "en", "pseudo"), else
+// the kept choice, else the profile's.
+Language startingLanguage(const Session& session, const std::string& named);
 // Shows the game in `language`: every screen, and the achievements' list and banners
 // (the service keeps both languages' texts already: nothing is registered again).
 void speakLanguage(Language language);

@@ -52,14 +52,12 @@ protected:
         ScreenTest::SetUp();
         char pattern[] = "/tmp/morlavia-language-XXXXXX";
         base = std::string(mkdtemp(pattern)) + "/";
-        unsetenv("MORLAVIA_LANGUAGE");
     }
 
     void TearDown() override
     {
         storageSetStepHook(nullptr);
         closeKeeping(session.keeping);
-        unsetenv("MORLAVIA_LANGUAGE");
         useLanguage(Language::Spanish);
         expResetState();
         notifierReset();
@@ -82,7 +80,7 @@ protected:
     }
 
     // A start of the game as far as its language: sign-in, the options, the language.
-    Language start()
+    Language start(const std::string& named = "")
     {
         closeKeeping(session.keeping);  // the last start's copy ends
         expResetState();
@@ -91,7 +89,7 @@ protected:
         session.keeping = Keeping{};
         declareAchievements();
         openKeeping(session);
-        Language language = startingLanguage(session);
+        Language language = startingLanguage(session, named);
         speakLanguage(language);
         return language;
     }
@@ -127,11 +125,7 @@ TEST_F(LanguageTest, TheCommandLineThenTheTitlesChoiceThenTheProfileDecide)
     for (const Case& c : cases) {
         std::system(("rm -rf '" + base + "'*").c_str());
         makeProfile(c.config, c.options);
-        if (c.commandLine)
-            setenv("MORLAVIA_LANGUAGE", c.commandLine, 1);
-        else
-            unsetenv("MORLAVIA_LANGUAGE");
-        EXPECT_EQ(start(), c.language) << c.config << c.options << (c.commandLine ? c.commandLine : "");
+        EXPECT_EQ(start(c.commandLine ? c.commandLine : ""), c.language) << c.config << c.options << (c.commandLine ? c.commandLine : "");
         EXPECT_EQ(currentLanguage(), c.language);
     }
 }

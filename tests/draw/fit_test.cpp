@@ -211,7 +211,7 @@ protected:
         game.settings.playerCount = players;
         game.currentPlayer = 0;
         std::srand(1);
-        newHand(game, session.random);
+        newHand(game, shuffledDeck(session.random));
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 9, 30 + p};
     }

@@ -47,7 +47,15 @@
 #include "achievements/internal/notifier.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
+// The display's header and its opening as the program has them (the same source measures
+// earlier revisions too, built beside the program as it is now).
+#if __has_include("platform/sdl_display.h")
+#include "platform/sdl_display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay(ScreenRequest{device, scale, "", ""})
+#else
 #include "app/display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay()
+#endif
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -84,7 +92,7 @@ bool openScreen(const char* device, int scale)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("MORLAVIA_DEVICE", device, 1);
     setenv("MORLAVIA_SCALE", std::to_string(scale).c_str(), 1);
-    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !openDisplay())
+    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !MORLAVIA_OPEN_DISPLAY(device, std::to_string(scale)))
         return false;
     TTF_Init();
     canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
@@ -119,7 +127,7 @@ void dealMatch(int players, int tallyDetail)
     shell.showTallyDetail = tallyDetail;
     game.currentPlayer = 0;
     std::srand(1);
-    newHand(game, session.random);
+    newHand(game, shuffledDeck(session.random));
 }
 
 // The states a match of players players shows, in order, as it is played: every new
@@ -131,11 +139,15 @@ std::vector<GameState> playedStates(int players, size_t count)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, session.random);
+    startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
     while (states.size() < count) {
-        TurnStop stop = advanceToMove(state, NoEvents, session.random);
+        TurnStop stop = advanceToMove(state, NoEvents);
+        if (stop == TurnStop::DealDue) {
+            dealNextHand(state, NoEvents, nextDeal(state, session.random));
+            continue;
+        }
         if (stop == TurnStop::MatchOver) {
-            startMatch(state, NoEvents, session.random);
+            startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
             continue;
         }
         if (stop != TurnStop::PlayerToMove)
@@ -367,13 +379,15 @@ void startCapture(int players)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, session.random);
+    startMatch(state, NoEvents, openingDeal(session.random, players));
     EventSink sink{watchCaptures, &watch};
     watch.before = state;
     while (!watch.found) {
-        TurnStop stop = advanceToMove(state, sink, session.random);
+        TurnStop stop = advanceToMove(state, sink);
         if (stop == TurnStop::MatchOver)
-            startMatch(state, NoEvents, session.random);
+            startMatch(state, NoEvents, openingDeal(session.random, players));
+        else if (stop == TurnStop::DealDue)
+            dealNextHand(state, sink, nextDeal(state, session.random));
         else if (stop == TurnStop::PlayerToMove)
             applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
     }
