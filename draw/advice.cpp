@@ -1,12 +1,34 @@
-// The coach's, the hint's and the review's sentences, put together from the cards of the
-// moves and what the judge found the loss came from.
+// The coach's, the hint's and the review's sentences, in the language shown: whole
+// sentences of the texts' tables, their blanks filled with the cards of the moves, chosen
+// by what the judge found the loss came from.
 #include "draw/advice.h"
 
+#include <initializer_list>
+
+#include "draw/texts.h"
 #include "game/moves.h"
 
 namespace {
 
-const char* const SuitNames[SuitCount] = {"oros", "copas", "espadas", "bastos"};
+const Text SuitNames[SuitCount] = {Text::SuitCoinsWord, Text::SuitCupsWord, Text::SuitSwordsWord, Text::SuitClubsWord};
+
+// A sentence of the language shown with its blanks ("%s", "%d") filled in order: the
+// words of the cards and the moves go in whole, whatever they hold.
+std::string sentence(Text format, std::initializer_list<std::string> words)
+{
+    std::string out;
+    auto word = words.begin();
+    for (const char* c = text(format); *c; ++c) {
+        if (c[0] == '%' && (c[1] == 's' || c[1] == 'd')) {
+            if (word != words.end())
+                out += *word++;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
 
 int takenCount(const Move& move)
 {
@@ -18,7 +40,7 @@ int takenCount(const Move& move)
 
 std::string cardsCount(int count)
 {
-    return std::to_string(count) + (count == 1 ? " carta" : " cartas");
+    return count == 1 ? text(Text::OneCard) : sentence(Text::SomeCards, {std::to_string(count)});
 }
 
 const Card& playedCard(const GameState& state, const Move& move)
@@ -39,9 +61,9 @@ bool takesSevenOfCoins(const GameState& state, const Move& move)
 }
 
 // Whom cards given away go to: the rival of two players, or the rivals.
-const char* rivals(const GameState& state)
+std::string rivals(const GameState& state)
 {
-    return state.settings.playerCount == 2 ? "al rival" : "a los rivales";
+    return text(state.settings.playerCount == 2 ? Text::ToTheRival : Text::ToTheRivals);
 }
 
 // A table worth 5 to 14 after a lay is swept by the one card that makes fifteen.
@@ -51,11 +73,12 @@ bool laidTableSweepable(const GameState& state, const Move& move)
     return sum >= CaptureSum - 10 && sum < CaptureSum;
 }
 
-std::string capitalised(std::string text)
+// A sentence begins with a capital, whatever word its first blank gave it.
+std::string capitalised(std::string words)
 {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+    if (!words.empty() && words[0] >= 'a' && words[0] <= 'z')
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    return words;
 }
 
 } // namespace
@@ -65,30 +88,30 @@ std::string cardWords(const Card& card)
     if (!isOccupied(card) || card.rank < 0 || card.rank >= RankCount)
         return "";
     if (isSevenOfCoins(card))
-        return "el siete de oros";
-    std::string suit = SuitNames[card.suit];
+        return text(Text::CardSevenOfCoins);
+    std::string suit = text(SuitNames[card.suit]);
     switch (card.rank) {
     case 0:
-        return "el as de " + suit;
+        return sentence(Text::CardAceOf, {suit});
     case 7:
-        return "la sota de " + suit;
+        return sentence(Text::CardJackOf, {suit});
     case 8:
-        return "el caballo de " + suit;
+        return sentence(Text::CardKnightOf, {suit});
     case 9:
-        return "el rey de " + suit;
+        return sentence(Text::CardKingOf, {suit});
     default:
-        return "el " + std::to_string(card.rank + 1) + " de " + suit;
+        return sentence(Text::CardNumberOf, {std::to_string(card.rank + 1), suit});
     }
 }
 
 std::string moveWords(const GameState& state, const Move& move)
 {
     if (isSteal(move))
-        return "robar " + cardsCount(takenCount(move));
+        return sentence(Text::MoveSteal, {cardsCount(takenCount(move))});
     std::string card = cardWords(playedCard(state, move));
     if (move.taken == 0)
-        return "echar " + card;
-    return "llevarte " + cardsCount(takenCount(move)) + " con " + card;
+        return sentence(Text::MoveLay, {card});
+    return sentence(Text::MoveTake, {cardsCount(takenCount(move)), card});
 }
 
 std::vector<std::string> adviceLines(const GameState& before, const Judgement& judgement)
@@ -96,34 +119,34 @@ std::vector<std::string> adviceLines(const GameState& before, const Judgement& j
     if (!judgement.judged || judgement.best == judgement.played || judgement.reason == LossReason::None)
         return {};
     const Move& best = judgement.moves[judgement.best].move;
-    std::string better = "Mejor: " + moveWords(before, best) + ".";
+    std::string better = sentence(Text::AdviceBetter, {moveWords(before, best)});
     bool bestCaptures = best.taken != 0 && !isSteal(best);
-    std::string with = bestCaptures ? "Con " + cardWords(playedCard(before, best)) : "";
+    std::string card = bestCaptures ? cardWords(playedCard(before, best)) : "";
     switch (judgement.reason) {
     case LossReason::SweepMissed:
         if (bestCaptures && sweepsTable(before, best.taken))
-            return {with + " hac\xed" "as escoba."};
-        return {"As\xed perd\xed" "as una escoba.", better};
+            return {sentence(Text::AdviceSweepWith, {card})};
+        return {text(Text::AdviceSweepMissed), better};
     case LossReason::SweepHandedOn:
-        return {"As\xed dejabas escoba al siguiente.", better};
+        return {text(Text::AdviceSweepHandedOn), better};
     case LossReason::SevenOfCoinsMissed:
         if (takesSevenOfCoins(before, best))
-            return {bestCaptures ? with + " te llevabas el siete de oros." : "Te llevabas el siete de oros.", better};
-        return {"As\xed perd\xed" "as el siete de oros.", better};
+            return {bestCaptures ? sentence(Text::AdviceSevenWith, {card}) : text(Text::AdviceSevenThere), better};
+        return {text(Text::AdviceSevenMissed), better};
     case LossReason::SevenOfCoinsLeft:
-        return {std::string("As\xed dejabas el siete de oros ") + rivals(before) + ".", better};
+        return {sentence(Text::AdviceSevenLeft, {rivals(before)}), better};
     case LossReason::CaptureMissed:
         if (bestCaptures)
-            return {with + " te llevabas " + cardsCount(takenCount(best)) + "."};
-        return {capitalised(moveWords(before, best)) + " era mejor."};
+            return {sentence(Text::AdviceCapturesWith, {card, cardsCount(takenCount(best))})};
+        return {capitalised(sentence(Text::AdviceWasBetter, {moveWords(before, best)}))};
     case LossReason::CardsGivenAway:
-        return {std::string("As\xed dabas cartas ") + rivals(before) + ".", better};
+        return {sentence(Text::AdviceCardsGiven, {rivals(before)}), better};
     case LossReason::CoinsGivenAway:
-        return {std::string("As\xed dabas oros ") + rivals(before) + ".", better};
+        return {sentence(Text::AdviceCoinsGiven, {rivals(before)}), better};
     case LossReason::SevensGivenAway:
-        return {std::string("As\xed dabas sietes ") + rivals(before) + ".", better};
+        return {sentence(Text::AdviceSevensGiven, {rivals(before)}), better};
     default:
-        return {better, "Sumaba m\xe1s al final de la mano."};
+        return {better, text(Text::AdviceMorePoints)};
     }
 }
 
@@ -133,18 +156,18 @@ std::string hintReason(const GameState& state, const Move& move)
         return "";
     std::string card = cardWords(playedCard(state, move));
     if (move.taken == 0)
-        return "Echa " + card + (laidTableSweepable(state, move) ? "." : ": no deja escoba.");
+        return sentence(laidTableSweepable(state, move) ? Text::HintLay : Text::HintLayNoSweep, {card});
     if (sweepsTable(state, move.taken))
-        return "Escoba con " + card + ".";
+        return sentence(Text::HintSweep, {card});
     if (takesSevenOfCoins(state, move))
-        return isSevenOfCoins(playedCard(state, move)) ? "El siete de oros se lleva " + cardsCount(takenCount(move)) + "."
-                                                       : "El siete de oros con " + card + ".";
-    return cardsCount(takenCount(move)) + " con " + card + ".";
+        return isSevenOfCoins(playedCard(state, move)) ? sentence(Text::HintSevenTakes, {cardsCount(takenCount(move))})
+                                                       : sentence(Text::HintSevenWith, {card});
+    return sentence(Text::HintTakes, {cardsCount(takenCount(move)), card});
 }
 
 const char* gradeWords(Grade grade)
 {
-    static const char* const words[GradeCount] = {"Mejor jugada", "Buena", "Imprecisa", "Error", "Error grave",
-                                                  "Obligada"};
-    return words[static_cast<int>(grade)];
+    static const Text words[GradeCount] = {Text::GradeBest,    Text::GradeGood,    Text::GradeInaccurate,
+                                           Text::GradeMistake, Text::GradeSerious, Text::GradeForced};
+    return text(words[static_cast<int>(grade)]);
 }

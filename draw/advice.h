@@ -1,7 +1,7 @@
 // The words of the coach, of the hint's reason and of the review: what a better move
 // would have done and why, in the game's own terms, from a judgement of the move played
-// (game/ai/judge.h). Spanish, Latin-1 as every text the game's font draws; each line
-// short enough for a message box of the match screen.
+// (game/ai/judge.h), in the language shown (draw/texts.h); each line short enough for a
+// message box of the match screen. The examples are the Spanish.
 #pragma once
 
 #include <string>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/advice.h"
+#include "draw/language.h"
 #include "tests/support/rules_support.h"
 
 namespace {
@@ -117,4 +118,26 @@ TEST(Advice, TheHintSaysWhyItsMoveIsTheOneToPlay)
     };
     for (const Case& c : cases)
         EXPECT_EQ(hintReason(c.state, c.move), c.reason);
+}
+
+// In English, the same sentences in English words: the cards, the better move, the hint.
+TEST(Advice, InEnglishTheSameSentencesInEnglish)
+{
+    useLanguage(Language::English);
+    GameState state = position();
+    GameState twoCards = state;
+    setTable(twoCards, {card(Cups, 3), card(Cups, 5)});
+    EXPECT_EQ(cardWords(card(Swords, 8)), "the jack of swords");
+    EXPECT_EQ(cardWords(card(Cups, 5)), "the 5 of cups");
+    EXPECT_EQ(cardWords(card(Coins, 7)), "the seven of coins");
+    Move layAce{2, 0}, laySota{1, 0};
+    EXPECT_EQ(joined(adviceLines(state, judged(laySota, layAce, LossReason::SweepHandedOn))),
+              "That left a sweep for the next player. / Better: lay the ace of swords.");
+    EXPECT_EQ(joined(adviceLines(twoCards, judged(layAce, Move{0, 0b11}, LossReason::SweepMissed))),
+              "With the 7 of clubs you would have swept the table.");
+    EXPECT_EQ(joined(adviceLines(state, judged(layAce, laySota, LossReason::CaptureMissed))),
+              "It was better to lay the jack of swords.");
+    EXPECT_EQ(hintReason(state, Move{0, 0b11}), "2 cards with the 7 of clubs.");
+    EXPECT_STREQ(gradeWords(Grade::SeriousMistake), "Blunder");
+    useLanguage(Language::Spanish);
 }

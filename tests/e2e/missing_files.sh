@@ -3,7 +3,7 @@
 # no further), without its font or with a picture missing, broken, of the wrong size or
 # a pipe that nobody writes to (never waited on: each run has 20 s): one message naming
 # the file on stderr and exit status 1, before any frame is shown. A window icon that is
-# a pipe is said in one line and start-up goes on.
+# a pipe is said in one line and start-up goes on; so is a missing English picture.
 # Usage: missing_files.sh GAME_BINARY REPOSITORY
 set -uo pipefail
 game=$1
@@ -71,6 +71,20 @@ rm "$work/run/bmps/exp.icon.bmp" "$work/run/bmps/mjugar.bmp" && mkfifo "$work/ru
 expect_failure "a pipe as the window icon, then a missing picture" "bmps/mjugar.bmp" 2
 if ! grep -q "cannot use the window icon bmps/exp.icon.bmp: not a regular file but a pipe (FIFO)" "$work/err"; then
   echo "FAILED: the window icon's pipe is not said"; cat "$work/err"
+  failures=$((failures + 1))
+fi
+
+# An English picture missing: said in one line, and the game plays in English with the
+# Spanish pictures on its title (here as far as its first frame).
+rm "$work/run/bmps/exp.icon.bmp" && cp "$repo/resources/bmps/exp.icon.bmp" "$repo/resources/bmps/mjugar.bmp" "$work/run/bmps/"
+rm "$work/run/bmps/en/mjugar.bmp"
+(cd "$work/run" && MORLAVIA_LANGUAGE=en MORLAVIA_QUIT_AFTER_FIRST_FRAME=1 timeout 60 "$game") >"$work/out" 2>"$work/err"
+status=$?
+if [ "$status" -eq 0 ] && [ "$(grep -c . "$work/err")" -eq 1 ] &&
+   grep -q "cannot load the picture bmps/en/mjugar.bmp: .*; the title shows the Spanish pictures" "$work/err"; then
+  echo "ok: an English picture missing"
+else
+  echo "FAILED: an English picture missing (status $status)"; cat "$work/err"
   failures=$((failures + 1))
 fi
 
