@@ -91,13 +91,15 @@ if [ ! -d /mnt/sd/exp ]; then
   export HOME="$work/home"
   mkdir -p "$HOME/.local/share"  # the data directory is the user's; the game makes nothing above its own
   base="$HOME/.local/share/morlavia/exp"
-  xdrive_start_game "$prefix/bin/morlavia" /
+  # An English desktop: the profile made there speaks English (LC_ALL and the others set
+  # but empty are passed over).
+  LANG=en_GB.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= xdrive_start_game "$prefix/bin/morlavia" /
   user=$(cat "$base/activeexp" 2>/dev/null || true)
   xdrive_check "the installed game makes the desktop profile, activeexp naming the user's directory ($user)" \
     test -n "$user" -a -d "$base/$user"
   xdrive_check "whose exp.cfg holds the language and the login name" \
-    test "$(cat "$base/$user/exp.cfg" 2>/dev/null)" = "$(printf 'lang=Spanish\nname=%s' "$(id -un)")"
-  xdrive_touch 260 180    # Jugar
+    test "$(cat "$base/$user/exp.cfg" 2>/dev/null)" = "$(printf 'lang=English\nname=%s' "$(id -un)")"
+  xdrive_touch 260 180    # Play (Jugar in Spanish, in the same place)
   xdrive_key Escape
   xdrive_key Escape
   xdrive_wait_exit 60 || true
