@@ -209,7 +209,7 @@ inline constexpr TextEntry EnglishTexts[] = {
      "You never have to capture."},
     {Text::Help3Careful,
      "Careful: if the card you lay makes 15 with cards on the table, the next "
-     "player takes them before their own turn: they steal it from you."},
+     "player takes them before their own turn, stealing them from you."},
     {Text::Help3YouLay, "You lay the 9"},
     {Text::Help3Example, "You lay the 9: 2 + 4 + 9 = 15, and the next player takes it."},
     {Text::Help3Advice, "Better to lay cards that make 15 with none on the table."},
