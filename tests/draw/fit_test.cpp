@@ -1,7 +1,8 @@
 // Every text in every language, with the game's font, where the game puts it: every
 // screen drawn as the game draws it (the title with each of its values, matches of two,
 // three and four players with and without the counters, every message, the summaries, the
-// results, the question before leaving, the statistics, the achievements list with and
+// results, the questions before leaving and before a new match, the other copy's warnings,
+// the statistics, the achievements list with and
 // without a profile, the help's pages) with each text, picture, button and box it draws
 // recorded; no text leaves the screen, crosses a box or button it stands on, is cut off by
 // one drawn over it, or overlaps another text or a picture. The seats' labels stay in their
@@ -265,6 +266,8 @@ TEST_F(FitTest, TheTitleWithEveryValue)
                 game.settings.rules = level % 2;
                 game.settings.playerCount = 2 + speed;
                 session.keeping.offered = level == 2;
+                session.keeping.guest = speed == 1;  // another copy keeps the profile: the warning
+                shell.leaveAsked = speed == 2 && level == 2;  // the question before a new match
                 shell.titleRow = speed + level;  // the marker drawn by the keys' row too
                 std::vector<DrawnItem> drawn =
                     expectFits("the title, pace " + std::to_string(speed) + ", level " + std::to_string(level));
@@ -374,6 +377,7 @@ TEST_F(FitTest, TheStatistics)
                 for (Figures& figures : session.keeping.statistics.tables)
                     figures = Figures{99999, 55555, 4444, 99999, 999999, 999999, 9999, 999, 99, 31, 99};
                 session.keeping.saves.fd = kept ? 1000 : -1;  // as if a profile kept them
+                session.keeping.guest = kept && asking;        // and another copy kept them
                 session.keeping.askingToClear = asking;
                 expectFits(std::string("the statistics") + (kept ? "" : ", no profile") + (asking ? ", asking" : ""));
                 session.keeping.saves.fd = -1;
