@@ -193,6 +193,18 @@ describe('the page', () => {
     console.log('first frame ' + (await page.evaluate(() => Module.firstFrameMs)).toFixed(0) +
                 ' ms after the page began loading');
     assert.equal(await page.title(), 'Morlavia');
+
+    // Keys by name: L opens the achievements list, Escape closes it, and Escape on the
+    // title ends the game, which the page then says.
+    await page.keyboard.press('l');
+    await caughtUp(page);
+    assert.ok(!sameRegion(await frame(page), native, 0, 0, Width, 200), 'the L key opens the list');
+    await page.keyboard.press('Escape');
+    await caughtUp(page);
+    assert.ok(sameRegion(await frame(page), native, 0, 0, Width, 200), 'Escape closes it');
+    await page.keyboard.press('Escape');
+    await until('the page to say the game has ended', () => page.locator('#message').isVisible());
+    assert.match(await page.locator('#message').textContent(), /Has salido de Morlavia/);
     await context.close();
   });
 
