@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 
 #include <getopt.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -171,11 +172,34 @@ std::string absoluteFrom(const std::string& directory, const std::string& path)
 
 void applySettings(const CommandLine& line)
 {
-    for (const auto& setting : line.settings)
+    bool profileGiven = false;
+    for (const auto& setting : line.settings) {
         setenv(setting.first.c_str(), setting.second.c_str(), 1);
+        profileGiven = profileGiven || setting.first == "MORLAVIA_EXP_DIR";
+    }
     const char* profile = std::getenv("MORLAVIA_EXP_DIR");
     if (profile && *profile && *profile != '/')
         setenv("MORLAVIA_EXP_DIR", absoluteFrom(workingDirectory(), profile).c_str(), 1);
+    std::string problem = profileProblem(profileGiven);
+    if (!problem.empty())
+        std::fprintf(stderr, "morlavia: %s\n", problem.c_str());
+}
+
+std::string profileProblem(bool fromOption)
+{
+    const char* profile = std::getenv("MORLAVIA_EXP_DIR");
+    if (!profile || !*profile)
+        return "";
+    std::string named = fromOption ? std::string("--profile ") + profile : std::string("MORLAVIA_EXP_DIR=") + profile;
+    std::string why;
+    struct stat status;
+    if (stat(profile, &status) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISDIR(status.st_mode))
+        why = "not a directory";
+    else
+        return "";  // a base with no "activeexp" yet is a card with no user: said by none
+    return named + ": " + why + "; the game plays without achievements or kept files";
 }
 
 int answerCommandLine(const CommandLine& line)

@@ -21,8 +21,14 @@ struct CommandLine {
 CommandLine readCommandLine(int argc, char* argv[]);
 // Sets the environment variables the options stand for, replacing what was there, and
 // makes a relative MORLAVIA_EXP_DIR absolute: the program may change its working
-// directory to find its pictures before it opens the profile.
+// directory to find its pictures before it opens the profile. A profile named (by
+// --profile or MORLAVIA_EXP_DIR) that cannot be used is said in one line on stderr.
 void applySettings(const CommandLine& line);
+// Why the profile named by MORLAVIA_EXP_DIR cannot be used: "" when none is named, or when
+// it is a directory (one without an "activeexp" is a profile with no user yet, as a
+// console's empty card); else the one line that says so, naming the option when
+// `fromOption`.
+std::string profileProblem(bool fromOption);
 // Help, version or refusal: prints the answer (help and version on stdout, a refusal and
 // the usage on stderr) and returns the exit status (0, or 2 for a refusal).
 int answerCommandLine(const CommandLine& line);

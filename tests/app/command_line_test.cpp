@@ -2,6 +2,9 @@
 // --version, the refusals of bad options and values, and a relative profile made absolute.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -164,6 +167,42 @@ TEST(CommandLine, OptionsWinOverTheEnvironmentAndARelativeProfileBecomesAbsolute
     EXPECT_EQ(absoluteFrom("/home/p", "exp"), "/home/p/exp");
     EXPECT_EQ(absoluteFrom("/", "exp"), "/exp");
     EXPECT_EQ(absoluteFrom("/home/p", "/mnt/sd/exp"), "/mnt/sd/exp");
+}
+
+// A profile named that cannot be used (missing, or no directory) is said in one line; the
+// game then plays without one. A directory, or none named, says nothing.
+TEST(CommandLine, AProfileThatCannotBeUsedIsSaidInOneLine)
+{
+    char pattern[] = "/tmp/morlavia-profile-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    mkdir((dir + "/empty").c_str(), 0700);
+    mkdir((dir + "/profile").c_str(), 0700);
+    std::fclose(std::fopen((dir + "/profile/activeexp").c_str(), "w"));
+    std::fclose(std::fopen((dir + "/file").c_str(), "w"));
+    const struct {
+        std::string profile;
+        bool option;  // --profile, else MORLAVIA_EXP_DIR
+        std::string said;
+    } cases[] = {
+        {dir + "/missing", true, "--profile " + dir + "/missing: No such file or directory"},
+        {dir + "/missing", false, "MORLAVIA_EXP_DIR=" + dir + "/missing: No such file or directory"},
+        {dir + "/file", true, "--profile " + dir + "/file: not a directory"},
+        {dir + "/empty", false, ""},  // no user yet, as an empty card: nothing to say
+        {dir + "/profile", true, ""},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        unsetenv("MORLAVIA_EXP_DIR");
+        if (!c.option && !c.profile.empty())
+            setenv("MORLAVIA_EXP_DIR", c.profile.c_str(), 1);
+        testing::internal::CaptureStderr();
+        applySettings(c.option ? read({"--profile", c.profile}) : read({}));
+        std::string said = testing::internal::GetCapturedStderr();
+        std::string expected = c.said.empty() ? "" : "morlavia: " + c.said + "; the game plays without achievements or kept files\n";
+        EXPECT_EQ(said, expected) << c.profile;
+    }
+    unsetenv("MORLAVIA_EXP_DIR");
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace
