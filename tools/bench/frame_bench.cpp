@@ -47,7 +47,15 @@
 #include "achievements/internal/notifier.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
+// The display's header and its opening as the program has them (the same source measures
+// earlier revisions too, built beside the program as it is now).
+#if __has_include("platform/sdl_display.h")
+#include "platform/sdl_display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay(ScreenRequest{device, scale, "", ""})
+#else
 #include "app/display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay()
+#endif
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -84,7 +92,7 @@ bool openScreen(const char* device, int scale)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("MORLAVIA_DEVICE", device, 1);
     setenv("MORLAVIA_SCALE", std::to_string(scale).c_str(), 1);
-    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !openDisplay())
+    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !MORLAVIA_OPEN_DISPLAY(device, std::to_string(scale)))
         return false;
     TTF_Init();
     canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
