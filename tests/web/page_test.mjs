@@ -180,7 +180,9 @@ function readPpm(file) {
 
 describe('the page', () => {
   it('draws the title as the native handheld does, pixel for pixel at 16-bit colour', async () => {
-    const { context, page } = await newGame({});
+    // In Spanish, as the native title was drawn (a browser's own language would choose
+    // the language of the profile the game makes).
+    const { context, page } = await newGame({ MORLAVIA_LANGUAGE: 'es' });
     // The sign-in's banner slides over the bottom of the first frames (the native frame is
     // drawn 6 s after its start, when the banner has gone).
     await until('the sign-in banner', async () => bannerShown(await frame(page)));
