@@ -1,5 +1,5 @@
-// Reading picture files through the storage layer's bounded read of regular files, and
-// decoding them from memory, and their conversion to the canvas's pixel format.
+// Reading picture files through the storage layer's bounded read of regular files,
+// decoding them from memory, and converting them to the canvas's pixel format.
 #include "draw/picturefile.h"
 
 #include <cstring>
