@@ -268,7 +268,7 @@ TEST_F(FitTest, TheTitleWithEveryValue)
                 session.keeping.offered = level == 2;
                 session.keeping.guest = speed == 1;  // another copy keeps the profile: the warning
                 shell.leaveAsked = speed == 2 && level == 2;  // the question before a new match
-                shell.titleRow = speed + level;  // the marker drawn by the keys' row too
+                shell.titleRow = (3 * speed + level) % TitleOptionRows;  // the keys' marker, every row
                 std::vector<DrawnItem> drawn =
                     expectFits("the title, pace " + std::to_string(speed) + ", level " + std::to_string(level));
                 for (const char* word : {speedName(speed), levelName(level), text(Text::LanguageLabel),
