@@ -7,6 +7,7 @@
 #include "app/achievements_screen.h"
 #include "app/help_screen.h"
 #include "app/match.h"
+#include "app/screens.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
 #include "draw/title.h"
@@ -74,7 +75,41 @@ void changeRow(Session& session, int row, bool back)
     }
 }
 
+void drawTitle(Session& session)
+{
+    const ShellState& shell = session.shell;
+    drawTitleScreen(session.game.settings, session.presentation.speed);
+    if (shell.titleRow >= 0 && !session.platform->handheld())
+        drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+    drawTitleSmallButtons(session.keeping.offered);
+}
+
+// Escape leaves the program, F1 opens the help, L the achievements list, S the
+// statistics, C the unfinished match; the rest choose and change the options.
+bool titleKey(Session& session, int key)
+{
+    ShellState& shell = session.shell;
+    if (key == KeyEscape)
+        shell.quitRequested = 1;
+    else if (key == KeyF1)
+        openHelp(session, session.passTime);
+    else if (isTallyKey(key))
+        return false;
+    else if (key == letterKey('l'))
+        openAchievementsList(shell);
+    else if (key == letterKey('s'))
+        openStatistics(session);
+    else if (key == letterKey('c'))
+        resumeMatch(session);  // when an unfinished match is offered
+    else
+        handleTitleKey(session, key);
+    return true;
+}
+
 } // namespace
+
+// The console's Start button does nothing on the title (Escape leaves the program).
+const Screen TitleScreen = {drawTitle, titleKey, handleTitleTouch, nullptr, nullptr, nullptr, nullptr, false};
 
 void handleTitleKey(Session& session, int key)
 {

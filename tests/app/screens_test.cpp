@@ -5,6 +5,7 @@
 // fifteen.
 #include <gtest/gtest.h>
 
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/match.h"
 #include "app/presenter.h"
@@ -209,15 +210,15 @@ TEST_F(ScreensTest, LeavingAMatchAsksFirst)
     ASSERT_TRUE(playPresentations(session, 1000));  // the computer's move, held to 2500
     GameState before = game;
     askToLeave(session, 2000);
-    EXPECT_EQ(shell.leaveAsked, 1);
+    EXPECT_EQ(shell.question, LeaveMatchQuestion);
     EXPECT_TRUE(playPresentations(session, 9000)) << "nothing moves under the question";
     touch(160, 30);  // elsewhere
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0) << "the match as it was";
     key(SDLK_ESCAPE);
     key(SDLK_a);  // any other key
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_EQ(shell.screenMode, Playing);
     key(SDLK_ESCAPE);
     touch(LeaveNoButton);
@@ -226,7 +227,7 @@ TEST_F(ScreensTest, LeavingAMatchAsksFirst)
     key(SDLK_ESCAPE);
     touch(LeaveYesButton);
     EXPECT_EQ(shell.screenMode, Title);
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_FALSE(presenting(session));
     EXPECT_EQ(shell.quitRequested, 0);
 }
