@@ -4,9 +4,12 @@
 // are its own files (links to them are followed) but must be regular files of at most
 // 64 KiB (a 24-pixel-wide icon of 32-bit pixels is then up to 680 pixels tall); a larger
 // one, or one that is no regular file or cannot be read, is refused with one line rather
-// than copied in part. The copies are only ever written, never read.
+// than copied in part. A copy that already holds the bitmap's bytes is left as it is (the
+// game declares its icons at every start: an unchanged card is not written to); otherwise
+// it is stored whole through the safe path.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
+#include "storage/unchanged.h"
 
 namespace {
 
@@ -30,7 +33,7 @@ int readIconSource(const char* bmpPath, std::string& bytes) {
     return 0;
 }
 
-// Copies a bitmap whose width or height is 24 under `name`; 1 only when every byte arrived.
+// Copies a bitmap whose width or height is 24 under `name`; 1 only when every byte is there.
 int copyIcon(const char* bmpPath, const std::string& name) {
     std::string bytes;
     if (!readIconSource(bmpPath, bytes))
@@ -42,7 +45,7 @@ int copyIcon(const char* bmpPath, const std::string& name) {
         return 0;
     if (expState().gameDir.empty())
         return 0; // no sign-in formed a game directory: nowhere to copy it
-    return storeFile(expState().gameDirectory, name, bytes);
+    return storeIfChanged(expState().gameDirectory, name, bytes);
 }
 
 std::string iconName(int number) {

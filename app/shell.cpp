@@ -20,34 +20,12 @@
 #include "app/screens.h"
 #include "app/view.h"
 #include "draw/canvas.h"
+#include "draw/fontfile.h"
 #include "draw/images.h"
 #include "platform/null.h"
-#include "storage/files.h"
 #include "storage/safewrite.h"
 
 namespace {
-
-const char FontPath[] = "data/pixelberry.ttf";
-
-// The font's bytes, read once as a regular file (never a pipe, never more than 8 MiB);
-// SDL_ttf reads its glyphs from them for the whole run.
-constexpr size_t FontFileCap = 8 << 20;
-std::string fontBytes;
-
-// Opens the game's font at `size` points; nullptr with `problem` set when it cannot.
-TTF_Font* openFontFile(const char* path, int size, std::string& problem)
-{
-    FileRead read = readRegularFile(workingDirectory(), path, FontFileCap, Links::Followed);
-    if (read.status != ReadStatus::Read || read.cut) {
-        problem = read.status == ReadStatus::Read ? "it is larger than 8 MiB" : readProblem(read);
-        return nullptr;
-    }
-    fontBytes.swap(read.bytes);
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(fontBytes.data(), static_cast<int>(fontBytes.size())), 1, size);
-    if (!font)
-        problem = TTF_GetError();
-    return font;
-}
 
 // The seed of the deals and the computer's choices: the settings' (the end-to-end tests
 // replay one match at two window scales), or the time.
@@ -94,9 +72,9 @@ int startUp(Session& session, const Settings& settings, const Platform& platform
     platform.setCaption("Morlavia");
     TTF_Init();
     std::string fontProblem;
-    canvas.font = openFontFile(FontPath, 8, fontProblem);
+    canvas.font = openGameFont(8, fontProblem);
     if (!canvas.font) {
-        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", FontPath, fontProblem.c_str());
+        std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", GameFontPath, fontProblem.c_str());
         return 1;
     }
     // A desktop without a profile gets one; the service uses the profile chosen.

@@ -1,10 +1,12 @@
 // Drawing the achievements list: a header with the profile and the points, then one row
 // of two text lines per achievement. The 24-pixel icons stand in two staggered columns,
 // so that each overlaps no other though a row is only 20 pixels high. Locked
-// achievements are dimmed.
+// achievements are dimmed. The page is kept drawn while its records stay as they are.
 #include "draw/achievements_list.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
@@ -111,9 +113,27 @@ void drawNoProfile()
     }
 }
 
-} // namespace
+// Everything the page shows: the profile, the points, and every line's record and icon.
+std::string whatPageShows(const AchievementsPage& page)
+{
+    std::string what;
+    addToWhat(what, page.signedIn);
+    addToWhat(what, page.userName);
+    addToWhat(what, page.earnedPoints);
+    addToWhat(what, page.totalPoints);
+    for (const AchievementLine& line : page.lines) {
+        addToWhat(what, line.number);
+        addToWhat(what, line.points);
+        addToWhat(what, line.unlocked);
+        addToWhat(what, line.title ? line.title : "?");
+        addToWhat(what, line.description ? 1 : 0);
+        addToWhat(what, line.description);
+        addToWhat(what, static_cast<long long>(reinterpret_cast<uintptr_t>(line.icon)));
+    }
+    return what;
+}
 
-void drawAchievementsList(const AchievementsPage& page)
+void drawPage(const AchievementsPage& page)
 {
     clearScreen();
     drawHeader(page);
@@ -123,4 +143,11 @@ void drawAchievementsList(const AchievementsPage& page)
     }
     for (int row = 0; row < ListedAchievements; ++row)
         drawLine(page.lines[row], row);
+}
+
+} // namespace
+
+void drawAchievementsList(const AchievementsPage& page)
+{
+    showStillScreen(ListBackdrop, whatPageShows(page), [&] { drawPage(page); });
 }

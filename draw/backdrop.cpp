@@ -25,6 +25,23 @@ Backdrop& turnBackdrop()
     return backdrop;
 }
 
+Backdrop& stillBackdrop()
+{
+    static Backdrop backdrop;
+    return backdrop;
+}
+
+void addToWhat(std::string& what, long long figure)
+{
+    what.append(reinterpret_cast<const char*>(&figure), sizeof figure);
+}
+
+void addToWhat(std::string& what, const char* text)
+{
+    what.append(text ? text : "");
+    what.push_back('\0');
+}
+
 bool prepareBackdrop(Backdrop& backdrop)
 {
     if (!canvas.screen)

@@ -143,3 +143,36 @@ bool drawKeptBlend(SDL_Surface* target, const SDL_Rect& place, std::vector<KeptB
         SDL_UnlockSurface(target);
     return drawn;
 }
+
+void drawKeptOver(SDL_Surface* target, const SDL_Rect& bounds, std::vector<KeptBlend>& blends, size_t keep,
+                  const std::function<void()>& draw)
+{
+    int bytes = target->format->BytesPerPixel;
+    if ((bytes != 2 && bytes != 4) || bounds.w == 0 || bounds.h == 0 || !insideClip(target, bounds) || keep == 0 ||
+        (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)) {
+        draw();
+        return;
+    }
+    // Kept for another pixel format: none of them can be right.
+    if (!blends.empty() && blends.front().drawn.size() != blends.front().stride * bounds.h)
+        blends.clear();
+    bool drawn = drawFromKept(target, bounds, blends);
+    KeptBlend made;
+    if (!drawn) {
+        layOut(target, bounds, made);
+        copyRowsOut(target, bounds, made, made.under);
+    }
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+    if (drawn)
+        return;
+    draw();
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) < 0)
+        return;
+    copyRowsOut(target, bounds, made, made.drawn);
+    if (SDL_MUSTLOCK(target))
+        SDL_UnlockSurface(target);
+    if (blends.size() >= keep)
+        blends.resize(keep - 1);
+    blends.insert(blends.begin(), std::move(made));
+}

@@ -27,6 +27,13 @@ struct KeptBlend {
 // made: the caller then blends straight onto target.
 bool drawKeptBlend(SDL_Surface* target, const SDL_Rect& place, std::vector<KeptBlend>& blends, size_t keep,
                    const std::function<void(SDL_Surface* scratch)>& blend);
+// Draws at bounds on target: from the kept drawing (of blends, most recently used first)
+// whose pixels under it are those target has there, or else by draw() straight onto
+// target, keeping the pixels there before and after (at most keep of them). draw() must
+// change no pixel outside bounds. Where nothing can be kept (bounds not wholly inside the
+// clipping rectangle, pixels not 16 or 32 bits) draw() just draws.
+void drawKeptOver(SDL_Surface* target, const SDL_Rect& bounds, std::vector<KeptBlend>& blends, size_t keep,
+                  const std::function<void()>& draw);
 // Whether the kept blends were made for target's pixel format; when not, the caller
 // forgets them (true from then on, for this format).
 bool sameBlendFormat(const SDL_Surface* target);

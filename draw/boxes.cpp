@@ -1,5 +1,8 @@
-// Dark boxes under texts drawn over the table.
+// Dark boxes under texts drawn over the table, and the widths of texts.
 #include "draw/boxes.h"
+
+#include <string>
+#include <unordered_map>
 
 #include "draw/canvas.h"
 #include "draw/text.h"
@@ -11,6 +14,13 @@ Uint32 mapped(SDL_Color colour)
     return SDL_MapRGB(canvas.screen->format, colour.r, colour.g, colour.b);
 }
 
+// The widths measured so far, for the font they were measured in: a frame measures the
+// same few dozen texts again and again, and SDL_ttf works each out glyph by glyph.
+struct MeasuredWidths {
+    TTF_Font* font = nullptr;
+    std::unordered_map<std::string, int> widths;
+};
+
 } // namespace
 
 void drawDarkBox(SDL_Rect rect)
@@ -21,9 +31,23 @@ void drawDarkBox(SDL_Rect rect)
 
 int textWidth(const char* text)
 {
-    int w = 0, h = 0;
-    if (!canvas.font || !text || TTF_SizeText(canvas.font, text, &w, &h) != 0)
+    constexpr size_t Room = 512;
+    static MeasuredWidths measured;
+    if (!canvas.font || !text)
         return 0;
+    if (measured.font != canvas.font) {
+        measured.widths.clear();
+        measured.font = canvas.font;
+    }
+    const auto known = measured.widths.find(text);
+    if (known != measured.widths.end())
+        return known->second;
+    int w = 0, h = 0;
+    if (TTF_SizeText(canvas.font, text, &w, &h) != 0)
+        return 0;
+    if (measured.widths.size() >= Room)
+        measured.widths.clear();
+    measured.widths.emplace(text, w);
     return w;
 }
 

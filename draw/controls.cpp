@@ -1,41 +1,39 @@
 // Buttons, large words and the hint's frame, drawn from the game's font pixel by pixel
-// and plain fills. They stand on the backdrops or on screens drawn once, so the words
-// are rendered as they are needed rather than kept.
+// and plain fills. A word's pixels are worked out once and kept; a button is kept drawn
+// over the pixels it last stood on, so that drawing it again there, frame after frame,
+// is a copy of its rows.
 #include "draw/controls.h"
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "draw/blend.h"
 #include "draw/canvas.h"
 #include "draw/text.h"
-#include "storage/files.h"
+#include "draw/fontfile.h"
 
 namespace {
 
 // The game's font drawn at four times its size. It is a pixel font made for 8 points,
 // but drawn at 8 points its hinting moves and drops pixels; at four times the size every
 // font pixel is a clean 4x4 block, so words are drawn there and reduced back to one
-// pixel per font pixel (as the title's pictures are made). Read once, as the program
-// reads its font: a regular file of the working directory, bounded.
+// pixel per font pixel (as the title's pictures are made). Opened once, from the font's
+// bytes as the program read them at start-up.
 constexpr int GlyphScale = 4;
 constexpr int GlyphPoints = 8 * GlyphScale;
-constexpr size_t FontFileCap = 8 << 20;
 
 TTF_Font* glyphFont()
 {
-    static std::string bytes;
     static TTF_Font* font = nullptr;
     static bool tried = false;
     if (tried || !canvas.font)
         return font;
     tried = true;
-    FileRead read = readRegularFile(workingDirectory(), "data/pixelberry.ttf", FontFileCap, Links::Followed);
-    if (read.status != ReadStatus::Read || read.cut)
-        return nullptr;
-    bytes.swap(read.bytes);
-    font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, GlyphPoints);
+    std::string problem;
+    font = openGameFont(GlyphPoints, problem);
     return font;
 }
 
@@ -47,7 +45,7 @@ struct Glyphs {
     bool at(int x, int y) const { return ink[size_t(y) * size_t(w) + size_t(x)]; }
 };
 
-Glyphs glyphsOf(const char* text)
+Glyphs renderGlyphs(const char* text)
 {
     Glyphs g;
     SDL_Color white = {255, 255, 255, 0};
@@ -87,6 +85,30 @@ Glyphs glyphsOf(const char* text)
     return g;
 }
 
+// The words worked out so far: a screen shows a dozen, the game has a few dozen.
+struct KeptGlyphs {
+    std::string text;
+    TTF_Font* font;
+    Glyphs glyphs;
+};
+constexpr size_t KeptGlyphsCapacity = 64;
+std::vector<KeptGlyphs> keptGlyphs;
+
+const Glyphs& glyphsOf(const char* text)
+{
+    static const Glyphs none;
+    TTF_Font* font = glyphFont();
+    if (!font || !text || !*text)
+        return none;
+    for (const KeptGlyphs& kept : keptGlyphs)
+        if (kept.font == font && kept.text == text)
+            return kept.glyphs;
+    if (keptGlyphs.size() >= KeptGlyphsCapacity)
+        keptGlyphs.erase(keptGlyphs.begin());
+    keptGlyphs.push_back(KeptGlyphs{text, font, renderGlyphs(text)});
+    return keptGlyphs.back().glyphs;
+}
+
 Uint32 pixelOf(Rgb c) { return SDL_MapRGB(canvas.screen->format, c.r, c.g, c.b); }
 
 void fill(int x, int y, int w, int h, Uint32 pixel)
@@ -113,11 +135,18 @@ constexpr int CapitalTop = 1;
 
 } // namespace
 
-void drawButton(const char* word, const Area& area, const ButtonColours& colours)
+namespace {
+
+// Where a button's word goes in its area: centred, capitals seven pixels high.
+Point wordPlace(const Glyphs& g, const Area& area)
+{
+    return Point{area.left + (area.width - g.w) / 2, area.top + (area.height - 7) / 2 - CapitalTop};
+}
+
+// The button drawn with plain fills on the screen.
+void paintButton(const Glyphs& g, const Area& area, const ButtonColours& colours)
 {
     int w = area.width, h = area.height;
-    if (w < 8 || h < 4)
-        return;
     for (int row = 0; row < h; ++row) {
         Uint32 pixel = pixelOf(blend(colours.top, colours.bottom, row * 256 / (h - 1)));
         bool edge = row == 0 || row == h - 1;  // the corner pixels are left out
@@ -126,11 +155,96 @@ void drawButton(const char* word, const Area& area, const ButtonColours& colours
     Rgb rimDark = blend(colours.bottom, Rgb{0, 0, 0}, 110);
     fill(area.left + 3, area.top, w - 6, 1, pixelOf(blend(colours.top, Rgb{255, 255, 255}, 110)));
     fill(area.left + 3, area.top + h - 1, w - 6, 1, pixelOf(rimDark));
-    Glyphs g = glyphsOf(word);
-    int x = area.left + (w - g.w) / 2;
-    int y = area.top + (h - 7) / 2 - CapitalTop;  // capitals are seven pixels high
-    stamp(g, x + 1, y + 1, 1, pixelOf(rimDark));
-    stamp(g, x, y, 1, pixelOf(Rgb{255, 255, 255}));
+    Point at = wordPlace(g, area);
+    stamp(g, at.x + 1, at.y + 1, 1, pixelOf(rimDark));
+    stamp(g, at.x, at.y, 1, pixelOf(Rgb{255, 255, 255}));
+}
+
+// The pixels a button covers: its area, and its word and the word's shadow where they
+// reach past it.
+SDL_Rect buttonBounds(const Glyphs& g, const Area& area)
+{
+    Point at = wordPlace(g, area);
+    int left = std::min(area.left, at.x), top = std::min(area.top, at.y);
+    int right = std::max(area.left + area.width, at.x + g.w + 1);
+    int bottom = std::max(area.top + area.height, at.y + g.h + 1);
+    return makeRect(left, top, right - left, bottom - top);
+}
+
+// A button drawn lately, with the pixels it stood on (its corners show them) and itself
+// drawn over them.
+struct KeptButton {
+    std::string word;
+    Area area;
+    ButtonColours colours;
+    std::vector<KeptBlend> blends;
+};
+constexpr size_t KeptButtonsCapacity = 16;
+constexpr size_t BackgroundsPerButton = 2;
+std::vector<KeptButton> keptButtons;
+struct KeptFor {
+    void* font;
+    Uint8 bytes;
+    Uint32 r, g, b, a;
+};
+KeptFor keptButtonsFor = {nullptr, 0, 0, 0, 0, 0};
+
+bool sameColours(const ButtonColours& a, const ButtonColours& b)
+{
+    return a.top.r == b.top.r && a.top.g == b.top.g && a.top.b == b.top.b && a.bottom.r == b.bottom.r &&
+           a.bottom.g == b.bottom.g && a.bottom.b == b.bottom.b;
+}
+
+KeptButton& keptButton(const char* word, const Area& area, const ButtonColours& colours)
+{
+    for (size_t i = 0; i < keptButtons.size(); ++i) {
+        KeptButton& kept = keptButtons[i];
+        if (kept.word == word && kept.area.left == area.left && kept.area.top == area.top &&
+            kept.area.width == area.width && kept.area.height == area.height && sameColours(kept.colours, colours))
+            return kept;
+    }
+    if (keptButtons.size() >= KeptButtonsCapacity)
+        keptButtons.erase(keptButtons.begin());
+    keptButtons.push_back(KeptButton{word, area, colours, {}});
+    return keptButtons.back();
+}
+
+// Kept buttons belong to one font and one pixel format: another forgets them.
+void forgetButtonsOfAnotherFormat()
+{
+    const SDL_PixelFormat* f = canvas.screen->format;
+    KeptFor now = {canvas.font, f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask};
+    if (now.font != keptButtonsFor.font || now.bytes != keptButtonsFor.bytes || now.r != keptButtonsFor.r ||
+        now.g != keptButtonsFor.g || now.b != keptButtonsFor.b || now.a != keptButtonsFor.a)
+        keptButtons.clear();
+    keptButtonsFor = now;
+}
+
+} // namespace
+
+void drawButton(const char* word, const Area& area, const ButtonColours& colours)
+{
+    if (area.width < 8 || area.height < 4 || !canvas.screen)
+        return;
+    const Glyphs& g = glyphsOf(word);
+    SDL_Rect bounds = buttonBounds(g, area);
+    forgetButtonsOfAnotherFormat();
+    KeptButton& kept = keptButton(word ? word : "", area, colours);
+    // The button drawn on a copy of the pixels under it: the same fills, moved to its corner.
+    auto paint = [&](SDL_Surface* scratch) {
+        SDL_Surface* screen = canvas.screen;
+        canvas.screen = scratch;
+        Area moved = {area.left - bounds.x, area.top - bounds.y, area.width, area.height};
+        paintButton(g, moved, colours);
+        canvas.screen = screen;
+    };
+    if (!drawKeptBlend(canvas.screen, bounds, kept.blends, BackgroundsPerButton, paint))
+        paintButton(g, area, colours);
+}
+
+void forgetKeptButtons()
+{
+    keptButtons.clear();
 }
 
 void drawLargeText(const char* text, int x, int y, Rgb ink, Rgb shadow)

@@ -21,8 +21,11 @@ constexpr ButtonColours GreenButton = {{72, 184, 64}, {20, 100, 24}};
 constexpr ButtonColours BlueButton = {{72, 128, 220}, {24, 52, 130}};
 constexpr ButtonColours TealButton = {{48, 168, 164}, {14, 86, 90}};
 
-// Draws a button over area, its word centred on it.
+// Draws a button over area, its word centred on it; kept drawn over the pixels it last
+// stood on (a few of them), to be copied when it is drawn there again.
 void drawButton(const char* word, const Area& area, const ButtonColours& colours);
+// Forgets the kept buttons (they are drawn afresh the next time).
+void forgetKeptButtons();
 // Draws a word at twice the font's size, with a one-pixel shadow down and right, its
 // capitals' tops three pixels under y (as the title's option rows stand in their rows).
 void drawLargeText(const char* text, int x, int y, Rgb ink, Rgb shadow);

@@ -5,7 +5,9 @@
 #include "draw/help.h"
 
 #include <cstdio>
+#include <string>
 
+#include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/controls.h"
@@ -191,9 +193,10 @@ const HelpPage& helpPage(int page)
     return Pages[page];
 }
 
-void drawHelpScreen(int page)
+namespace {
+
+void drawHelpPage(int page)
 {
-    page = page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
     const HelpPage& shown = helpPage(page);
     SDL_FillRect(canvas.screen, nullptr, SDL_MapRGB(canvas.screen->format, 12, 28, 12));
     draw(shown.title, HelpMargin, HelpTitleY, TitleColour);
@@ -210,4 +213,15 @@ void drawHelpScreen(int page)
     drawButton("<", HelpPreviousButton, page > 0 ? BlueButton : DimButton);
     drawButton(">", HelpNextButton, page < HelpPageCount - 1 ? BlueButton : DimButton);
     draw(HelpFoot, (320 - textWidth(HelpFoot)) / 2, HelpFootY, CaptionColour);
+}
+
+} // namespace
+
+void drawHelpScreen(int page)
+{
+    page = page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
+    // A page is the same every time: it is drawn once while it shows.
+    std::string what;
+    addToWhat(what, page);
+    showStillScreen(HelpBackdrop, what, [page] { drawHelpPage(page); });
 }

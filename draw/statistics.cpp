@@ -1,9 +1,11 @@
 // Drawing the statistics screen: a heading, the six columns with their headers, a line
-// per figure, the buttons, and the question before clearing in a dark box.
+// per figure, the buttons, and the question before clearing in a dark box; kept drawn
+// while the figures and the question stay as they are.
 #include "draw/statistics.h"
 
 #include <cstdio>
 
+#include "draw/backdrop.h"
 #include "draw/boxes.h"
 #include "draw/controls.h"
 #include "draw/canvas.h"
@@ -85,7 +87,21 @@ const char* statisticsLineName(int line)
     return line >= 0 && line < StatisticsLines ? LineNames[line] : "";
 }
 
-void drawStatisticsPage(const StatisticsPage& page)
+namespace {
+
+// The page's figures, whether they are kept and the question: all the screen shows.
+std::string whatPageShows(const StatisticsPage& page)
+{
+    std::string what;
+    for (const auto& line : page.values)
+        for (long long value : line)
+            addToWhat(what, value);
+    addToWhat(what, page.kept ? 1 : 0);
+    addToWhat(what, page.asking ? 1 : 0);
+    return what;
+}
+
+void drawPage(const StatisticsPage& page)
 {
     SDL_FillRect(canvas.screen, nullptr, 0);
     drawHeaders();
@@ -96,4 +112,11 @@ void drawStatisticsPage(const StatisticsPage& page)
         write("Sin perfil: no se guardan; cuentan solo las de esta sesi\xf3n.", StatisticsNamesX, StatisticsNoteY, Dim);
     if (page.asking)
         drawQuestion();
+}
+
+} // namespace
+
+void drawStatisticsPage(const StatisticsPage& page)
+{
+    showStillScreen(StatisticsBackdrop, whatPageShows(page), [&] { drawPage(page); });
 }

@@ -9,6 +9,9 @@
 // players) the points of each category (for cards, coins and sevens "=" where the side
 // shared the most, "-" where it had less, and the count behind the point), the hand's
 // points and the new total; a legend line under them.
+// Kept drawn with the pixels under it: drawn again over the same table, it is copied.
 void drawHandSummary(const GameState& state, const HandPoints& points);
+// Forgets the kept summaries (the next is drawn afresh).
+void forgetKeptSummaries();
 // "Suma: N" in the human's panel while it is the human's turn and table cards are selected.
 void drawSelectionSum(const GameState& state);

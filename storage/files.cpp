@@ -3,7 +3,9 @@
 
 #include "storage/faults.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -52,11 +54,23 @@ FileRead openFailure(const Directory& dir, const std::string& name, Links links,
 }
 
 // Reads at most cap + 1 bytes, to tell a file of exactly `cap` bytes from a longer one.
-FileRead readOpen(int fd, size_t cap) {
+// The buffer starts at the size fstat gave (and one byte more, to see the end there) and
+// grows only while the file still has bytes to give, so a small file read under a large
+// cap costs its own size, not the cap's; what is kept is no larger than what was read.
+FileRead readOpen(int fd, size_t cap, off_t size) {
+    constexpr size_t GrowthStep = 4096;
+    const size_t limit = cap < SIZE_MAX ? cap + 1 : cap;
+    const size_t expected = size > 0 && static_cast<uintmax_t>(size) < limit ? static_cast<size_t>(size) + 1 : limit;
     FileRead read;
-    read.bytes.resize(cap + 1);
+    read.bytes.resize(expected);
     size_t got = 0;
-    while (got < read.bytes.size()) {
+    for (;;) {
+        if (got == read.bytes.size()) {
+            if (got >= limit)
+                break;
+            // The file grew since fstat (or says 0 and still gives bytes): read on.
+            read.bytes.resize(got + std::min(limit - got, std::max(got, GrowthStep)));
+        }
         const ssize_t count = ::read(fd, &read.bytes[got], read.bytes.size() - got);
         if (count < 0 && errno == EINTR)
             continue;
@@ -69,6 +83,8 @@ FileRead readOpen(int fd, size_t cap) {
     read.status = ReadStatus::Read;
     read.cut = got > cap;
     read.bytes.resize(got > cap ? cap : got);
+    if (read.bytes.capacity() > read.bytes.size() + GrowthStep)
+        read.bytes.shrink_to_fit();
     return read;
 }
 
@@ -146,7 +162,7 @@ FileRead readRegularFile(const Directory& dir, const std::string& name, size_t c
     else if (!S_ISREG(status.st_mode))
         read = notRegular(kindOf(status.st_mode));
     else
-        read = readOpen(fd, cap);
+        read = readOpen(fd, cap, status.st_size);
     close(fd);
     return read;
 }

@@ -52,7 +52,8 @@ struct FileRead {
 };
 
 // Reads at most `cap` bytes of `name` inside `dir`. The file is opened without waiting
-// (O_NONBLOCK), checked with fstat to be a regular file, then read.
+// (O_NONBLOCK), checked with fstat to be a regular file, then read into memory of the
+// size it holds (never of the cap).
 FileRead readRegularFile(const Directory& dir, const std::string& name, size_t cap, Links links);
 // Why a read that was neither Read nor Missing failed, as a few words.
 std::string readProblem(const FileRead& read);

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
@@ -18,6 +19,7 @@
 #include "app/presenter.h"
 #include "app/shell.h"
 #include "app/view.h"
+#include "storage/faults.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -33,6 +35,18 @@ std::string readFile(const std::string& path)
 void writeFile(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The names of the files stored, in order, and the syncs made.
+std::vector<std::string> storedNames;
+int syncs = 0;
+int noteStores(const char* step, const std::string& path)
+{
+    std::string kind = step;
+    if (kind == "rename")
+        storedNames.push_back(path.substr(path.rfind('/') + 1));
+    syncs += kind == "sync" || kind == "sync directory";
+    return 0;
 }
 
 class CatalogueTest : public ScreenTest {
@@ -119,7 +133,14 @@ TEST_F(CatalogueTest, ASecondRunDeclaresNothingNewAndOnlyCountsTheSignIn)
     std::map<std::string, std::string> before;
     for (const char* name : names)
         before[name] = readFile(gameDir() + name);
+    storedNames.clear();
+    syncs = 0;
+    storageSetStepHook(noteStores);
     startService(true);
+    storageSetStepHook(nullptr);
+    // The card is written to only for the sign-in's count: one store, two syncs.
+    EXPECT_EQ(storedNames, std::vector<std::string>{"exp.summary"});
+    EXPECT_EQ(syncs, 2);
     EXPECT_EQ(expState().summary.itemCount, 11);
     EXPECT_EQ(expState().summary.itemPoints, 500);
     EXPECT_EQ(expState().items.size(), 11u);

@@ -22,6 +22,7 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
+#include "draw/kept.h"
 #include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
@@ -64,7 +65,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        forgetRenderedText();
+        forgetKeptDrawings();
     }
     void TearDown() override
     {
@@ -103,7 +104,7 @@ protected:
     // Draws the frame with every line rendered afresh, then again from the kept lines.
     void expectFrame(const std::function<void()>& draw, const char* hash, const char* what)
     {
-        forgetRenderedText();
+        forgetKeptDrawings();
         draw();
         expectHash(hash, std::string(what) + ", rendered afresh");
         draw();

@@ -3,7 +3,8 @@
 // - a frame drawn again with nothing changed (the title, matches of 2-4 players);
 // - real play: a new state at every frame, as a match goes (a move, a new turn, a
 //   selection growing, a computer move shown), the tally lines on;
-// - the hand summary, the achievements list of a profile;
+// - the hand summary, the achievements list of a profile, the results of a match, the
+//   statistics, a page of the help (each drawn again, nothing changed);
 // - banner steps: a banner moving over a frame that does not change (a match, the
 //   title, a held message), on the handheld and in desktop windows;
 // - the desktop's scaled copy of a whole frame, and of the banner's rows only, per scale
@@ -51,6 +52,7 @@
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/shell.h"
+#include "app/statistics.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
@@ -219,6 +221,41 @@ void signInWithAProfile()
         notifierDraw();
 }
 
+// A match of 3 players decided at its fourth hand, the second seat the winner, on its
+// results screen.
+void showResults()
+{
+    dealMatch(3, 0);
+    for (int p = 0; p < 3; ++p)
+        game.tallies[p].total = p == 1 ? 21 : 14 + 2 * p;
+    session.record.settings = game.settings;
+    session.record.hands.assign(4, HandRecord{});
+    session.record.winner = 1;
+    shell.screenMode = Results;
+}
+
+// The statistics screen of a player who has played a few dozen matches at every table.
+void showStatistics()
+{
+    for (int table = 0; table < FigureTables; ++table) {
+        Figures& f = session.keeping.statistics.tables[table];
+        f = Figures{};
+        if (table == 5)
+            continue;  // the four players' complete rules never played: its column is dim
+        f.played = 12 + table * 7;
+        f.won = 5 + table;
+        f.abandoned = table % 2;
+        f.hands = f.played * 4 + table;
+        f.pointsFor = f.hands * 5;
+        f.pointsAgainst = f.hands * 4 + 3;
+        f.sweeps = 17 + table;
+        f.dealerSweeps = table;
+        f.bestMargin = 9 + table;
+        f.longestStreak = 2 + table % 3;
+    }
+    shell.screenMode = StatisticsScreen;
+}
+
 // A window surface of scale times the canvas, of bits (16 or 32) a pixel.
 SDL_Surface* windowSurface(int scale, int bits)
 {
@@ -319,6 +356,14 @@ std::vector<BenchScene> scenes()
         play("play4tally", 4),
         {"summary3", "handheld", 1, [] { points = handAtItsEnd(); },
          [](int) { showScene(session, summaryScene(points)); }, nullptr},
+        {"results", "handheld", 1, showResults, compose, nullptr},
+        {"statistics", "handheld", 1, showStatistics, compose, nullptr},
+        {"help", "handheld", 1,
+         [] {
+             shell.screenMode = Help;
+             shell.helpPage = 1;  // capturing fifteen: text, cards and their marks
+         },
+         compose, nullptr},
         {"list", "handheld", 1,
          [] {
              signInWithAProfile();
