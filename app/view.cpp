@@ -14,11 +14,13 @@
 
 namespace {
 
-// Whether two records of the shell show the same: its pointer does not count.
-bool showsTheSame(const ShellState& a, const ShellState& b)
+// Whether two records of the shell show the same: every field counts but the pointer and
+// the quit request (a screen's own state in the record, added later, counts by itself).
+bool showsTheSame(ShellState a, ShellState b)
 {
-    return a.screenMode == b.screenMode && a.showTallyDetail == b.showTallyDetail && a.titleRow == b.titleRow &&
-           a.helpPage == b.helpPage && a.question == b.question && a.hintSlot == b.hintSlot;
+    a.pointerX = a.pointerY = b.pointerX = b.pointerY = 0;
+    a.quitRequested = b.quitRequested = 0;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool sameAsShown(const Session& session)
