@@ -26,9 +26,11 @@ void answer(Session& session, const Question& question, bool yes)
 
 } // namespace
 
-// Defined with the screens they stand over (app/match.cpp, app/statistics_screen.cpp).
+// Defined with the screens they stand over (app/match.cpp, app/statistics_screen.cpp,
+// app/title.cpp).
 extern const Question LeaveMatch;
 extern const Question ClearStatistics;
+extern const Question NewMatch;
 
 const Question* questionShown(const Session& session)
 {
@@ -37,6 +39,8 @@ const Question* questionShown(const Session& session)
         return &LeaveMatch;
     case ClearStatisticsQuestion:
         return &ClearStatistics;
+    case GiveUpKeptMatchQuestion:
+        return &NewMatch;
     default:
         return nullptr;
     }
@@ -79,9 +83,9 @@ void questionTouch(Session& session, int x, int y)
 bool questionStart(Session& session)
 {
     const Question* question = questionShown(session);
-    if (!question || !question->startMeansYes)
+    if (!question || question->start == Question::StartGoesBack)
         return false;
-    answer(session, *question, true);
+    answer(session, *question, question->start == Question::StartAnswersYes);
     return true;
 }
 

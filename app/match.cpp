@@ -9,6 +9,7 @@
 #include "app/presenter.h"
 #include "app/screens.h"
 #include "draw/frame.h"
+#include "app/view.h"
 #include "draw/layout.h"
 #include "draw/results.h"
 #include "game/ai/hard.h"
@@ -55,6 +56,15 @@ void playTouchedCards(Session& session, int x, int y)
         keepMatch(session);
 }
 
+// Whether (x, y) lies on a seated player's taken pile.
+bool touchesTakenPile(const GameSettings& settings, int x, int y)
+{
+    for (int seat = 0; seat < settings.playerCount; ++seat)
+        if (contains(pileTouchArea(seatPlace(settings.playerCount, seat)), x, y))
+            return true;
+    return false;
+}
+
 // Whether the match screen of the game as it stands says that it is the human's move:
 // the human is to play, holds cards, and nothing waits to be shown first.
 bool humansMove(const Session& session)
@@ -71,6 +81,7 @@ void drawMatch(Session& session)
     look.tallyDetail = shell.showTallyDetail == 1;
     look.yourTurn = humansMove(session);
     look.hintSlot = shell.hintSlot;
+    look.dealer = handDealer(session);
     drawMatchScreen(session.game, look);
 }
 
@@ -116,7 +127,7 @@ void leaveOrStay(Session& session, bool leave)
 // to the match as it was.
 extern const Question LeaveMatch = {
     LeaveYesButton, LeaveNoButton, true, {KeyEscape, KeyNone, KeyNone, KeyNone}, {KeyNone, KeyNone, KeyNone, KeyNone},
-    true, true, drawLeaveQuestion, questionShows, leaveOrStay,
+    true, Question::StartAnswersYes, drawLeaveQuestion, questionShows, leaveOrStay,
 };
 
 // Each pass plays the match on: its held screens, then the rules.
@@ -154,10 +165,18 @@ void handleMatchTouch(Session& session)
         openHelp(session, session.passTime);
         return;
     }
+    if (touchesTakenPile(session.game.settings, x, y)) {
+        // As the tally key, at any moment: it changes what shows, not the game.
+        shell.showTallyDetail = toggled(shell.showTallyDetail);
+        requestRedraw(session);
+        return;
+    }
     if (goOnFromWaiting(session))
         return;
-    // A touch released while a held screen shows is dropped: it was made against a table
-    // the player had not seen yet.
+    // A message over the table as it was does not take the touch: the touch acts and the
+    // message goes. A touch released while any other held screen shows is dropped: it was
+    // made against a table the player had not seen yet.
+    dismissTableMessage(session);
     if (screenHeld(session) || !inputToPlay(session) || session.game.humanReady != 1)
         return;
     shell.hintSlot = -1;  // the hint's mark lasts until the next touch

@@ -57,7 +57,7 @@ void enterStatistics(Session& session, int)
 // S) clears, "No" (or Escape, N) does not; other touches and keys do nothing.
 extern const Question ClearStatistics = {
     ClearYesArea, ClearNoArea, false, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
-    {KeyEscape, letterKey('n'), KeyNone, KeyNone}, false, false, nullptr, nullptr, answerClear,
+    {KeyEscape, letterKey('n'), KeyNone, KeyNone}, false, Question::StartGoesBack, nullptr, nullptr, answerClear,
 };
 
 const Screen StatisticsPageScreen = {
@@ -102,6 +102,7 @@ StatisticsPage statisticsPageOf(const Session& session)
                 page.values[line][column] = figureOfLine(shown.tables[column], line);
         }
     page.kept = session.keeping.saves.fd >= 0;
+    page.guest = session.keeping.guest;
     page.asking = session.shell.question == ClearStatisticsQuestion;
     return page;
 }

@@ -5,11 +5,13 @@
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/match.h"
 #include "app/screens.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
+#include "draw/results.h"
 #include "draw/title.h"
 
 namespace {
@@ -75,6 +77,25 @@ void changeRow(Session& session, int row, bool back)
     }
 }
 
+// "Jugar": a new match at once, unless a match is kept to be continued: then the question
+// first, whether to give it up.
+void play(Session& session)
+{
+    if (session.keeping.offered) {
+        ask(session, GiveUpKeptMatchQuestion);
+        return;
+    }
+    beginMatch(session);
+}
+
+// The question's answer: yes gives the kept match up for a new one; no leaves it, and its
+// statistics, as they were.
+void answer(Session& session, bool giveUp)
+{
+    if (giveUp)
+        beginMatch(session);
+}
+
 void drawTitle(Session& session)
 {
     const ShellState& shell = session.shell;
@@ -82,6 +103,8 @@ void drawTitle(Session& session)
     if (shell.titleRow >= 0 && !session.platform->handheld())
         drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
     drawTitleSmallButtons(session.keeping.offered);
+    if (session.keeping.guest)
+        drawTitleWarning(GuestWarning);
 }
 
 // Escape leaves the program, F1 opens the help, L the achievements list, S the
@@ -108,6 +131,13 @@ bool titleKey(Session& session, int key)
 
 } // namespace
 
+// "Jugar" with a match kept: whether to give it up for a new one. "Sí", Return (the key
+// that asked) or S gives it up; any other key or touch keeps it, and so does Start.
+extern const Question NewMatch = {
+    LeaveYesButton, LeaveNoButton, true, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyNone, KeyNone, KeyNone, KeyNone}, true, Question::StartAnswersNo, drawNewMatchQuestion, nullptr, answer,
+};
+
 // The console's Start button does nothing on the title (Escape leaves the program).
 const Screen TitleScreen = {drawTitle, titleKey, handleTitleTouch, nullptr, nullptr, nullptr, nullptr, false};
 
@@ -132,7 +162,7 @@ void handleTitleKey(Session& session, int key)
         break;
     case KeyReturn:
     case KeyKeypadEnter:
-        beginMatch(session);
+        play(session);
         break;
     default:
         break;
@@ -147,7 +177,7 @@ void handleTitleTouch(Session& session)
     if (contains(ExitTouchArea, x, y))
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))
-        beginMatch(session);
+        play(session);
     if (contains(AchievementsTouchArea, x, y))
         openAchievementsList(shell);
     if (contains(StatisticsButtonArea, x, y))

@@ -5,9 +5,11 @@
 
 #include "app/session.h"
 
-// Acts on a touch released at (pointerX, pointerY) while the title screen shows.
+// Acts on a touch released at (pointerX, pointerY) while the title screen shows. "Jugar"
+// with a match kept to be continued asks first whether to give it up (the question
+// GiveUpKeptMatchQuestion, app/confirm.h): "Sí" starts the new match, anything else keeps it.
 void handleTitleTouch(Session& session);
 // A key pressed while the title screen shows: Up and Down choose an option row (the
 // players, the points, the rules, the pace), Left, Right and Space change it, Return
-// plays. Other keys do nothing.
+// plays (asking first when a match is kept). Other keys do nothing.
 void handleTitleKey(Session& session, int key);

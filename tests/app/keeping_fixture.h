@@ -15,6 +15,7 @@
 
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
+#include "app/confirm.h"
 #include "app/keeping.h"
 #include "app/match.h"
 #include "app/presenter.h"
@@ -76,7 +77,7 @@ protected:
 
     void TearDown() override
     {
-        closeDirectory(session.keeping.saves);
+        closeKeeping(session.keeping);
         expResetState();
         notifierReset();
         std::system(("rm -rf '" + root + "'").c_str());
@@ -85,7 +86,7 @@ protected:
     // A new run of the program: signed in (or not, without a profile), the kept files read.
     void start(bool profile = true)
     {
-        closeDirectory(session.keeping.saves);
+        closeKeeping(session.keeping);
         resetForTest();
         session.random = random.source();
         expResetState();
@@ -151,10 +152,13 @@ protected:
             leaveResults(s);  // back to the title, as Escape on the results
     }
 
+    // "Jugar" with these options; a match kept is given up ("Sí" to the question first).
     void beginWith(int players, int rules, int target)
     {
         applyOptions(PlayOptions{players, target, rules, NormalSpeed, game.settings.level}, game.settings);
         touch(PlayTouchArea);
+        if (shell.screenMode == Title && shell.question == GiveUpKeptMatchQuestion)
+            touch(LeaveYesButton);
         settle(session);
     }
 

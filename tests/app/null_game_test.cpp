@@ -337,8 +337,9 @@ TEST(NullPlatform, WholeMatchesOfTwoThreeAndFourPlayersToTheirResults)
 
 // What the profile keeps between runs: the options shown at the next start, the match in
 // play offered ("Continuar", its button or C) after a close request and after a killed
-// run, and coming back as the very screen it was left on; the statistics (S) counting a
-// match given up for a new one as abandoned, "Borrar" asking first and clearing them.
+// run, and coming back as the very screen it was left on; "Jugar" asking first whether to
+// give it up (No keeps it); the statistics (S) counting a match given up for a new one as
+// abandoned, "Borrar" asking first and clearing them.
 TEST(NullPlatform, OptionsTheMatchAndTheStatisticsAreKeptBetweenRuns)
 {
     const std::string profile = freshDirectory("keeping");
@@ -389,7 +390,15 @@ TEST(NullPlatform, OptionsTheMatchAndTheStatisticsAreKeptBetweenRuns)
         EXPECT_TRUE(sameFrame(g.frame(), beforeKill)) << "Continuar brings back the screen of the killed run";
         g.play("key Escape\nkey Escape");
         EXPECT_TRUE(continueOffered()) << "a match left by Escape is offered on the title";
-        g.play("touch 260 180\nwait\nkey Escape\nkey Escape\ntouch 160 196");  // a new match; Estadísticas
+        const auto left = g.frame();
+        g.play("touch 260 180");  // Jugar: asks first whether to give the kept match up
+        EXPECT_FALSE(sameFrame(g.frame(), left)) << "Jugar with a match kept asks first";
+        g.play("touch 202 123");  // No: the match stays kept
+        EXPECT_TRUE(continueOffered()) << "and No keeps it offered";
+        EXPECT_EQ(readFile(saves + "statistics"), "") << "with nothing counted";
+        g.play("touch 260 180\ntouch 118 123\nwait");  // Jugar again, and Sí: a new match
+        EXPECT_EQ(g.shell.screenMode, Playing);
+        g.play("key Escape\nkey Escape\ntouch 160 196");  // Estadísticas
         EXPECT_TRUE(statisticsShown()) << "the Estadísticas button opens the statistics screen";
         EXPECT_NE(figures(g.frame()), noFigures) << "the match given up shows in the figures";
         EXPECT_NE(readFile(saves + "statistics").find("\n3 complete 1 0 1 "), std::string::npos)

@@ -11,6 +11,7 @@
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
 #include "app/achievements_screen.h"
+#include "app/keeping.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
@@ -93,6 +94,7 @@ int NullGame::end()
 {
     over = true;
     int status = started() ? shutDown(session) : startStatus;
+    closeKeeping(session.keeping);  // the process's end lets go of the saves and their lock
     freeWhatTheRunHeld();
     return status;
 }
@@ -100,5 +102,6 @@ int NullGame::end()
 void NullGame::crash()
 {
     over = true;
+    closeKeeping(session.keeping);  // as the killed process's descriptors close
     freeWhatTheRunHeld();
 }
