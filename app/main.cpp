@@ -2,7 +2,9 @@
 // settings, then the game run on the platform they name.
 // MORLAVIA_QUIT_AFTER_FIRST_FRAME=1 leaves right after the first frame, to measure
 // start-up (scripts/measure-program).
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/settings.h"
@@ -22,5 +24,9 @@ int main(int argc, char* argv[])
     CommandLine options = readCommandLine(argc, argv);  // --help, --version, the settings
     if (options.outcome != CommandLine::Play)
         return answerCommandLine(options);
-    return runGame(readSettings(options, environmentVariable, currentDirectory()));
+    Settings settings = readSettings(options, environmentVariable, currentDirectory());
+    std::string problem = profileProblem(settings);  // said, and the game plays without it
+    if (!problem.empty())
+        std::fprintf(stderr, "morlavia: %s\n", problem.c_str());
+    return runGame(settings);
 }

@@ -3,11 +3,13 @@
 // in (it may change its working directory to find its pictures before it uses them).
 #include "app/settings.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -51,14 +53,33 @@ Settings readSettings(const CommandLine& line, EnvironmentLookup lookup, const s
     for (const char* name : {"MORLAVIA_DEVICE", "MORLAVIA_SCALE", "MORLAVIA_EXP_DIR", "MORLAVIA_SEED",
                              "MORLAVIA_HOLD_MS", "MORLAVIA_LOOP_COUNTS", "MORLAVIA_QUIT_AFTER_FIRST_FRAME"})
         put(settings, name, variable(lookup, name));
-    for (const auto& option : line.settings)
+    for (const auto& option : line.settings) {
         put(settings, option.first, option.second);
+        settings.profileFromOption = settings.profileFromOption || option.first == "MORLAVIA_EXP_DIR";
+    }
     settings.fullscreen = line.fullscreen;
     if (!line.platform.empty())
         settings.platform = line.platform;
     settings.profile = absoluteFrom(directory, settings.profile);
     settings.input = absoluteFrom(directory, line.input);
     return settings;
+}
+
+std::string profileProblem(const Settings& settings)
+{
+    const std::string& profile = settings.profile;
+    if (profile.empty())
+        return "";
+    std::string named = (settings.profileFromOption ? "--profile " : "MORLAVIA_EXP_DIR=") + profile;
+    std::string why;
+    struct stat status;
+    if (stat(profile.c_str(), &status) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISDIR(status.st_mode))
+        why = "not a directory";
+    else
+        return "";  // a base with no "activeexp" yet is a card with no user: said by none
+    return named + ": " + why + "; the game plays without achievements or kept files";
 }
 
 std::string currentDirectory()

@@ -14,6 +14,7 @@ struct Settings {
     std::string scale;             // --scale, MORLAVIA_SCALE ("": the largest that fits)
     bool fullscreen = false;       // --fullscreen
     std::string profile;           // --profile, MORLAVIA_EXP_DIR, absolute ("": none given)
+    bool profileFromOption = false;  // the profile named by --profile (not the variable)
     bool seeded = false;           // --seed, MORLAVIA_SEED: the seed of the deals instead
     unsigned seed = 0;             //   of the time
     int holdStepMs = 10;           // MORLAVIA_HOLD_MS: one step of a held screen (tests: 1)
@@ -27,5 +28,9 @@ using EnvironmentLookup = const char* (*)(const char* name);
 // The settings of the environment (read through lookup), with the command line's options
 // over them; relative paths (the profile, the script) are taken from directory.
 Settings readSettings(const CommandLine& line, EnvironmentLookup lookup, const std::string& directory);
+// Why the profile the settings name cannot be used: "" when none is named, or when it is
+// a directory (one without an "activeexp" is a profile with no user yet, as a console's
+// empty card); else the one line that says so, naming the option or the variable.
+std::string profileProblem(const Settings& settings);
 // The working directory now ("" when it cannot be told).
 std::string currentDirectory();

@@ -71,24 +71,6 @@ void drawResults(const ResultsTexts& texts, int winningSide)
     drawButton(PlayAgainWord, PlayAgainButton, GreenButton);
 }
 
-} // namespace
-
-void drawResultsScreen(const GameState& state, int winningSide, int hands)
-{
-    const ResultsTexts texts = resultsTexts(state, winningSide, hands);
-    std::string what;
-    addToWhat(what, texts.winner);
-    addToWhat(what, winningSide);
-    for (int side = 0; side < texts.sides && side < MaxPlayers; ++side) {
-        addToWhat(what, texts.names[side]);
-        addToWhat(what, texts.totals[side]);
-    }
-    addToWhat(what, texts.line);
-    showStillScreen(ResultsBackdrop, what, [&] { drawResults(texts, winningSide); });
-}
-
-namespace {
-
 // A yes-or-no question in its box: one line, or two closer together.
 void drawYesNoQuestion(const char* first, const char* second)
 {
@@ -104,6 +86,20 @@ void drawYesNoQuestion(const char* first, const char* second)
 }
 
 } // namespace
+
+void drawResultsScreen(const GameState& state, int winningSide, int hands)
+{
+    const ResultsTexts texts = resultsTexts(state, winningSide, hands);
+    std::string what;
+    addToWhat(what, texts.winner);
+    addToWhat(what, winningSide);
+    for (int side = 0; side < texts.sides && side < MaxPlayers; ++side) {
+        addToWhat(what, texts.names[side]);
+        addToWhat(what, texts.totals[side]);
+    }
+    addToWhat(what, texts.line);
+    showStillScreen(ResultsBackdrop, what, [&] { drawResults(texts, winningSide); });
+}
 
 void drawLeaveQuestion()
 {

@@ -2,6 +2,10 @@
 // the refusals of bad options and values; the settings read from it and the environment.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -196,6 +200,39 @@ TEST(CommandLine, ThePlatformAndItsInputGoTogether)
     EXPECT_EQ(read({"--platform", "null"}).refusal, "--platform null needs --input FILE");
     EXPECT_EQ(read({"--input", "x"}).refusal, "--input is read by the null platform alone (--platform null)");
     EXPECT_EQ(read({"--platform", "null", "--input="}).refusal, "--input needs a file");
+}
+
+// A profile named that cannot be used (missing, or no directory) is said in one line; the
+// game then plays without one. A directory, or none named, says nothing.
+TEST(Settings, AProfileThatCannotBeUsedIsSaidInOneLine)
+{
+    char pattern[] = "/tmp/morlavia-profile-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    mkdir((dir + "/empty").c_str(), 0700);
+    mkdir((dir + "/profile").c_str(), 0700);
+    std::fclose(std::fopen((dir + "/profile/activeexp").c_str(), "w"));
+    std::fclose(std::fopen((dir + "/file").c_str(), "w"));
+    const struct {
+        std::string profile;
+        bool option;  // --profile, else MORLAVIA_EXP_DIR
+        std::string said;
+    } cases[] = {
+        {dir + "/missing", true, "--profile " + dir + "/missing: No such file or directory"},
+        {dir + "/missing", false, "MORLAVIA_EXP_DIR=" + dir + "/missing: No such file or directory"},
+        {dir + "/file", true, "--profile " + dir + "/file: not a directory"},
+        {dir + "/empty", false, ""},  // no user yet, as an empty card: nothing to say
+        {dir + "/profile", true, ""},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        environment.clear();
+        if (!c.option && !c.profile.empty())
+            environment = {{"MORLAVIA_EXP_DIR", c.profile}};
+        Settings settings = readSettings(c.option ? read({"--profile", c.profile}) : read({}), lookUp, "/");
+        std::string expected = c.said.empty() ? "" : c.said + "; the game plays without achievements or kept files";
+        EXPECT_EQ(profileProblem(settings), expected) << c.profile;
+    }
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

@@ -8,7 +8,11 @@
 // - banner steps: a banner moving over a frame that does not change (a match, the
 //   title, a held message), on the handheld and in desktop windows;
 // - the desktop's scaled copy of a whole frame, and of the banner's rows only, per scale
-//   and depth.
+//   and depth;
+// - animated frames: a computer's capture (three and four players) and a deal (four)
+//   drawn over the kept still picture at passes 1/60 s apart, only the changed rows
+//   shown, on the handheld and in a desktop window of scale 3 (built only against a
+//   revision that has cards that move).
 //
 //   morlavia-frame-bench [Google Benchmark flags]   times the scenes
 //   morlavia-frame-bench --scenes                    lists the scenes
@@ -59,6 +63,12 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "draw/frame.h"
+#if __has_include("draw/moving.h")
+#include "draw/motion.h"
+#include "draw/moving.h"
+#define MORLAVIA_BENCH_MOTION 1
+#endif
 #include "game/computer.h"
 #include "draw/scene.h"
 #include "game/deal.h"
@@ -334,6 +344,86 @@ BenchScene bannerOverMatch(const char* name, const char* device, int scale)
                  [](int) { refreshFrame(session); }};
 }
 
+#ifdef MORLAVIA_BENCH_MOTION
+// Animated frames: cards moving over the kept still picture, as passes 1/60 s apart meet
+// them (the animation starting again once over), each frame's changed rows shown.
+Animation animation;
+MovingPicture moving;
+
+// The event a sink keeps: the first computer capture of two cards or more, with the game
+// before it.
+struct CaptureWatch {
+    GameState before;
+    GameEvent event;
+    bool found = false;
+};
+void watchCaptures(void* context, const GameState& state, const GameEvent& event)
+{
+    CaptureWatch& watch = *static_cast<CaptureWatch*>(context);
+    if (!watch.found && event.kind == EventKind::MovePlayed && event.player != 0 && __builtin_popcount(event.taken) >= 2)
+        watch.found = true, watch.event = event;
+    if (!watch.found)
+        watch.before = state;
+}
+
+// A computer's capture of two cards or more in a match of players players (the tally
+// lines on): the still picture is the game after it.
+void startCapture(int players)
+{
+    dealMatch(players, 1);
+    CaptureWatch watch;
+    GameState state = startingGameState();
+    state.settings.playerCount = players;
+    std::srand(1);
+    startMatch(state, NoEvents, session.random);
+    EventSink sink{watchCaptures, &watch};
+    watch.before = state;
+    while (!watch.found) {
+        TurnStop stop = advanceToMove(state, sink, session.random);
+        if (stop == TurnStop::MatchOver)
+            startMatch(state, NoEvents, session.random);
+        else if (stop == TurnStop::PlayerToMove)
+            applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
+    }
+    animation = eventAnimation(watch.before, watch.event, NormalSpeed);
+    GameState after = watch.before;
+    applyMove(after, NoEvents, watch.event.move);
+    game = after;
+    MatchLook look;
+    look.tallyDetail = true;
+    drawMatchScreen(game, look);
+    keepStillPicture(moving);
+    presentCanvas();
+}
+
+// The deal of a new hand of players players: the still picture is the game before its
+// cards reach their places.
+void startDeal(int players)
+{
+    dealMatch(players, 1);
+    animation = dealAnimation(game, 0, players - 1, NormalSpeed);
+    GameState still = game;
+    for (Hand& hand : still.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : still.table.slots)
+        emptySlot(c);
+    MatchLook look;
+    look.tallyDetail = true;
+    look.dealer = players - 1;
+    drawMatchScreen(still, look);
+    keepStillPicture(moving);
+    presentCanvas();
+}
+
+void movingFrame(int i)
+{
+    int t = (i * 1000 / PassesPerSecond) % (animation.lengthMs + 1);
+    ChangedRows rows = drawMovingFrame(moving, animation, t);
+    presentCanvasRows(rows.top, rows.bottom);
+}
+#endif
+
 std::vector<BenchScene> scenes()
 {
     auto compose = [](int) { composeFrame(session); };
@@ -352,6 +442,12 @@ std::vector<BenchScene> scenes()
     static HandPoints points;
     return {
         {"title", "handheld", 1, [] { shell.screenMode = Title; }, compose},
+#ifdef MORLAVIA_BENCH_MOTION
+        {"movecapture3", "handheld", 1, [] { startCapture(3); }, movingFrame},
+        {"movecapture4", "handheld", 1, [] { startCapture(4); }, movingFrame},
+        {"movedeal4", "handheld", 1, [] { startDeal(4); }, movingFrame},
+        {"movedesktop3", "desktop", 3, [] { startCapture(3); }, movingFrame},
+#endif
         {"match2", "handheld", 1, [] { dealMatch(2, 0); }, compose},
         {"match3tally", "handheld", 1, [] { dealMatch(3, 1); }, compose},
         {"match4tally", "handheld", 1, [] { dealMatch(4, 1); }, compose},
