@@ -258,6 +258,14 @@ bool nextEventNull(InputEvent& event)
     return true;
 }
 
+// The script's clock moves on to the time waited for; the script's own commands say when.
+void waitUntilNull(uint32_t time)
+{
+    NullState& null = state();
+    if (int32_t(time - null.clock) > 0)
+        null.clock = time;
+}
+
 void presentNothing() {}
 void presentNoRows(int, int) {}
 void noFullscreen() {}
@@ -388,8 +396,9 @@ Uint8 channelOf(Uint16 pixel, const SDL_PixelFormat& format, int channel)
 }
 
 const Platform Null = {
-    "null",     openNull,         handheldNull, nowNull,    pointerNull, nextEventNull,
-    presentNothing, presentNoRows, noFullscreen, noCaption, driveNull,   leaveNull,
+    "null",         openNull,      handheldNull,  nowNull,      pointerNull, nextEventNull,
+    presentNothing, presentNoRows, waitUntilNull, noFullscreen, noCaption,   driveNull,
+    leaveNull,
 };
 
 } // namespace
