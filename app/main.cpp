@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
     if (options.outcome != CommandLine::Play)
         return answerCommandLine(options);
     Settings settings = readSettings(options, environmentVariable, currentDirectory());
-    std::string problem = profileProblem(settings);  // said, and the game plays without it
+    std::string problem = profileProblem(settings);  // the game plays on without it
     if (!problem.empty())
         std::fprintf(stderr, "morlavia: %s\n", problem.c_str());
     return runGame(settings);

@@ -55,7 +55,8 @@ Settings readSettings(const CommandLine& line, EnvironmentLookup lookup, const s
         put(settings, name, variable(lookup, name));
     for (const auto& option : line.settings) {
         put(settings, option.first, option.second);
-        settings.profileFromOption = settings.profileFromOption || option.first == "MORLAVIA_EXP_DIR";
+        if (option.first == "MORLAVIA_EXP_DIR")
+            settings.profileByOption = true;
     }
     settings.fullscreen = line.fullscreen;
     if (!line.platform.empty())
@@ -67,13 +68,12 @@ Settings readSettings(const CommandLine& line, EnvironmentLookup lookup, const s
 
 std::string profileProblem(const Settings& settings)
 {
-    const std::string& profile = settings.profile;
-    if (profile.empty())
+    if (settings.profile.empty())
         return "";
-    std::string named = (settings.profileFromOption ? "--profile " : "MORLAVIA_EXP_DIR=") + profile;
+    std::string named = (settings.profileByOption ? "--profile " : "MORLAVIA_EXP_DIR=") + settings.profile;
     std::string why;
     struct stat status;
-    if (stat(profile.c_str(), &status) != 0)
+    if (stat(settings.profile.c_str(), &status) != 0)
         why = std::strerror(errno);
     else if (!S_ISDIR(status.st_mode))
         why = "not a directory";

@@ -14,7 +14,7 @@ struct Settings {
     std::string scale;             // --scale, MORLAVIA_SCALE ("": the largest that fits)
     bool fullscreen = false;       // --fullscreen
     std::string profile;           // --profile, MORLAVIA_EXP_DIR, absolute ("": none given)
-    bool profileFromOption = false;  // the profile named by --profile (not the variable)
+    bool profileByOption = false;  // the profile was named by --profile, not the variable
     bool seeded = false;           // --seed, MORLAVIA_SEED: the seed of the deals instead
     unsigned seed = 0;             //   of the time
     int holdStepMs = 10;           // MORLAVIA_HOLD_MS: one step of a held screen (tests: 1)

@@ -232,6 +232,7 @@ TEST(Settings, AProfileThatCannotBeUsedIsSaidInOneLine)
         std::string expected = c.said.empty() ? "" : c.said + "; the game plays without achievements or kept files";
         EXPECT_EQ(profileProblem(settings), expected) << c.profile;
     }
+    environment.clear();
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 

@@ -201,6 +201,28 @@ TEST_F(KeepingFaults, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
     EXPECT_EQ(stored.match.record.hands.back().events.size(), session.record.hands.back().events.size());
 }
 
+// The passes on the title with a match offered from the card store nothing (the file
+// holds it all), and its end says nothing is missing.
+TEST_F(KeepingFaults, AMatchOfferedAtStartIsNotStoredAgain)
+{
+    beginWith(2, Simple, 31);
+    playerMoves(session);
+    leaveWithEscape();
+    start();
+    ASSERT_TRUE(session.keeping.offered);
+    storageSetStepHook([](const char* step, const std::string&) {
+        renames += std::string(step) == "rename";
+        return 0;
+    });
+    renames = 0;
+    testing::internal::CaptureStderr();
+    for (int step = 0; step < 120; ++step)
+        pass();
+    keepBeforeTheEnd(session);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(renames, 0);
+}
+
 namespace {
 
 // How many of the title's pixels, in the warning's row, are the warning's ink.

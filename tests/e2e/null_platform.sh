@@ -53,6 +53,7 @@ check "nothing said on stderr but the sign-in" test -z "$(grep -v 'signed in\|se
 # for a profile: nothing else to say).
 mkdir -p "$work/card"
 bad_line() {  # bad_line LINE: the script "frame a.ppm", LINE, "frame b.ppm"
+  mkdir -p "$work/none"  # a profile with no user: nothing to say about it
   printf 'frame a.ppm\n%s\nframe b.ppm\n' "$1" >"$work/bad.txt"
   local status=0
   (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile "$work/card" 2>"$work/said") || status=$?
