@@ -369,3 +369,30 @@ TEST_F(ScreensTest, ACaptureThatDoesNotMakeFifteenSaysSo)
         for (int line = 0; line < shown.scene.lineCount; ++line)
             EXPECT_NE(shown.scene.lines[line].kind, Message::NoFifteen);
 }
+
+// The console's Start button over each question: it leaves the match, keeps the match kept
+// on the title (no new one), and goes back from the statistics (nothing cleared).
+TEST_F(ScreensTest, TheStartButtonOverEachQuestion)
+{
+    SDL_Event start{};
+    start.type = SDL_JOYBUTTONDOWN;
+    start.jbutton.button = 8;
+    struct Case {
+        int screen, question, screenAfter;
+        const char* what;
+    } cases[] = {
+        {Playing, LeaveMatchQuestion, Title, "leaving the match: yes"},
+        {Title, GiveUpKeptMatchQuestion, Title, "giving the kept match up: no"},
+        {StatisticsScreen, ClearStatisticsQuestion, Title, "clearing the statistics: back to the title"},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        shell.screenMode = c.screen;
+        ask(session, c.question);
+        ASSERT_EQ(shell.question, c.question) << c.what;
+        dispatchSdl(session, start);
+        EXPECT_EQ(shell.question, NoQuestion) << c.what << ": the question is gone";
+        EXPECT_EQ(shell.screenMode, c.screenAfter) << c.what;
+        EXPECT_EQ(shell.quitRequested, 0) << c.what;
+    }
+}
