@@ -6,8 +6,9 @@
 // screens in portrait and landscape show the largest 4:3 picture and a touch on a card
 // reaches that card; the page's files fit their budget. The game is waited for through its
 // loop's counts (passes, held steps), never for fixed times.
-// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_TITLE.ppm MODULES (the directory holding
-// node_modules/playwright-core)
+// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_FRAMES MODULES: NATIVE_FRAMES holds the
+// native null platform's title.ppm and dealt.ppm (the match seed 7 deals), MODULES
+// node_modules/playwright-core.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -18,7 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 
-const [pageDirectory, nativeTitle, modules] = process.argv.slice(2);
+const [pageDirectory, nativeFrames, modules] = process.argv.slice(2);
 // playwright-core, installed by npm from this directory's package-lock.json into MODULES.
 const { chromium } = createRequire(resolve(modules, 'node_modules', 'x.js'))('playwright-core');
 const here = dirname(fileURLToPath(import.meta.url));
@@ -124,6 +125,12 @@ function count(pixels, x, y, w, h, [r, g, b]) {
       n += pixels[row * Width + column] === colour ? 1 : 0;
   return n;
 }
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; ++i)
+    n += a[i] !== b[i] ? 1 : 0;
+  return n;
+}
 function sameRegion(a, b, x, y, w, h) {
   for (let row = y; row < y + h; ++row)
     for (let column = x; column < x + w; ++column)
@@ -185,11 +192,8 @@ describe('the page', () => {
     // drawn 6 s after its start, when the banner has gone).
     await until('the sign-in banner', async () => bannerShown(await frame(page)));
     const drawn = await quietFrame(page);
-    const native = readPpm(nativeTitle);
-    let differing = 0;
-    for (let i = 0; i < drawn.length; ++i)
-      differing += drawn[i] !== native[i] ? 1 : 0;
-    assert.equal(differing, 0, differing + ' pixels differ from the native title');
+    const native = readPpm(join(nativeFrames, 'title.ppm'));
+    assert.equal(differing(drawn, native), 0, 'pixels differ from the native title');
     console.log('first frame ' + (await page.evaluate(() => Module.firstFrameMs)).toFixed(0) +
                 ' ms after the page began loading');
     assert.equal(await page.title(), 'Morlavia');
@@ -205,6 +209,17 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     await until('the page to say the game has ended', () => page.locator('#message').isVisible());
     assert.match(await page.locator('#message').textContent(), /Has salido de Morlavia/);
+    await context.close();
+  });
+
+  it('deals the match of a seed as the native program does', async () => {
+    const { context, page } = await newGame({ MORLAVIA_SEED: '7' });
+    await until('the sign-in banner', async () => bannerShown(await frame(page)));
+    await quietFrame(page);
+    await touch(page, 260, 180);  // Jugar
+    await idle(page);
+    const dealt = await quietFrame(page);
+    assert.equal(differing(dealt, readPpm(join(nativeFrames, 'dealt.ppm'))), 0, 'pixels differ from the native deal');
     await context.close();
   });
 
