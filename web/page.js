@@ -17,7 +17,6 @@ var Module = (function () {
   var message = document.getElementById('message');
   var fullscreenButton = document.getElementById('fullscreen');
   var started = false;
-  var loadStart = performance.now();
 
   function say(text) {
     message.textContent = text;
@@ -44,7 +43,7 @@ var Module = (function () {
     }
     context.putImageData(picture, 0, 0, 0, top, Width, bottom - top);
     if (Module.firstFrameMs === undefined) {
-      Module.firstFrameMs = performance.now() - loadStart;
+      Module.firstFrameMs = performance.now();  // since the page's navigation began
       console.log('morlavia: first frame ' + Module.firstFrameMs.toFixed(0) + ' ms after the page began loading');
     }
   }
@@ -54,7 +53,7 @@ var Module = (function () {
   // the outcome of the last sync that ended: a refused one (the browser's storage full or
   // gone) makes the game say it could not keep its files, as it does for a full card.
   var syncing = false, syncAgain = false, lastSyncFailed = false;
-  function syncProfile(done) {
+  function syncProfile() {
     if (syncing) {
       syncAgain = true;
       return;
@@ -67,9 +66,7 @@ var Module = (function () {
       lastSyncFailed = !!error;
       if (syncAgain) {
         syncAgain = false;
-        syncProfile(done);
-      } else if (done) {
-        done(error);
+        syncProfile();
       }
     });
   }
@@ -222,7 +219,6 @@ var Module = (function () {
     morlaviaPresent: present,
     morlaviaStored: stored,
     morlaviaToggleFullscreen: toggleFullscreen,
-    morlaviaSync: syncProfile,
     morlaviaSynced: function () { return !syncing && !syncAgain; },
     morlaviaEnded: function () {
       started = false;
