@@ -52,8 +52,12 @@ var Module = (function () {
   // sync at a time (a store made during a sync is written by the next). A store answers
   // the outcome of the last sync that ended: a refused one (the browser's storage full or
   // gone) makes the game say it could not keep its files, as it does for a full card.
-  var syncing = false, syncAgain = false, lastSyncFailed = false;
+  // A database that could not be read is never written over (it may hold a profile the
+  // game could not see): the game plays on, every store refused, as on a card that fails.
+  var syncing = false, syncAgain = false, lastSyncFailed = false, unreadable = false;
   function syncProfile() {
+    if (unreadable)
+      return;
     if (syncing) {
       syncAgain = true;
       return;
@@ -72,7 +76,7 @@ var Module = (function () {
   }
   function stored() {
     syncProfile();
-    return lastSyncFailed ? -1 : 0;
+    return lastSyncFailed || unreadable ? -1 : 0;
   }
 
   // One tab at a time on the profile: the lock is held for as long as the page lives.
@@ -109,8 +113,11 @@ var Module = (function () {
       fs.mkdir(ProfileDirectory);
       fs.mount(fs.filesystems.IDBFS, {}, ProfileDirectory);
       fs.syncfs(true, function (error) {
-        if (error)
-          console.error('morlavia: the profile could not be read from IndexedDB: ' + error);
+        if (error) {
+          unreadable = true;
+          console.error('morlavia: the profile could not be read from IndexedDB (' + error +
+                        '): this visit keeps nothing, and leaves what the browser holds as it is');
+        }
         if (navigator.storage && navigator.storage.persist)
           navigator.storage.persist();
         Module.removeRunDependency('profile');

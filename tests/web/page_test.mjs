@@ -309,6 +309,49 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('never takes a database it cannot read for an empty one', async () => {
+    const context = await browser.newContext({ hasTouch: true, viewport: { width: 960, height: 720 } });
+    const visit = async (broken) => {
+      const page = await context.newPage();
+      if (broken)
+        await page.addInitScript(() => {  // the first read fails, later writes would not
+          const open = indexedDB.open.bind(indexedDB);
+          let opened = 0;
+          indexedDB.open = (...what) => {
+            if (opened++ === 0)
+              throw new Error('unreadable');
+            return open(...what);
+          };
+        });
+      const said = [];
+      page.on('console', (message) => said.push(message.text()));
+      await page.goto(gameUrl(site.address, { MORLAVIA_SEED: '5' }));
+      await started(page);
+      await idle(page);
+      return { page, said };
+    };
+    const first = await visit(false);
+    await touch(first.page, 260, 180);  // Jugar
+    await idle(first.page);
+    await touch(first.page, handCards[0], 232);
+    await idle(first.page);
+    await synced(first.page);
+    await first.page.close();
+
+    const broken = await visit(true);
+    assert.ok(broken.said.some((line) => /could not be read from IndexedDB/.test(line)), 'the page says so');
+    assert.ok(!continueOffered(await frame(broken.page)), 'the game sees no profile');
+    await touch(broken.page, 260, 180);  // Jugar: its stores are refused
+    await idle(broken.page);
+    await touch(broken.page, handCards[1], 232);
+    await until('the refusal to be said', () => broken.said.some((line) => /cannot store \/profile\//.test(line)));
+    await broken.page.close();
+
+    const again = await visit(false);
+    assert.ok(continueOffered(await frame(again.page)), 'the first visit\'s match is still there');
+    await context.close();
+  });
+
   it('refuses a second tab on the same profile and goes on in the first', async () => {
     const { context, page } = await newGame({});
     const second = await context.newPage();
