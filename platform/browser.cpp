@@ -169,14 +169,18 @@ int driveBrowser(PassFunction pass, void* context)
     return 0;
 }
 
+// A page never waits: its next animation frame runs the next pass.
+void waitUntilNever(uint32_t) {}
+
 void leaveBrowser()
 {
     // the page says that the game has ended (pageEnded)
 }
 
 const Platform Browser = {
-    "browser",      openBrowser,          handheldBrowser,       nowBrowser,        pointerBrowser, nextEventBrowser,
-    presentBrowser, presentBrowserRows,   pageToggleFullscreen,  setCaptionBrowser, driveBrowser,   leaveBrowser,
+    "browser",      openBrowser,        handheldBrowser, nowBrowser,           pointerBrowser,    nextEventBrowser,
+    presentBrowser, presentBrowserRows, waitUntilNever,  pageToggleFullscreen, setCaptionBrowser, driveBrowser,
+    leaveBrowser,
 };
 
 struct KeyName {
