@@ -230,9 +230,8 @@ bool playPresentations(Session& session, uint32_t now)
             p.queue.pop_front();
             continue;
         }
-        showScene(session, next.scene);
         p.showing = true;
-        p.redraw = false;
+        p.redraw = true;  // drawn with the pass's frame (app/view.cpp), the one place frames are made
         uint32_t length = holdMilliseconds(next.hold, session.holdStepMs, session.presentation.speed);
         p.due = now + length;
         countHeldMilliseconds(length);

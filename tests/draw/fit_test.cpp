@@ -16,6 +16,7 @@
 
 #include "achievements/internal/notifier.h"
 #include "app/achievements_screen.h"
+#include "app/confirm.h"
 #include "app/view.h"
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
@@ -267,7 +268,7 @@ TEST_F(FitTest, TheTitleWithEveryValue)
                 game.settings.playerCount = 2 + speed;
                 session.keeping.offered = level == 2;
                 session.keeping.guest = speed == 1;  // another copy keeps the profile: the warning
-                shell.leaveAsked = speed == 2 && level == 2;  // the question before a new match
+                shell.question = speed == 2 && level == 2 ? GiveUpKeptMatchQuestion : NoQuestion;  // before a new match
                 shell.titleRow = (3 * speed + level) % TitleOptionRows;  // the keys' marker, every row
                 std::vector<DrawnItem> drawn =
                     expectFits("the title, pace " + std::to_string(speed) + ", level " + std::to_string(level));
@@ -351,9 +352,9 @@ TEST_F(FitTest, TheResultsAndTheQuestionBeforeLeaving)
         for (int players : {2, 3, 4}) {
             deal(players);
             useLanguage(language);
-            shell.leaveAsked = 1;
+            shell.question = LeaveMatchQuestion;
             expectFits(std::to_string(players) + " players, asked whether to leave");
-            shell.leaveAsked = 0;
+            shell.question = NoQuestion;
             shell.screenMode = Results;
             for (int side = 0; side < sideCount(game.settings); ++side)
                 for (int hands : {1, 12}) {
@@ -378,7 +379,7 @@ TEST_F(FitTest, TheStatistics)
                     figures = Figures{99999, 55555, 4444, 99999, 999999, 999999, 9999, 999, 99, 31, 99};
                 session.keeping.saves.fd = kept ? 1000 : -1;  // as if a profile kept them
                 session.keeping.guest = kept && asking;        // and another copy kept them
-                session.keeping.askingToClear = asking;
+                shell.question = asking ? ClearStatisticsQuestion : NoQuestion;
                 expectFits(std::string("the statistics") + (kept ? "" : ", no profile") + (asking ? ", asking" : ""));
                 session.keeping.saves.fd = -1;
             }

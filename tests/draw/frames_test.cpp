@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "achievements/internal/notifier.h"
+#include "app/confirm.h"
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -209,9 +210,9 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.hintSlot = 2;
     expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
-    shell.leaveAsked = 1;
+    shell.question = LeaveMatchQuestion;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
-    shell.leaveAsked = 0;
+    shell.question = NoQuestion;
     shell.screenMode = Help;
     const char* pages[HelpPageCount] = {"7d8249ec4bee21c0", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
                                         "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "a2d3dea043460ff4"};
@@ -236,7 +237,7 @@ TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
     expectFrame(compose, "dddb3bf51b7cd93a", "statistics of two tables");
-    session.keeping.askingToClear = true;
+    session.shell.question = ClearStatisticsQuestion;
     expectFrame(compose, "704e2570accc2345", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }

@@ -6,8 +6,9 @@
 // screens in portrait and landscape show the largest 4:3 picture and a touch on a card
 // reaches that card; the page's files fit their budget. The game is waited for through its
 // loop's counts (passes, held steps), never for fixed times.
-// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_TITLE.ppm MODULES (the directory holding
-// node_modules/playwright-core)
+// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_FRAMES MODULES: NATIVE_FRAMES holds the
+// native null platform's title.ppm and dealt.ppm (the match seed 7 deals), MODULES
+// node_modules/playwright-core.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -18,7 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 
-const [pageDirectory, nativeTitle, modules] = process.argv.slice(2);
+const [pageDirectory, nativeFrames, modules] = process.argv.slice(2);
 // playwright-core, installed by npm from this directory's package-lock.json into MODULES.
 const { chromium } = createRequire(resolve(modules, 'node_modules', 'x.js'))('playwright-core');
 const here = dirname(fileURLToPath(import.meta.url));
@@ -124,6 +125,12 @@ function count(pixels, x, y, w, h, [r, g, b]) {
       n += pixels[row * Width + column] === colour ? 1 : 0;
   return n;
 }
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; ++i)
+    n += a[i] !== b[i] ? 1 : 0;
+  return n;
+}
 function sameRegion(a, b, x, y, w, h) {
   for (let row = y; row < y + h; ++row)
     for (let column = x; column < x + w; ++column)
@@ -180,18 +187,15 @@ function readPpm(file) {
 
 describe('the page', () => {
   it('draws the title as the native handheld does, pixel for pixel at 16-bit colour', async () => {
-    // In Spanish, as the native title was drawn (a browser's own language would choose
+    // In Spanish, as the native frames were drawn (a browser's own language would choose
     // the language of the profile the game makes).
     const { context, page } = await newGame({ MORLAVIA_LANGUAGE: 'es' });
     // The sign-in's banner slides over the bottom of the first frames (the native frame is
     // drawn 6 s after its start, when the banner has gone).
     await until('the sign-in banner', async () => bannerShown(await frame(page)));
     const drawn = await quietFrame(page);
-    const native = readPpm(nativeTitle);
-    let differing = 0;
-    for (let i = 0; i < drawn.length; ++i)
-      differing += drawn[i] !== native[i] ? 1 : 0;
-    assert.equal(differing, 0, differing + ' pixels differ from the native title');
+    const native = readPpm(join(nativeFrames, 'title.ppm'));
+    assert.equal(differing(drawn, native), 0, 'pixels differ from the native title');
     console.log('first frame ' + (await page.evaluate(() => Module.firstFrameMs)).toFixed(0) +
                 ' ms after the page began loading');
     assert.equal(await page.title(), 'Morlavia');
@@ -207,6 +211,17 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     await until('the page to say the game has ended', () => page.locator('#message').isVisible());
     assert.match(await page.locator('#message').textContent(), /Has salido de Morlavia/);
+    await context.close();
+  });
+
+  it('deals the match of a seed as the native program does', async () => {
+    const { context, page } = await newGame({ MORLAVIA_SEED: '7', MORLAVIA_LANGUAGE: 'es' });
+    await until('the sign-in banner', async () => bannerShown(await frame(page)));
+    await quietFrame(page);
+    await touch(page, 260, 180);  // Jugar
+    await idle(page);
+    const dealt = await quietFrame(page);
+    assert.equal(differing(dealt, readPpm(join(nativeFrames, 'dealt.ppm'))), 0, 'pixels differ from the native deal');
     await context.close();
   });
 
@@ -266,6 +281,76 @@ describe('the page', () => {
     await page.reload();
     await started(page);
     assert.ok(await unlocked(11), 'the reloaded page reads it back from IndexedDB');
+    await context.close();
+  });
+
+  it('says a store the browser\'s database refused as a full card\'s, and stores again once it takes them', async () => {
+    const { context, page } = await newGame({ MORLAVIA_SEED: '5' });
+    const said = [];
+    page.on('console', (message) => said.push(message.text()));
+    // The database refuses every write from now on, as a browser whose storage is full.
+    await page.evaluate(() => {
+      const real = Module.FS.syncfs;
+      window.realSyncfs = real;
+      Module.FS.syncfs = (populate, done) => populate ? real(populate, done)
+        : setTimeout(() => done(new Error('QuotaExceededError')), 0);
+    });
+    const refused = () => said.some((line) => /cannot store \/profile\/.*: No space left on device/.test(line));
+    await touch(page, 260, 180);  // Jugar: the options and the match are stored
+    for (let round = 0; round < 20 && !refused(); ++round) {
+      await touch(page, handCards[round % 3], 232);
+      await synced(page);
+    }
+    assert.ok(refused(), 'the refusal is said (said: ' + said.slice(-3).join(' | ') + ')');
+    await page.evaluate(() => { Module.FS.syncfs = window.realSyncfs; });
+    const again = () => said.some((line) => /storing \/profile\/.* works again/.test(line));
+    await until('a store to work again', async () => {
+      await touch(page, handCards[0], 232);
+      return again();
+    });
+    await context.close();
+  });
+
+  it('never takes a database it cannot read for an empty one', async () => {
+    const context = await browser.newContext({ hasTouch: true, viewport: { width: 960, height: 720 } });
+    const visit = async (broken) => {
+      const page = await context.newPage();
+      if (broken)
+        await page.addInitScript(() => {  // the first read fails, later writes would not
+          const open = indexedDB.open.bind(indexedDB);
+          let opened = 0;
+          indexedDB.open = (...what) => {
+            if (opened++ === 0)
+              throw new Error('unreadable');
+            return open(...what);
+          };
+        });
+      const said = [];
+      page.on('console', (message) => said.push(message.text()));
+      await page.goto(gameUrl(site.address, { MORLAVIA_SEED: '5' }));
+      await started(page);
+      await idle(page);
+      return { page, said };
+    };
+    const first = await visit(false);
+    await touch(first.page, 260, 180);  // Jugar
+    await idle(first.page);
+    await touch(first.page, handCards[0], 232);
+    await idle(first.page);
+    await synced(first.page);
+    await first.page.close();
+
+    const broken = await visit(true);
+    assert.ok(broken.said.some((line) => /could not be read from IndexedDB/.test(line)), 'the page says so');
+    assert.ok(!continueOffered(await frame(broken.page)), 'the game sees no profile');
+    await touch(broken.page, 260, 180);  // Jugar: its stores are refused
+    await idle(broken.page);
+    await touch(broken.page, handCards[1], 232);
+    await until('the refusal to be said', () => broken.said.some((line) => /cannot store \/profile\//.test(line)));
+    await broken.page.close();
+
+    const again = await visit(false);
+    assert.ok(continueOffered(await frame(again.page)), 'the first visit\'s match is still there');
     await context.close();
   });
 
@@ -345,6 +430,22 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => window.morlaviaBuild), 2, 'the new build plays, from the cache');
     await context.close();
     rmSync(copy, { recursive: true, force: true });
+  });
+
+  it('names itself and its icons in its manifest, as an installable app does', () => {
+    const manifest = JSON.parse(readFileSync(join(pageDirectory, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.name, 'Morlavia');
+    assert.equal(manifest.start_url, './');
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), 'icons of 192 and 512 pixels: ' + sizes);
+    for (const icon of manifest.icons) {
+      const png = readFileSync(join(pageDirectory, icon.src));
+      assert.equal(png.toString('latin1', 1, 4), 'PNG', icon.src);
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src + ' is as large as it says');
+    }
+    const index = readFileSync(join(pageDirectory, 'index.html'), 'utf8');
+    assert.match(index, /<link rel="manifest" href="manifest.webmanifest">/);
   });
 
   it('fits its files in 600 KB gzip', () => {
