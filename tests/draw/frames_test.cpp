@@ -256,7 +256,7 @@ TEST_F(FramesTest, CardsInFlightAreDrawnAsBefore)
     ASSERT_NE(seen.first(EventKind::MovePlayed), nullptr);
     Animation capture = eventAnimation(before, *seen.first(EventKind::MovePlayed), NormalSpeed);
     struct Moment { int t; const char* hash; const char* what; } moments[] = {
-        {MoveMs / 2, "f623bd381f1b67fe", "a computer's card turning up on its way to the table"},
+        {MoveMs / 2, "84efb5bef8b1acae", "a computer's card turning up on its way to the cards it takes, marked"},
         {MoveMs + MoveMs / 2, "68a703f575726dfa", "a capture halfway to its taker's pile"}};
     GameState still = game;  // the game after the move, the mover's panel lit, its pile as it was
     still.currentPlayer = 1;
