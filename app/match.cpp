@@ -111,6 +111,11 @@ void handleMatchTouch(Session& session)
     }
     if (goOnFromWaiting(session))
         return;
+    // A touch while cards move ends the motion at once, and no more: it was made against
+    // cards still on their way (a computer's move, or the deal, whose hand cards may not
+    // have landed under the finger yet), so it plays nothing.
+    if (finishMotion(session))
+        return;
     // A message over the table as it was does not take the touch: the touch acts and the
     // message goes. A touch released while any other held screen shows is dropped: it was
     // made against a table the player had not seen yet.

@@ -49,3 +49,14 @@ bool holdRunning(const Session& session)
     const Presenter& p = session.presenter;
     return p.showing && !p.paused && !waitingForPlayer(session);
 }
+
+bool motionShowing(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    return p.showing && !p.queue.empty() && p.queue.front().kind == Presentation::Kind::Move;
+}
+
+bool motionOn(const Session& session)
+{
+    return session.presentation.motion && session.holdStepMs > 0;
+}

@@ -110,6 +110,8 @@ void handleKey(Session& session, SDLKey key)
     } else if (isTallyKey(key)) {
         shell.showTallyDetail = toggled(shell.showTallyDetail);
         requestRedraw(session);  // a held screen shows them (or not) at once too
+    } else if (shell.screenMode == Playing && finishMotion(session)) {
+        // any other key ends the cards' motion at once: its end state shows
     } else if (shell.screenMode == Playing && goOnFromWaiting(session)) {
         // any other key goes on from a screen that waits for the player
     } else if (key == SDLK_l && shell.screenMode == Title) {

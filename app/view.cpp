@@ -3,17 +3,20 @@
 // over every one, its steps shown on their own rows while the frame under it stays as it is.
 #include "app/view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
 #include "app/display.h"
 #include "app/loop_counts.h"
+#include "app/presenter.h"
 #include "app/statistics_screen.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/help.h"
+#include "draw/moving.h"
 #include "draw/results.h"
 #include "draw/title.h"
 
@@ -47,6 +50,7 @@ bool humansMove(const Session& session)
 KeptRows underBanner;
 KeptRows bannerShown;
 bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over underBanner
+MovingPicture moving;         // the still picture under the cards that move, and where they were
 
 int bannerTop() { return notifierTopRow(); }
 int screenBottom() { return canvas.screen ? canvas.screen->h : 0; }
@@ -155,9 +159,54 @@ void showScene(Session& session, const Scene& scene)
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
 }
 
+void showMotionFrame(Session& session)
+{
+    Presenter& held = session.presenter;
+    const Presentation& front = held.queue.front();
+    int t = motionTime(session);
+    if (held.redraw || !moving.kept || moving.still.screen != canvas.screen) {
+        // The still picture anew (the motion's first frame, a window uncovered, the tally
+        // lines toggled), then the cards where they now are: the whole frame shown.
+        drawScene(front.scene, session.shell.showTallyDetail == 1);
+        if (session.shell.leaveAsked)
+            drawLeaveQuestion();
+        keepStillPicture(moving);
+        drawMovingFrame(moving, front.motion, t);
+        bannerOnCanvas = false;
+        presentFrame();
+        session.shown.valid = false;
+        return;
+    }
+    // Only what moved: the frame under the banner put back, the cards drawn where they
+    // now are, the banner over them again; the rows that changed (and the banner's) shown.
+    bool banner = bannerOnCanvas || notifierBusy();
+    if (!removeBanner()) {
+        held.redraw = true;
+        showMotionFrame(session);
+        return;
+    }
+    ChangedRows rows = drawMovingFrame(moving, front.motion, t);
+    drawBanner(true);
+    if (banner) {
+        rows.top = rows.top < rows.bottom ? std::min(rows.top, bannerTop()) : bannerTop();
+        rows.bottom = screenBottom();
+    }
+    if (rows.top < rows.bottom)
+        presentCanvasRows(rows.top, rows.bottom);
+}
+
 void refreshFrame(Session& session)
 {
     Presenter& held = session.presenter;
+    if (held.showing && session.shell.screenMode == Playing && motionShowing(session)) {
+        showMotionFrame(session);
+        held.redraw = false;
+        if (holdRunning(session))
+            countHeldStep();
+        else
+            countPass();
+        return;
+    }
     if (held.showing && session.shell.screenMode == Playing) {
         if (held.redraw)
             showScene(session, held.queue.front().scene);
