@@ -73,6 +73,7 @@ struct ShownFrame {
     GameState game;
     ShellState shell;  // its screen mode and every choice of the shell it shows
     int speed;
+    bool motion;
 };
 
 // The run's random source, glibc's rand sequence from seed on every platform, so that a

@@ -33,6 +33,7 @@ bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
+           shown.motion == session.presentation.motion &&
            std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
@@ -89,6 +90,7 @@ void drawScreen(Session& session)
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
         drawTitleSmallButtons(session.keeping.offered);
+        drawMotionRow(session.presentation.motion);
     }
     if (shell.screenMode == Playing) {
         MatchLook look;
@@ -115,7 +117,8 @@ void composeFrame(Session& session)
 {
     drawScreen(session);
     presentFrame();
-    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed};
+    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
+                               session.presentation.motion};
 }
 
 void presentFrame()

@@ -279,6 +279,12 @@ constexpr int LevelLabelX = 170;
 constexpr int LevelValueX = 226;
 constexpr int LevelMarkerX = 164;
 constexpr Area TitleHelpButton = {25, 191, 66, 11};
+// The motion's row, under the small buttons and above the credit line: "Animaciones: S\xed"
+// or "No" in the font, touched anywhere from x 96 to 223 and y 204 to 218, the key
+// marker left of it.
+constexpr Point MotionRowText = {120, 207};
+constexpr Area MotionTouchArea = {96, 204, 128, 15};
+constexpr int MotionMarkerX = 110;
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;

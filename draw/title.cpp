@@ -2,6 +2,7 @@
 #include "draw/title.h"
 
 #include "draw/backdrop.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/controls.h"
 #include "draw/images.h"
@@ -64,7 +65,8 @@ void drawTitleRowMarker(int row)
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2}};
+                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {MotionMarkerX, MotionRowText.y + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
@@ -73,6 +75,15 @@ void drawTitleRowMarker(int row)
         SDL_Rect line = makeRect(marks[row].x + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
+}
+
+void drawMotionRow(bool motion)
+{
+    const char* label = "Animaciones: ";
+    drawText(canvas.screen, label, MotionRowText.x, MotionRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, motion ? "S\xed" : "No", MotionRowText.x + textWidth(label), MotionRowText.y,
+             OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
 }
 
 void drawTitleSmallButtons(bool continueOffered)

@@ -54,11 +54,13 @@ xdrive_key Escape
 xdrive_shot "$work/title-escape.png"
 xdrive_check "Escape closes it, the program still running" same "$work/title-escape.png" "$work/title.png"
 
-# From a match: four players, the pace Lenta (two touches: Normal, Rápida, Lenta).
+# From a match: four players, the pace Lenta (two touches: Normal, Rápida, Lenta), and
+# "Animaciones: No", so that a computer player's move is one held screen that stands still.
 xdrive_touch 160 80
 xdrive_touch 160 80
 xdrive_touch 60 160
 xdrive_touch 60 160
+xdrive_touch 160 210
 xdrive_touch 260 180
 xdrive_idle
 xdrive_shot "$work/match.png"

@@ -3,9 +3,10 @@
 # turno" in the human's panel), the hint's control (the capture's table cards shaded,
 # its hand card framed in gold, then played), a capture tried with cards that do not make
 # fifteen ("No suman quince.", the selection kept), Escape once then a touch elsewhere
-# (the match as it was), Escape twice (the title), and the pace: with "Rápida" a
-# computer player's move is held half as long as with "Normal" (the lengths the program
-# gives its held screens, and the held steps of its loop, fewer).
+# (the match as it was), Escape twice (the title), and the pace: with "Rápida" the deal
+# and a computer player's move are held half as long as with "Normal" (the lengths the
+# program gives its held screens and motions, and the held steps of its loop, fewer);
+# the deal's cards move (shots taken while it lasts differ).
 # Usage: match_controls_e2e.sh GAME_BINARY REPOSITORY
 set -euo pipefail
 game=$1
@@ -33,6 +34,7 @@ message_at() { # SHOT X Y
 question_shown() { [ "$(xdrive_count "$1" 64 92 190 40 "$body")" -gt 3000 ]; }
 your_turn() { [ "$(xdrive_count "$1" 54 189 32 8 "$yellow_label")" -gt 20 ]; }
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+differ() { ! same "$1" "$2"; }
 # Pixels that differ between two shots within a rectangle.
 differing() { # SHOT SHOT X Y W H
   compare -metric AE "$1[${5}x${6}+${3}+${4}]" "$2[${5}x${6}+${3}+${4}]" null: 2>&1 || true
@@ -64,7 +66,9 @@ hold_counts 0 "$work/normal"
 hold_counts 1 "$work/fast"   # one touch: Normal becomes Rápida
 read -r normal_start normal_round normal_steps <"$work/normal"
 read -r fast_start fast_round fast_steps <"$work/fast"
-xdrive_check "Normal: the computer's opening move is held 1500 ms (got $normal_start)" test "$normal_start" = 1500
+# The deal's 1.5 s and the computer's opening move's 1.5 s.
+xdrive_check "Normal: the deal and the computer's opening move take 3000 ms (got $normal_start)" \
+  test "$normal_start" = 3000
 xdrive_check "Rápida: half as long ($fast_start against $normal_start)" test $((2 * fast_start)) = "$normal_start"
 normal_delta=$((normal_round - normal_start)) fast_delta=$((fast_round - fast_start))
 xdrive_check "Rápida: the human's move and the answer held half as long ($fast_delta ms against $normal_delta ms)" \
@@ -73,7 +77,15 @@ xdrive_check "and the loop ran fewer held steps ($fast_steps against $normal_ste
 
 # The controls, with short holds but long enough to catch a message (100 steps of 30 ms).
 MORLAVIA_HOLD_MS=30 xdrive_start_game "$game" "$repo/resources"
-xdrive_touch 260 180
+# The deal (4.5 s at 30 ms steps): its cards fly from the dealer's deck, so that shots
+# taken one after another while it lasts differ.
+xdrive_press 260 180
+xdrive_holding
+xdrive_shot "$work/dealing-1.png"
+xdrive_shot "$work/dealing-2.png"
+xdrive_shot "$work/dealing-3.png"
+xdrive_check "the deal's cards move: three shots, three frames" \
+  eval 'differ "$work/dealing-1.png" "$work/dealing-2.png" && differ "$work/dealing-2.png" "$work/dealing-3.png"'
 xdrive_idle
 xdrive_shot "$work/turn.png"
 xdrive_check "the human's panel says \"Tu turno\"" your_turn "$work/turn.png"
