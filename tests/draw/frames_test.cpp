@@ -70,6 +70,7 @@ protected:
     {
         ScreenTest::SetUp();
         forgetKeptDrawings();
+        session.presentation.motion = true;  // the title as a new player sees it: "Animaciones: S\xed"
     }
     void TearDown() override
     {
@@ -129,9 +130,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "1f270a7113345968", "title, with the Logros, Estadisticas and Ayuda buttons, the pace and the level");
+    expectFrame(compose, "727bd42434d35afe", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and Animaciones");
     session.keeping.offered = true;
-    expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
+    expectFrame(compose, "7c3b0b35253ca528", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -200,9 +201,10 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.helpPage = 1;
     expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
     resetForTest();
+    session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "926cf7c49820a427", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
