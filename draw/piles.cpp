@@ -88,6 +88,13 @@ void drawRivalCounterBoxes(const GameState& state)
                          LeftRivalCounterBox.height));
 }
 
+int rivalCardUnderBox(const GameSettings& settings, int seat)
+{
+    if (settings.playerCount != 4)
+        return -1;
+    return seat == 1 ? 0 : seat == 3 ? HandSlots - 1 : -1;  // the right rival's first, the left one's last
+}
+
 void drawRivalShownFaces(const GameState& state)
 {
     if (state.settings.playerCount != 4)
