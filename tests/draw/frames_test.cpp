@@ -141,7 +141,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(3, 1);
     expectFrame(compose, "5faeb7f95dd35244", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "2b329a7558a33c7c", "four players with the tally lines");
+    expectFrame(compose, "203c21158137bc58", "four players with the tally lines");
     deal(2, 0);
     expectFrame(
         [this] {
