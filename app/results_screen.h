@@ -2,7 +2,7 @@
 // screen, it waits for the player's choice: the same match again, or the title.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 
@@ -10,6 +10,6 @@
 // "Volver al título" goes back to the title. Elsewhere it does nothing.
 void handleResultsTouch(Session& session);
 // Return, the keypad's Enter or Space play again; Escape goes back to the title.
-void handleResultsKey(Session& session, SDLKey key);
+void handleResultsKey(Session& session, int key);
 // Back to the title from the results (Escape, the console's Start button).
 void leaveResults(Session& session);

@@ -76,30 +76,58 @@ void changeRow(Session& session, int row, bool back)
     }
 }
 
+// "Jugar": a new match at once, unless a match is kept to be continued: then the question
+// first, whether to give it up.
+void play(Session& session)
+{
+    if (session.keeping.offered) {
+        session.shell.leaveAsked = 1;
+        return;
+    }
+    beginMatch(session);
+}
+
+// The question's answer: yes gives the kept match up for a new one; no leaves it, and its
+// statistics, as they were.
+void answer(Session& session, bool giveUp)
+{
+    session.shell.leaveAsked = 0;
+    if (giveUp)
+        beginMatch(session);
+}
+
 } // namespace
 
-void handleTitleKey(Session& session, SDLKey key)
+bool answerTitleQuestion(Session& session, int key)
+{
+    if (!session.shell.leaveAsked)
+        return false;
+    answer(session, key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'));
+    return true;
+}
+
+void handleTitleKey(Session& session, int key)
 {
     ShellState& shell = session.shell;
     // The first key only shows where the marker stands (the players row) unless it changes that row.
     bool chosen = shell.titleRow >= 0;
     int row = chosen ? shell.titleRow : 0;
     switch (key) {
-    case SDLK_UP:
+    case KeyUp:
         shell.titleRow = chosen ? (row + TitleRows - 1) % TitleRows : 0;
         break;
-    case SDLK_DOWN:
+    case KeyDown:
         shell.titleRow = chosen ? (row + 1) % TitleRows : 0;
         break;
-    case SDLK_LEFT:
-    case SDLK_RIGHT:
-    case SDLK_SPACE:
+    case KeyLeft:
+    case KeyRight:
+    case KeySpace:
         shell.titleRow = row;
-        changeRow(session, row, key == SDLK_LEFT);
+        changeRow(session, row, key == KeyLeft);
         break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        beginMatch(session);
+    case KeyReturn:
+    case KeyKeypadEnter:
+        play(session);
         break;
     default:
         break;
@@ -111,10 +139,14 @@ void handleTitleTouch(Session& session)
     ShellState& shell = session.shell;
     GameSettings& settings = session.game.settings;
     int x = shell.pointerX, y = shell.pointerY;
+    if (shell.leaveAsked) {
+        answer(session, contains(LeaveYesButton, x, y));  // any touch but on "Sí" is a no
+        return;
+    }
     if (contains(ExitTouchArea, x, y))
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))
-        beginMatch(session);
+        play(session);
     if (contains(AchievementsTouchArea, x, y))
         openAchievementsList(shell);
     if (contains(StatisticsButtonArea, x, y))
@@ -134,5 +166,5 @@ void handleTitleTouch(Session& session)
     if (contains(MotionTouchArea, x, y))
         session.presentation.motion = !session.presentation.motion;
     if (contains(TitleHelpButton, x, y))
-        openHelp(session, SDL_GetTicks());
+        openHelp(session, session.passTime);
 }

@@ -71,6 +71,20 @@ void drawResults(const ResultsTexts& texts, int winningSide)
     drawButton(PlayAgainWord, PlayAgainButton, GreenButton);
 }
 
+// A yes-or-no question in its box: one line, or two closer together.
+void drawYesNoQuestion(const char* first, const char* second)
+{
+    drawDarkBox(rectOf(LeaveQuestionBox));
+    if (second) {
+        drawCentred(first, LeaveQuestionBox.top + 3, 255, 255, 255);
+        drawCentred(second, LeaveQuestionBox.top + 15, 255, 255, 255);
+    } else {
+        drawCentred(first, LeaveQuestionBox.top + 8, 255, 255, 255);
+    }
+    drawButton(YesWord, LeaveYesButton, RedButton);
+    drawButton(NoWord, LeaveNoButton, GreenButton);
+}
+
 } // namespace
 
 void drawResultsScreen(const GameState& state, int winningSide, int hands)
@@ -89,8 +103,10 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands)
 
 void drawLeaveQuestion()
 {
-    drawDarkBox(rectOf(LeaveQuestionBox));
-    drawCentred(LeaveQuestion, LeaveQuestionBox.top + 8, 255, 255, 255);
-    drawButton(YesWord, LeaveYesButton, RedButton);
-    drawButton(NoWord, LeaveNoButton, GreenButton);
+    drawYesNoQuestion(LeaveQuestion, nullptr);
+}
+
+void drawNewMatchQuestion()
+{
+    drawYesNoQuestion(NewMatchQuestion, KeptMatchLost);
 }

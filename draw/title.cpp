@@ -86,6 +86,11 @@ void drawMotionRow(bool motion)
              OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
 }
 
+void drawTitleWarning(const char* text)
+{
+    drawText(canvas.screen, text, 160 - textWidth(text) / 2, TitleWarningY, 255, 212, 56);
+}
+
 void drawTitleSmallButtons(bool continueOffered)
 {
     drawButton("Estad\xedsticas", StatisticsButtonArea, BlueButton);  // Latin-1 i with an acute accent

@@ -117,12 +117,12 @@ TEST_F(MotionTest, AKeyOrATouchEndsTheMotionAndPlaysNothing)
         pass();
         if (byTouch) {
             Area hand = handTouchArea(0);
-            dispatchEvent(session, touchRelease(hand.left + 5, hand.top + 30));
+            dispatchSdl(session, touchRelease(hand.left + 5, hand.top + 30));
         } else {
             SDL_Event key{};
             key.type = SDL_KEYDOWN;
             key.key.keysym.sym = SDLK_SPACE;
-            dispatchEvent(session, key);
+            dispatchSdl(session, key);
         }
         EXPECT_FALSE(motionShowing(session));
         now += 1000 / 60;
@@ -154,7 +154,7 @@ TEST_F(MotionTest, AMatchStartsWithItsDealAndATouchDuringItOnlyEndsIt)
         ASSERT_TRUE(motionShowing(session));
         int held = handCardCount(game, 0);
         Area hand = handTouchArea(1);
-        dispatchEvent(session, touchRelease(hand.left + 5, hand.top + 30));
+        dispatchSdl(session, touchRelease(hand.left + 5, hand.top + 30));
         EXPECT_EQ(handCardCount(game, 0), held) << "nothing played";
         EXPECT_TRUE(session.presenter.queue.empty() || front().kind != Presentation::Kind::Move ||
                     front().motion.count != 3 * players + 4)

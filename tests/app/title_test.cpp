@@ -35,14 +35,6 @@ protected:
     }
 };
 
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 } // namespace
 
 TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
@@ -146,18 +138,18 @@ TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
     EXPECT_EQ(speeds, "2012");
     touchAt(50, 195);
     ASSERT_EQ(shell.screenMode, Help);
-    dispatchEvent(session, touchRelease(160, 100));
+    dispatchSdl(session, touchRelease(160, 100));
     EXPECT_EQ(shell.screenMode, Title) << "a touch outside the help's controls goes back";
 }
 
-// "Animaciones" turns the cards' motion on and off from its own row under the small
-// buttons; the row is the only thing the title gains: every other pixel is the title's
+// "Animaciones" turns the cards' motion on and off from its own row left of the credit
+// line; the row is the only thing the title gains: every other pixel is the title's
 // as it was.
 TEST_F(TitleTest, TheMotionRowTurnsMotionOnAndOffAndMovesNothingElse)
 {
     struct Case { int x, y; bool turns; } cases[] = {
-        {96, 204, true}, {223, 218, true}, {160, 210, true}, {95, 210, false},
-        {224, 210, false}, {160, 203, false}, {160, 219, false},
+        {0, 216, true}, {139, 239, true}, {60, 225, true}, {140, 225, false},
+        {60, 215, false}, {200, 225, false}, {50, 205, false},
     };
     for (const Case& c : cases) {
         resetForTest();
@@ -247,7 +239,7 @@ TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer
     // on the points row: the points option changes, the players option does not.
     shell.pointerX = 160;
     shell.pointerY = 80;
-    dispatchEvent(session, touchRelease(160, 110));
+    dispatchSdl(session, touchRelease(160, 110));
     EXPECT_EQ(game.settings.playerCount, 2);
     EXPECT_EQ(game.settings.targetScore, 11);
     EXPECT_EQ(shell.pointerY, 110);
@@ -274,7 +266,7 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (Case& c : cases) {
         resetForTest();
         shell.screenMode = c.mode;
-        dispatchEvent(session, c.event);
+        dispatchSdl(session, c.event);
         EXPECT_EQ(shell.quitRequested, c.quit) << c.name;
         EXPECT_EQ(shell.screenMode, c.mode2) << c.name;
         EXPECT_EQ(shell.showTallyDetail, c.detail) << c.name;
@@ -285,27 +277,27 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (int mode : {Title, AchievementsList, Results}) {
         resetForTest();
         shell.screenMode = mode;
-        dispatchEvent(session, start);
+        dispatchSdl(session, start);
         EXPECT_EQ(shell.screenMode, Title);
         EXPECT_EQ(shell.quitRequested, 0);
     }
     // In a match the Start button asks first, as Escape does, and leaves at the second.
     resetForTest();
     shell.screenMode = Playing;
-    dispatchEvent(session, start);
+    dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(shell.leaveAsked, 1);
-    dispatchEvent(session, start);
+    dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Title);
     EXPECT_EQ(shell.quitRequested, 0);
     SDL_Event close{};
     close.type = SDL_QUIT;
     resetForTest();
     shell.screenMode = Playing;
-    dispatchEvent(session, close);
+    dispatchSdl(session, close);
     EXPECT_EQ(shell.quitRequested, 1);
     shell.showTallyDetail = 5;
-    dispatchEvent(session, keyDown(SDLK_KP_PLUS));
+    dispatchSdl(session, keyDown(SDLK_KP_PLUS));
     EXPECT_EQ(shell.showTallyDetail, 0);
 }
 
@@ -338,7 +330,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     for (const Case& c : cases) {
         resetForTest();
         for (SDLKey key : c.keys)
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
         EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
@@ -349,9 +341,9 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         resetForTest();
         session.presentation.motion = true;
         for (SDLKey key : {SDLK_UP, SDLK_UP, change})
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_FALSE(session.presentation.motion);
-        dispatchEvent(session, keyDown(change));
+        dispatchSdl(session, keyDown(change));
         EXPECT_TRUE(session.presentation.motion);
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
@@ -365,7 +357,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     for (const SpeedCase& c : speeds) {
         resetForTest();
         for (SDLKey key : c.keys)
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_EQ(session.presentation.speed, c.speed);
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
@@ -373,7 +365,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     resetForTest();
     shell.screenMode = Playing;
     for (SDLKey key : {SDLK_DOWN, SDLK_RIGHT, SDLK_SPACE, SDLK_LEFT, SDLK_RETURN})
-        dispatchEvent(session, keyDown(key));
+        dispatchSdl(session, keyDown(key));
     EXPECT_EQ(optionsState(), "2/31/2/0/0/1/1");
     EXPECT_EQ(shell.titleRow, -1);
 }

@@ -60,7 +60,7 @@ xdrive_touch 160 80
 xdrive_touch 160 80
 xdrive_touch 60 160
 xdrive_touch 60 160
-xdrive_touch 160 210
+xdrive_touch 60 225
 xdrive_touch 260 180
 xdrive_idle
 xdrive_shot "$work/match.png"
