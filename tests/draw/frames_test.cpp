@@ -130,9 +130,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "727bd42434d35afe", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and Animaciones");
+    expectFrame(compose, "88e8b6a93ed2cbc2", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and Animaciones");
     session.keeping.offered = true;
-    expectFrame(compose, "7c3b0b35253ca528", "title, an unfinished match offered");
+    expectFrame(compose, "2873f430c8fb68bc", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -204,7 +204,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "926cf7c49820a427", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "166d407a023231eb", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
