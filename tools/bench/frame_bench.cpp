@@ -379,13 +379,15 @@ void startCapture(int players)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, session.random);
+    startMatch(state, NoEvents, openingDeal(session.random, players));
     EventSink sink{watchCaptures, &watch};
     watch.before = state;
     while (!watch.found) {
-        TurnStop stop = advanceToMove(state, sink, session.random);
+        TurnStop stop = advanceToMove(state, sink);
         if (stop == TurnStop::MatchOver)
-            startMatch(state, NoEvents, session.random);
+            startMatch(state, NoEvents, openingDeal(session.random, players));
+        else if (stop == TurnStop::DealDue)
+            dealNextHand(state, sink, nextDeal(state, session.random));
         else if (stop == TurnStop::PlayerToMove)
             applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
     }
