@@ -76,7 +76,8 @@ void beginMatch(Session& session)
     session.shell.hintSlot = -1;
     session.matchOver = false;
     presentFrom(session);
-    startMatch(session.game, sessionSink(session), session.random);
+    // The program's deals come from the C library's rand, seeded once at start-up.
+    startMatch(session.game, sessionSink(session), openingDeal(session.random, settings.playerCount));
     seatComputerPlayers(session);
     continueMatch(session);
 }

@@ -2,7 +2,6 @@
 // match again through the rules, every deal and every move checked on the way.
 #include "app/saved_match.h"
 
-#include <utility>
 #include <vector>
 
 #include "game/moves.h"
@@ -196,24 +195,6 @@ bool parseLines(const std::vector<Words>& lines, MatchLines& out, std::string& w
 
 // ---- Playing the match again ----
 
-// The exchanges that bring a deck built in order into the order `deal` holds: the i-th
-// brings the i-th card into place; every exchange after them changes nothing.
-std::vector<std::pair<int, int>> exchangesBringing(const Deck& deal)
-{
-    int order[DeckSize];
-    for (int i = 0; i < DeckSize; ++i)
-        order[i] = i;
-    std::vector<std::pair<int, int>> exchanges;
-    for (int i = 0; i < DeckSize; ++i) {
-        int wanted = cardIndex(deal.cards[i]), at = i;
-        while (order[at] != wanted)
-            ++at;
-        std::swap(order[i], order[at]);
-        exchanges.emplace_back(i, at);
-    }
-    return exchanges;
-}
-
 struct Replay {
     explicit Replay(const MatchLines& lines) : file(lines) {}
     const MatchLines& file;
@@ -221,11 +202,6 @@ struct Replay {
     MatchRecord record;
     std::string problem;   // the first thing found wrong
     size_t next = 0;       // the current hand's next token
-    // The deal in the making: which hand's deck, and the random numbers drawn for it.
-    bool openerDue = false;
-    size_t dealing = 0;
-    long draws = 0;
-    std::vector<std::pair<int, int>> exchanges;
 
     void fail(const std::string& why)
     {
@@ -238,41 +214,9 @@ struct Replay {
     bool lastHand() const { return hand() + 1 >= file.hands.size(); }
 };
 
-void prepareDeal(Replay& r, size_t hand)
+HandDeal dealOf(const HandLines& hand)
 {
-    r.dealing = hand;
-    r.draws = 0;
-    if (hand < r.file.hands.size())
-        r.exchanges = exchangesBringing(r.file.hands[hand].deal);
-}
-
-// The rules' randomness, played back: the first hand's opener, then for each hand the
-// exchanges that shuffle the deck into the order it was dealt in.
-int replayedRandom(void* context)
-{
-    Replay& r = *static_cast<Replay*>(context);
-    if (r.openerDue) {
-        r.openerDue = false;
-        return r.file.hands[0].opener;
-    }
-    if (r.dealing >= r.file.hands.size()) {
-        r.fail("the moves end a hand that has no next one");
-        return 0;
-    }
-    size_t exchange = static_cast<size_t>(r.draws / 2);
-    bool second = r.draws % 2 == 1;
-    r.draws += 1;
-    if (exchange >= r.exchanges.size())
-        return 0;
-    return second ? r.exchanges[exchange].second : r.exchanges[exchange].first;
-}
-
-bool sameDeal(const Deck& dealt, const Deck& wanted)
-{
-    for (int i = 0; i < DeckSize; ++i)
-        if (!sameCard(dealt.cards[i], wanted.cards[i]))
-            return false;
-    return true;
+    return HandDeal{hand.deal, hand.opener};
 }
 
 void replayedEvent(void* context, const GameState& state, const GameEvent& event)
@@ -280,56 +224,32 @@ void replayedEvent(void* context, const GameState& state, const GameEvent& event
     Replay& r = *static_cast<Replay*>(context);
     recordEvent(r.record, state, event);
     switch (event.kind) {
-    case EventKind::MatchStarted:
-        r.openerDue = true;
-        prepareDeal(r, 0);
-        break;
     case EventKind::HandEnd:
         if (r.tokensLeft())
             r.fail("hand " + std::to_string(r.hand() + 1) + " ends before all its moves are played");
-        if (event.player < 0)
-            prepareDeal(r, r.dealing + 1);
         break;
-    case EventKind::HandDealt: {
+    case EventKind::HandDealt:
         r.next = 0;
-        size_t hand = r.hand();
-        if (hand != r.dealing || hand >= r.file.hands.size() || !sameDeal(state.deck, r.file.hands[hand].deal) ||
-            state.currentPlayer != r.file.hands[hand].opener)
-            r.fail("hand " + std::to_string(hand + 1) + " was not dealt as the file says");
         break;
-    }
     default:
         break;
     }
 }
 
-bool isLegal(const GameState& state, const Move& move)
+// The next hand, dealt as the file says: its opener must be the one the rules pass the
+// opening to.
+void dealFilesNextHand(Replay& r, const EventSink& sink)
 {
-    for (const Move& legal : legalMoves(state))
-        if (legal == move)
-            return true;
-    return false;
-}
-
-// A steal takes table cards worth fifteen that hold the card laid last.
-bool isLegalSteal(const GameState& state, SlotMask taken)
-{
-    int laid = state.lastLaidSlot;
-    if (taken == 0 || laid < 0 || laid >= TableSlots || ((taken >> laid) & 1u) == 0)
-        return false;
-    int sum = 0;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if ((taken >> slot) & 1u) {
-            if (!isOccupied(state.table.slots[slot]))
-                return false;
-            sum += cardValue(state.table.slots[slot]);
-        }
-    return sum == CaptureSum;
+    size_t hand = r.record.hands.size();
+    if (hand >= r.file.hands.size())
+        r.fail("the moves end a hand that has no next one");
+    else if (!dealNextHand(r.state, sink, dealOf(r.file.hands[hand])))
+        r.fail("hand " + std::to_string(hand + 1) + " was not dealt as the file says");
 }
 
 void playToken(Replay& r, const EventSink& sink, const Move& move)
 {
-    if (!isLegal(r.state, move)) {
+    if (!isLegalMove(r.state, move)) {
         r.fail("a move of hand " + std::to_string(r.hand() + 1) + " is not one its player could make");
         return;
     }
@@ -359,11 +279,11 @@ void replayPlayersTurn(Replay& r, const EventSink& sink)
 void replayComputersTurn(Replay& r, const EventSink& sink)
 {
     while (r.tokensLeft() && r.tokens()[r.next].kind == Token::Kind::Steal && r.problem.empty()) {
-        SlotMask taken = r.tokens()[r.next++].move.taken;
-        if (!isLegalSteal(r.state, taken))
+        Move steal = r.tokens()[r.next++].move;
+        if (!isLegalMove(r.state, steal))
             r.fail("a steal of hand " + std::to_string(r.hand() + 1) + " is not one its player could make");
         else
-            applyMove(r.state, sink, stealOf(taken));
+            applyMove(r.state, sink, steal);
     }
     if (!r.tokensLeft() || !r.problem.empty())
         return;
@@ -377,28 +297,26 @@ void replayComputersTurn(Replay& r, const EventSink& sink)
 // Where the file leaves the match: the player to move (whose hand the rules fill first,
 // as before the player's turn; or whose turn never comes, the last card played deciding
 // the match), or a computer player right after the player's move, or a hand just dealt.
-bool leaveWhereTheFileEnds(Replay& r, const EventSink& sink, const RandomSource& random)
+bool leaveWhereTheFileEnds(Replay& r, const EventSink& sink)
 {
     if (r.state.currentPlayer != 0)
         return true;
-    TurnStop stop = advanceToMove(r.state, sink, random);
-    if (stop == TurnStop::HandDealt || !r.problem.empty())
-        r.fail("the file ends where no player is to move");
+    if (advanceToMove(r.state, sink) == TurnStop::DealDue)
+        r.fail("the moves end a hand that has no next one");
     return r.problem.empty();
 }
 
 bool replay(Replay& r)
 {
     EventSink sink{replayedEvent, &r};
-    RandomSource random{replayedRandom, &r};
     applyOptions(r.file.options, r.state.settings);
-    startMatch(r.state, sink, random);
+    startMatch(r.state, sink, dealOf(r.file.hands[0]));
     bool handJustDealt = true;
     while (r.problem.empty()) {
         if (!r.tokensLeft() && r.lastHand())
-            return handJustDealt || leaveWhereTheFileEnds(r, sink, random);
+            return handJustDealt || leaveWhereTheFileEnds(r, sink);
         handJustDealt = false;
-        TurnStop stop = advanceToMove(r.state, sink, random);
+        TurnStop stop = advanceToMove(r.state, sink);
         if (!r.problem.empty())
             break;
         if (stop == TurnStop::MatchOver) {
@@ -406,7 +324,8 @@ bool replay(Replay& r)
                 r.fail("the match ends before the file does");
             return r.problem.empty();
         }
-        if (stop == TurnStop::HandDealt) {
+        if (stop == TurnStop::DealDue) {
+            dealFilesNextHand(r, sink);
             handJustDealt = true;
             continue;
         }

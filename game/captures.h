@@ -36,7 +36,7 @@ Capture findBestCapture(const GameState& state, int player);
 bool hasCapture(const GameState& state, int player);
 // The first set of table cards worth 15 that holds the last laid card, or 0.
 SlotMask findSteal(const GameState& state);
-// Every set of table cards worth exactly sum (1-14), each once, in a fixed order.
+// Every set of table cards worth exactly sum (1-15), each once, in a fixed order.
 std::vector<SlotMask> setsWorth(const GameState& state, int sum);
 // The same sets, in the same order, each handed to a visitor as it is found: nothing is
 // allocated (the searches of the computer players list moves this way).

@@ -37,15 +37,6 @@ void buildDeck(Deck& deck)
         }
 }
 
-void shuffleDeck(Deck& deck, const RandomSource& random)
-{
-    for (int i = 0; i < ShuffleExchanges; ++i) {
-        int a = nextRandom(random) % DeckSize;
-        int b = nextRandom(random) % DeckSize;
-        std::swap(deck.cards[a], deck.cards[b]);
-    }
-}
-
 // Three consecutive deck cards to every seated player, in turn order from currentPlayer.
 void dealThreeEach(GameState& state)
 {
@@ -69,13 +60,36 @@ void dealTable(GameState& state)
 
 } // namespace
 
-void newHand(GameState& state, const RandomSource& random)
+Deck shuffledDeck(const RandomSource& random)
+{
+    Deck deck{};
+    buildDeck(deck);
+    for (int i = 0; i < ShuffleExchanges; ++i) {
+        int a = nextRandom(random) % DeckSize;
+        int b = nextRandom(random) % DeckSize;
+        std::swap(deck.cards[a], deck.cards[b]);
+    }
+    deck.nextCard = 0;
+    return deck;
+}
+
+bool isWholeDeck(const Deck& deck)
+{
+    bool seen[DeckSize] = {};
+    for (const Card& c : deck.cards) {
+        if (!isOccupied(c) || c.rank < 0 || c.rank >= RankCount || c.selected != 0 || seen[cardIndex(c)])
+            return false;
+        seen[cardIndex(c)] = true;
+    }
+    return true;
+}
+
+void newHand(GameState& state, const Deck& deck)
 {
     state.handStart = 1;
     clearTableAndHands(state);
     clearHandCounters(state);
-    buildDeck(state.deck);
-    shuffleDeck(state.deck, random);
+    state.deck = deck;
     state.deck.nextCard = 0;
     state.lastLaidSlot = NoSlot;
     state.humanDealTakes = 0;

@@ -1,14 +1,26 @@
-// The deck and the deals: a new match, a new hand, three more cards each, and what the
-// last deal of a hand asks of its dealer.
+// The deck and the deals: a hand's deal as a value, the program's shuffle that makes one,
+// a new hand, three more cards each, and what the last deal of a hand asks of its dealer.
 #pragma once
 
 #include "game/random.h"
 #include "game/state.h"
 #include "game/events.h"
 
-// Starts a hand: clears table, hands and per-hand counters, shuffles, and deals three
-// cards to every player from currentPlayer on, then four to the table.
-void newHand(GameState& state, const RandomSource& random);
+// A hand's deal, as the rules receive it: the 40 cards in the order they are dealt, and
+// the player who opens the hand.
+struct HandDeal {
+    Deck deck;   // its cards; nextCard is not read (dealing starts at the first)
+    int opener;
+};
+
+// The deck built in suit and rank order and shuffled by 10000 exchanges of two positions
+// drawn from random (the program's C library rand: a seed gives the same cards).
+Deck shuffledDeck(const RandomSource& random);
+// Whether deck holds each of the 40 cards once, none highlighted.
+bool isWholeDeck(const Deck& deck);
+// Starts a hand with deck as dealt: clears table, hands and per-hand counters, and deals
+// three cards to every player from currentPlayer on, then four to the table.
+void newHand(GameState& state, const Deck& deck);
 // Deals three more cards to every player from currentPlayer on, and reports it
 // (CardsDealt, with lastDeal when the deck is now empty).
 void refillHands(GameState& state, const EventSink& sink);

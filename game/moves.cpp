@@ -25,6 +25,41 @@ void visitCapture(void* context, SlotMask taken)
     lister.count += 1;
 }
 
+// The sets worth fifteen that hold the last laid card, handed on as steals.
+struct StealLister {
+    const MoveVisitor& visitor;
+    int laidSlot;
+};
+
+void visitSteal(void* context, SlotMask taken)
+{
+    StealLister& lister = *static_cast<StealLister*>(context);
+    if ((taken >> lister.laidSlot) & 1u)
+        lister.visitor.visit(lister.visitor.context, stealOf(taken));
+}
+
+// A laid card taken since leaves its slot empty (a card laid after it would be the last
+// laid one): then there is nothing to steal.
+void forEachSteal(const GameState& state, const MoveVisitor& visitor)
+{
+    int laid = state.lastLaidSlot;
+    if (laid < 0 || laid >= TableSlots || !isOccupied(state.table.slots[laid]))
+        return;
+    StealLister lister{visitor, laid};
+    forEachSetWorth(state, CaptureSum, SetVisitor{visitSteal, &lister});
+}
+
+struct MoveFinder {
+    Move wanted;
+    bool found;
+};
+
+void findMove(void* context, const Move& move)
+{
+    MoveFinder& finder = *static_cast<MoveFinder*>(context);
+    finder.found = finder.found || move == finder.wanted;
+}
+
 void appendMove(void* context, const Move& move)
 {
     static_cast<std::vector<Move>*>(context)->push_back(move);
@@ -63,8 +98,16 @@ std::vector<Move> legalMoves(const GameState& state)
     return moves;
 }
 
+bool isLegalMove(const GameState& state, const Move& move)
+{
+    MoveFinder finder{move, false};
+    forEachLegalMove(state, MoveVisitor{findMove, &finder});
+    return finder.found;
+}
+
 void forEachLegalMove(const GameState& state, const MoveVisitor& visitor)
 {
+    forEachSteal(state, visitor);
     const Hand& hand = state.hands[state.currentPlayer];
     int captures = 0;
     for (int slot = 0; slot < HandSlots; ++slot)

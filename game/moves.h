@@ -8,11 +8,14 @@
 #include "game/events.h"
 #include "game/state.h"
 
-// Every move the player to move may make with a hand card: each capture worth fifteen,
-// and each card laid. On a full table a card cannot be laid: only captures are allowed,
-// and when no capture exists each card goes to its player's own pile instead. (A steal is
-// offered by findSteal, before the turn proper.)
+// Every move the player to move may make: first each steal (a set of table cards worth
+// fifteen that holds the card laid last, before the turn proper; taking it leaves the
+// turn with the stealer), then with a hand card each capture worth fifteen, and each card
+// laid. On a full table a card cannot be laid: only captures are allowed, and when no
+// capture exists each card goes to its player's own pile instead.
 std::vector<Move> legalMoves(const GameState& state);
+// Whether move is one of them.
+bool isLegalMove(const GameState& state, const Move& move);
 // The same moves, in the same order, each handed to a visitor: nothing is allocated.
 struct MoveVisitor {
     void (*visit)(void* context, const Move& move);

@@ -79,6 +79,8 @@ struct GameState {
     int humanDealTakes;    // cards the human took since the last deal (achievement 11)
     int humanMatchSweeps;  // the human's sweeps over the match (achievement 7)
     int humanReady;        // 0 only while a human move is being resolved
+    int dealDue;           // 1 once a hand is scored and the match goes on, until the next
+                           //   hand is dealt from the deal the rules are given
 };
 
 // The start-up state: two players, target 31, the simple rules, the normal level, every

@@ -1,7 +1,7 @@
 // The turn driver: a match started, and whenever the current player's hand is empty the
-// deal is over: deal again, or end the hand, score it and maybe the match, or deal the
-// next hand, whose dealer's sweep (the four table cards worth fifteen go to the dealer)
-// is part of its deal. The seats' players are asked for their moves in turn until a seat
+// deal is over: deal again, or end the hand, score it and maybe the match, then deal the
+// next hand from the deal given, whose dealer's sweep (the four table cards worth fifteen
+// go to the dealer) is part of its deal. The seats' players are asked for their moves in turn until a seat
 // answered by input is to play.
 #include "game/turns.h"
 
@@ -39,8 +39,8 @@ void takeDealtTable(GameState& state, const EventSink& sink)
     reportEarned(sink, state, earned);
 }
 
-// The last deal has been played: score the hand, then end the match or deal anew.
-TurnStop endHand(GameState& state, const EventSink& sink, const RandomSource& random)
+// The last deal has been played: score the hand, then end the match or ask for a deal.
+TurnStop endHand(GameState& state, const EventSink& sink)
 {
     Earned earned{};
     checkCleanDeal(state, earned);
@@ -64,28 +64,61 @@ TurnStop endHand(GameState& state, const EventSink& sink, const RandomSource& ra
         reportEarned(sink, state, earned);
         return TurnStop::MatchOver;
     }
-    // The finished hand's opener deals the next one, which the following player opens.
-    newHand(state, random);
-    advanceTurn(state);
-    reportHandDealt(state, sink);
-    takeDealerSweep(state, sink);
-    return TurnStop::HandDealt;
+    state.dealDue = 1;  // this hand is not scored again
+    return TurnStop::DealDue;
 }
 
 } // namespace
 
-void startMatch(GameState& state, const EventSink& sink, const RandomSource& random)
+HandDeal openingDeal(const RandomSource& random, int playerCount)
+{
+    HandDeal deal;
+    deal.opener = nextRandom(random) % playerCount;
+    deal.deck = shuffledDeck(random);
+    return deal;
+}
+
+HandDeal nextDeal(const GameState& state, const RandomSource& random)
+{
+    return HandDeal{shuffledDeck(random), nextOpener(state)};
+}
+
+int nextOpener(const GameState& state)
+{
+    return (state.currentPlayer + 1) % state.settings.playerCount;
+}
+
+void startMatch(GameState& state, const EventSink& sink, const HandDeal& deal)
 {
     state.humanMatchSweeps = 0;
+    state.dealDue = 0;
     for (int player = 0; player < state.settings.playerCount; ++player)
         state.tallies[player].total = 0;
     GameEvent started;
     started.kind = EventKind::MatchStarted;
     reportEvent(sink, state, started);
-    state.currentPlayer = nextRandom(random) % state.settings.playerCount;
-    newHand(state, random);
+    state.currentPlayer = deal.opener;
+    newHand(state, deal.deck);
     reportHandDealt(state, sink);
     takeDealerSweep(state, sink);
+}
+
+bool dealIsDue(const GameState& state)
+{
+    return state.dealDue == 1;
+}
+
+bool dealNextHand(GameState& state, const EventSink& sink, const HandDeal& deal)
+{
+    if (!dealIsDue(state) || deal.opener != nextOpener(state) || !isWholeDeck(deal.deck))
+        return false;
+    // The finished hand's opener deals the next one, which the following player opens.
+    state.dealDue = 0;
+    newHand(state, deal.deck);
+    advanceTurn(state);
+    reportHandDealt(state, sink);
+    takeDealerSweep(state, sink);
+    return true;
 }
 
 void takeDealerSweep(GameState& state, const EventSink& sink)
@@ -95,11 +128,13 @@ void takeDealerSweep(GameState& state, const EventSink& sink)
     state.handStart = 0;
 }
 
-TurnStop advanceToMove(GameState& state, const EventSink& sink, const RandomSource& random)
+TurnStop advanceToMove(GameState& state, const EventSink& sink)
 {
+    if (dealIsDue(state))
+        return TurnStop::DealDue;
     if (handCardCount(state, state.currentPlayer) == 0) {
         if (state.deck.nextCard >= DeckSize)
-            return endHand(state, sink, random);
+            return endHand(state, sink);
         Earned earned{};
         checkCleanDeal(state, earned);
         reportEarned(sink, state, earned);
@@ -134,7 +169,11 @@ TurnStop runTurns(GameState& state, const Seats& seats, const EventSink& sink, c
 
 TurnStop playNextTurn(GameState& state, const Seats& seats, const EventSink& sink, const RandomSource& random)
 {
-    TurnStop stop = advanceToMove(state, sink, random);
+    TurnStop stop = advanceToMove(state, sink);
+    if (stop == TurnStop::DealDue) {
+        dealNextHand(state, sink, nextDeal(state, random));
+        return TurnStop::HandDealt;
+    }
     if (stop != TurnStop::PlayerToMove)
         return stop;
     const SeatPlayer& player = seats.seat[state.currentPlayer];

@@ -61,7 +61,7 @@ protected:
         shell.screenMode = Playing;
         game.settings.playerCount = 2;
         session.random = seededRandom(1);
-        newHand(game, session.random);
+        newHand(game, shuffledDeck(session.random));
         notifierInit(canvas.screen);
         now = 1000;
         notifierSetClock(fixedClock);

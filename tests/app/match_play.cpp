@@ -40,7 +40,7 @@ PlayedMatch startPlayedMatch(int players, int rules, int target, unsigned seed)
     match.state.settings.rules = rules;
     match.state.settings.targetScore = target;
     match.state.settings.targetChoice = (target - 11) / 10;
-    startMatch(match.state, recordingSink(match.record), match.random.source());
+    startMatch(match.state, recordingSink(match.record), openingDeal(match.random.source(), match.state.settings.playerCount));
     runOthers(match);
     return match;
 }

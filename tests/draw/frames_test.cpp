@@ -87,7 +87,7 @@ protected:
         shell.showTallyDetail = detail;
         game.currentPlayer = 0;
         session.random = seededRandom(1);
-        newHand(game, session.random);
+        newHand(game, shuffledDeck(session.random));
         session.record.hands.push_back(HandRecord{game.deck, players - 1, {}});  // the deck by player players - 2
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};

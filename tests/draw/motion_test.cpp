@@ -213,7 +213,7 @@ TEST_F(MotionEvents, TheDealSendsEveryCardFromTheDealersDeckInDealingOrder)
         game.currentPlayer = 0;
         std::srand(3);
         SeededRandom seeded{5};
-        newHand(game, seeded.source());
+        newHand(game, shuffledDeck(seeded.source()));
         int dealer = players - 1;
         Animation a = dealAnimation(game, 0, dealer, 1);
         ASSERT_EQ(a.count, 3 * players + 4);

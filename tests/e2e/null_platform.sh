@@ -70,6 +70,7 @@ check "then the move rests on the table: the same frame ($(distinct 56 78))" tes
 
 # Lines it cannot read: status 2, the file and line named, nothing written.
 bad_line() {  # bad_line LINE: the script "frame a.ppm", LINE, "frame b.ppm"
+  mkdir -p "$work/none"  # a profile with no user: nothing to say about it
   printf 'frame a.ppm\n%s\nframe b.ppm\n' "$1" >"$work/bad.txt"
   local status=0
   (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile none 2>"$work/said") || status=$?

@@ -285,7 +285,7 @@ TEST_F(ComputerTest, TheComputerDecidesOnWhatItsSeatSeesOnly)
         GameState state = startingGameState();
         state.settings.playerCount = 3;
         state.currentPlayer = round % 3;
-        newHand(state, dealing.source());
+        newHand(state, shuffledDeck(dealing.source()));
         int seat = 1;
         Observation seen = observe(state, seat);
         EXPECT_EQ(handCardCount(seen.state, 0), 0);

@@ -16,7 +16,7 @@ TEST_F(DealTest, NewHandDealsThreeConsecutiveCardsPerPlayerFromTheOpener)
             GameState state = startingGameState();
             state.settings.playerCount = players;
             state.currentPlayer = opener;
-            newHand(state, random);
+            newHand(state, shuffledDeck(random));
             SCOPED_TRACE(std::to_string(players) + " players, opener " + std::to_string(opener));
             for (int n = 0; n < players; ++n) {
                 int player = (opener + n) % players;
@@ -42,7 +42,7 @@ TEST_F(DealTest, NewHandShufflesAllFortyCardsAndClearsPerHandCounters)
     game.lastLaidSlot = 3;
     game.humanDealTakes = 6;
     game.handStart = 0;
-    newHand(game, random);
+    newHand(game, shuffledDeck(random));
     std::set<int> seen;
     for (const Card& c : game.deck.cards) {
         EXPECT_EQ(c.selected, 0);
@@ -67,7 +67,7 @@ TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
         int calls = 0;
         static int next(void* self) { return static_cast<Counter*>(self)->calls++ % 7 == 0 ? 41 : 0; }
     } counter;
-    newHand(game, RandomSource{Counter::next, &counter});
+    newHand(game, shuffledDeck(RandomSource{Counter::next, &counter}));
     EXPECT_EQ(counter.calls, 20000);
     // Exchanges of positions 0 and 0 change nothing; those of 1 (41 % 40) and 0 move the
     // ace of coins back and forth: 20000 draws, one in seven of them 41.
@@ -86,7 +86,7 @@ TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneIsTheLastDeal)
         GameState state = startingGameState();
         state.settings.playerCount = c.players;
         state.currentPlayer = 1;
-        newHand(state, random);
+        newHand(state, shuffledDeck(random));
         for (int deal = 2; deal <= c.deals; ++deal) {
             for (Hand& hand : state.hands)
                 for (Card& slot : hand.slots)
@@ -117,7 +117,7 @@ TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
     struct Fixed {
         static int next(void*) { return 5; }
     };
-    startMatch(game, NoEvents, RandomSource{Fixed::next, nullptr});
+    startMatch(game, NoEvents, openingDeal(RandomSource{Fixed::next, nullptr}, game.settings.playerCount));
     EXPECT_EQ(game.currentPlayer, 5 % 3);
     EXPECT_EQ(game.humanMatchSweeps, 0);
     for (int player = 0; player < 3; ++player) {

@@ -1,6 +1,6 @@
 // The computer players of the three levels: the hard player never reads a card its seat
 // has not seen, plays only legal moves within its budget and allocates nothing while it
-// thinks; whole matches with every level at every seat keep the game's invariants; and a
+// thinks, and neither does the judge; whole matches with every level at every seat keep the game's invariants; and a
 // small fixed duplicate run puts the hard level ahead of the normal one and the easy one
 // behind it.
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "game/ai/generator.h"
 #include "game/ai/hard.h"
+#include "game/ai/judge.h"
 #include "game/ai/levels.h"
 #include "game/computer.h"
 #include "game/moves.h"
@@ -56,17 +57,19 @@ std::vector<GameState> positionsOfMatches()
             GameState state = startingGameState();
             state.settings.playerCount = players;
             state.settings.targetScore = 11;
-            startMatch(state, NoEvents, random.source());
+            startMatch(state, NoEvents, openingDeal(random.source(), state.settings.playerCount));
             Seats seats{};
             for (int s = 0; s < players; ++s)
                 seats.seat[s] = computerPlayer();
             int turn = 0;
             for (;;) {
-                TurnStop stop = advanceToMove(state, NoEvents, random.source());
+                TurnStop stop = advanceToMove(state, NoEvents);
+                if (stop == TurnStop::DealDue) {
+                    dealNextHand(state, NoEvents, nextDeal(state, random.source()));
+                    continue;
+                }
                 if (stop == TurnStop::MatchOver)
                     break;
-                if (stop == TurnStop::HandDealt)
-                    continue;
                 if (turn++ % 6 == 0)
                     positions.push_back(state);
                 playTurn(state, seats.seat[state.currentPlayer], NoEvents, random.source());
@@ -98,14 +101,6 @@ GameState withHiddenCardsShuffled(const GameState& state, std::mt19937& engine)
     return shuffled;
 }
 
-bool isLegalTurn(const GameState& state, const Move& move)
-{
-    for (const Move& legal : legalMoves(state))
-        if (legal == move)
-            return true;
-    return false;
-}
-
 } // namespace
 
 TEST(HardPlayer, DecidesTheSameWhateverTheCardsItCannotSee)
@@ -133,6 +128,37 @@ TEST(HardPlayer, DecidesTheSameWhateverTheCardsItCannotSee)
     EXPECT_GT(differentHidden, 3 * positions / 2) << "the shuffles moved hidden cards";
 }
 
+// The judge weighs the normal player's move of each position as the seat saw it: the same
+// judgement whatever the hidden cards, within its budget, and nothing allocated.
+TEST(Judge, JudgesTheSameWhateverTheCardsTheSeatCannotSeeAndAllocatesNothing)
+{
+    std::mt19937 engine(11);
+    int graded = 0;
+    for (const GameState& state : positionsOfMatches()) {
+        Observation seen = observe(state, state.currentPlayer);
+        Move move = chooseComputerMove(seen, SeededRandom(3).source());
+        JudgeSearch search{4321, SmallBudget, true};
+        counting = true;
+        allocations = 0;
+        Judgement judged = judgeMove(seen, move, search);
+        counting = false;
+        EXPECT_EQ(allocations, 0) << "allocations while judging";
+        ASSERT_TRUE(judged.judged) << describeGame(state);
+        EXPECT_LE(judged.simulatedMoves, SmallBudget);
+        graded += judged.grade != Grade::Forced ? 1 : 0;
+        GameState other = withHiddenCardsShuffled(state, engine);
+        Judgement again = judgeMove(observe(other, other.currentPlayer), move, search);
+        ASSERT_EQ(again.count, judged.count) << describeGame(state) << "\nagainst\n" << describeGame(other);
+        for (int i = 0; i < judged.count; ++i) {
+            EXPECT_EQ(again.moves[i].move, judged.moves[i].move);
+            EXPECT_EQ(again.moves[i].worth, judged.moves[i].worth);
+        }
+        EXPECT_EQ(again.grade, judged.grade);
+        EXPECT_EQ(again.reason, judged.reason);
+    }
+    EXPECT_GT(graded, 20) << "most positions offer a choice";
+}
+
 TEST(HardPlayer, PlaysOnlyLegalMovesWithinItsBudgetAndAllocatesNothing)
 {
     int searched = 0;
@@ -144,12 +170,12 @@ TEST(HardPlayer, PlaysOnlyLegalMovesWithinItsBudgetAndAllocatesNothing)
             HardDecision decision = decideHardTurn(seen, HardSearch{5, budget});
             counting = false;
             EXPECT_EQ(allocations, 0) << "allocations while thinking";
-            EXPECT_TRUE(isLegalTurn(state, decision.move)) << describeGame(state);
+            EXPECT_TRUE(isLegalMove(state, decision.move)) << describeGame(state);
             EXPECT_LE(decision.simulatedMoves, budget);
             EXPECT_EQ(decision.worlds == 0, budget == 0 || decision.candidates < 2 || decision.simulatedMoves == 0);
             searched += decision.worlds > 0 ? 1 : 0;
         }
-        EXPECT_TRUE(isLegalTurn(state, Move{chooseEasyMove(seen, 3)}) || isSteal(chooseEasyMove(seen, 3)));
+        EXPECT_TRUE(isLegalMove(state, chooseEasyMove(seen, 3)));
     }
     EXPECT_GT(searched, 20) << "most positions offer a choice worth searching";
 }
@@ -204,7 +230,7 @@ int playMatchAtLevels(int players, const int levels[], unsigned seed)
     state.settings.targetScore = 11;
     state.settings.targetChoice = 0;
     MatchRecord record;
-    startMatch(state, recordingSink(record), dealing.source());
+    startMatch(state, recordingSink(record), openingDeal(dealing.source(), state.settings.playerCount));
     LevelPlayers shared;
     shared.seed = matchSeedOf(record);
     DuplicateSeat seats[MaxPlayers];
@@ -295,9 +321,7 @@ Move chooseChecked(void* context, const Observation& seen, const RandomSource& r
 {
     LegalSeat& seat = *static_cast<LegalSeat*>(context);
     Move move = seat.player.choose(seat.player.context, seen, random);
-    bool legal = isSteal(move) ? move.taken != 0 && move.taken == findSteal(seen.state)
-                               : isLegalTurn(seen.state, move);
-    if (!legal && seat.problem->empty())
+    if (!isLegalMove(seen.state, move) && seat.problem->empty())
         *seat.problem = "seat " + std::to_string(seen.seat) + " played an illegal move: " + describeGame(seen.state);
     return move;
 }
@@ -320,7 +344,7 @@ TEST(Levels, InvariantsHoldWithEveryLevelAtEverySeat)
                 state.settings.playerCount = players;
                 state.settings.rules = rules;
                 state.settings.targetScore = 11;
-                startMatch(state, NoEvents, dealing.source());
+                startMatch(state, NoEvents, openingDeal(dealing.source(), state.settings.playerCount));
                 LevelPlayers shared;
                 shared.seed = static_cast<uint32_t>(rotation);
                 shared.hardBudget = SmallBudget;
@@ -363,7 +387,7 @@ TEST(Levels, SeatsAtALevelAndTheMatchSeed)
     for (MatchRecord* record : {&first, &again, &other}) {
         SeededRandom random(record == &other ? 2 : 1);
         GameState state = startingGameState();
-        startMatch(state, recordingSink(*record), random.source());
+        startMatch(state, recordingSink(*record), openingDeal(random.source(), state.settings.playerCount));
     }
     EXPECT_EQ(matchSeedOf(first), matchSeedOf(again));
     EXPECT_NE(matchSeedOf(first), matchSeedOf(other));

@@ -41,6 +41,31 @@ TEST_F(MovesTest, EveryCaptureOfEveryCardThenEveryLay)
     EXPECT_EQ(describe(legalMoves(game)), "0:0 ");
 }
 
+// A steal is a legal move before the turn proper, every set worth fifteen holding the
+// card laid last, and played by the same path; once taken, only the turn is left.
+TEST_F(MovesTest, StealsOfTheCardLaidLastComeFirstAndLeaveTheTurnProper)
+{
+    game.currentPlayer = 1;
+    setTable(game, {card(Cups, 3), card(Coins, 7), card(Swords, 5), card(Clubs, 2)});
+    setHand(game, 1, {card(Clubs, 6)});
+    game.lastLaidSlot = 2;  // the 5, which only the 3 and the 7 make fifteen with
+    std::vector<Move> moves = legalMoves(game);
+    ASSERT_FALSE(moves.empty());
+    EXPECT_EQ(describe(moves), "-1:7 0:10 0:0 ") << "the steal {3, 7, 5}, the 6 taking {7, 2}, the 6 laid";
+    EXPECT_TRUE(isLegalMove(game, stealOf(7u)));
+    EXPECT_FALSE(isLegalMove(game, stealOf(3u | 8u))) << "3 + 2 is no fifteen";
+    applyMove(game, sink, stealOf(7u));
+    EXPECT_EQ(game.currentPlayer, 1) << "the stealer plays on";
+    EXPECT_EQ(game.tallies[1].cards, 3);
+    EXPECT_EQ(describe(legalMoves(game)), "0:0 ") << "the laid card is gone: nothing more to steal";
+
+    setTable(game, {card(Cups, 3), card(Coins, 7), card(Swords, 5)});
+    game.lastLaidSlot = NoSlot;
+    EXPECT_EQ(describe(legalMoves(game)), "0:0 ") << "no card laid this hand";
+    game.lastLaidSlot = 5;
+    EXPECT_EQ(describe(legalMoves(game)), "0:0 ") << "the laid card's slot is empty";
+}
+
 TEST_F(MovesTest, OnAFullTableOnlyCapturesAreLegalAndWithoutThemEveryCardGoesToThePile)
 {
     for (int slot = 0; slot < TableSlots; ++slot)
@@ -114,13 +139,15 @@ void playRandomMatch(int players, int rules, unsigned seed, Policy policy, Rando
     state.settings.playerCount = players;
     state.settings.rules = rules;
     state.settings.targetScore = 21;
-    startMatch(state, NoEvents, random);
+    startMatch(state, NoEvents, openingDeal(random, state.settings.playerCount));
     for (;;) {
-        TurnStop stop = advanceToMove(state, NoEvents, random);
+        TurnStop stop = advanceToMove(state, NoEvents);
+        if (stop == TurnStop::DealDue) {
+            dealNextHand(state, NoEvents, nextDeal(state, random));
+            continue;
+        }
         if (stop == TurnStop::MatchOver)
             break;
-        if (stop == TurnStop::HandDealt)
-            continue;
         std::vector<Move> legal = legalMoves(state);
         ASSERT_FALSE(legal.empty()) << describeGame(state);
         run.fullTableMoves += firstFreeSlot(state) < 0 ? 1 : 0;

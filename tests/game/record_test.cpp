@@ -22,7 +22,7 @@ MatchRecord playRecordedMatch(int players, unsigned seed, GameState& state)
     Seats seats{};
     for (SeatPlayer& seat : seats.seat)
         seat = computerPlayer();
-    startMatch(state, sink, random.source());
+    startMatch(state, sink, openingDeal(random.source(), state.settings.playerCount));
     while (runTurns(state, seats, sink, random.source()) != TurnStop::MatchOver) {
     }
     return record;

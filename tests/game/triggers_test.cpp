@@ -178,7 +178,7 @@ TEST_F(TriggersTest, UnaManitaCountsTheHumansSweepsOverOneMatch)
 
     restart();  // a new match starts the count again
     game.humanMatchSweeps = 4;
-    startMatch(game, NoEvents, random);
+    startMatch(game, NoEvents, openingDeal(random, game.settings.playerCount));
     EXPECT_EQ(game.humanMatchSweeps, 0);
     game.humanDealTakes = 1;
     game.currentPlayer = 0;

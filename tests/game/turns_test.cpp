@@ -60,7 +60,7 @@ TEST_F(TurnsTest, FourDealtTableCardsWorthFifteenGoToTheDealerAtTheDeal)
                 if (firstHand) {
                     script.numbers.push_back(opener);  // the opener, drawn at random
                     script.numbers.insert(script.numbers.end(), shuffle.begin(), shuffle.end());
-                    startMatch(game, sink, script.source());
+                    startMatch(game, sink, openingDeal(script.source(), game.settings.playerCount));
                 } else {
                     // The last deal of a hand played out; the finished hand's opener deals.
                     script.numbers = shuffle;
@@ -93,7 +93,7 @@ TEST_F(TurnsTest, FourDealtTableCardsWorthSixteenStayOnTheTable)
     script.numbers.push_back(1);
     std::vector<int> shuffle = dealingTable(2, {card(Cups, 1), card(Cups, 3), card(Cups, 5), card(Cups, 7)});
     script.numbers.insert(script.numbers.end(), shuffle.begin(), shuffle.end());
-    startMatch(game, sink, script.source());
+    startMatch(game, sink, openingDeal(script.source(), game.settings.playerCount));
     EXPECT_EQ(seen.told(), (std::vector<std::string>{"match started", "hand dealt 1"}));
     EXPECT_EQ(tableCardCount(game), 4);
     EXPECT_EQ(game.tallies[0].cards + game.tallies[1].cards, 0);
@@ -185,6 +185,46 @@ TEST_F(TurnsTest, TheEndOfAHandScoresItAndDealsTheNextFromTheFollowingPlayer)
     EXPECT_EQ(game.deck.nextCard, 10) << "a new hand was dealt";
     EXPECT_EQ(game.currentPlayer, 0) << "the next player opens";
     EXPECT_EQ(game.tallies[0].cards, 0);
+}
+
+// A hand's deal is a value the rules are given: once a hand is scored they wait for it
+// (scoring nothing twice), refuse a deal with another opener or a deck that is not the
+// 40 cards, and deal the one given exactly, the finished hand's opener dealing.
+TEST_F(TurnsTest, TheNextHandIsDealtFromTheDealItIsGiven)
+{
+    game.settings.playerCount = 3;
+    game.currentPlayer = 2;  // opened the finished hand, so deals the next
+    game.deck.nextCard = DeckSize;
+    game.handStart = 0;
+    setTable(game, {card(Cups, 2)});
+    setHand(game, 0, {});
+    game.tallies[1] = PlayerTally{30, 8, 3, 1, 0, 0};
+    ASSERT_EQ(advanceToMove(game, sink), TurnStop::DealDue);
+    ASSERT_EQ(advanceToMove(game, sink), TurnStop::DealDue) << "asked again, still waiting";
+    EXPECT_EQ(seen.count(EventKind::HandEnd), 1) << "the hand is scored once";
+    int total = game.tallies[1].total;
+    EXPECT_GT(total, 0);
+    EXPECT_EQ(nextOpener(game), 0);
+
+    HandDeal deal{};
+    for (int pos = 0; pos < DeckSize; ++pos)  // the deck backwards: kings of clubs first
+        deal.deck.cards[pos] = card(3 - pos / 10, 10 - pos % 10);
+    deal.opener = 1;
+    EXPECT_FALSE(dealNextHand(game, sink, deal)) << "another opener than the rules' own";
+    deal.opener = 0;
+    HandDeal twice = deal;
+    twice.deck.cards[5] = twice.deck.cards[6];
+    EXPECT_FALSE(dealNextHand(game, sink, twice)) << "a card twice";
+    EXPECT_EQ(seen.count(EventKind::HandDealt), 0);
+
+    ASSERT_TRUE(dealNextHand(game, sink, deal));
+    EXPECT_FALSE(dealNextHand(game, sink, deal)) << "no deal is due any more";
+    EXPECT_EQ(game.currentPlayer, 0);
+    EXPECT_TRUE(sameCard(game.hands[2].slots[0], deal.deck.cards[0])) << "the dealer's three first";
+    EXPECT_TRUE(sameCard(game.hands[0].slots[0], deal.deck.cards[3]));
+    EXPECT_TRUE(sameCard(game.table.slots[0], deal.deck.cards[9]));
+    EXPECT_EQ(game.tallies[1].total, total);
+    EXPECT_EQ(advanceToMove(game, sink), TurnStop::PlayerToMove);
 }
 
 // The hand that ends the match is told with its winner, and then the match's end.

@@ -127,7 +127,7 @@ void dealMatch(int players, int tallyDetail)
     shell.showTallyDetail = tallyDetail;
     game.currentPlayer = 0;
     std::srand(1);
-    newHand(game, session.random);
+    newHand(game, shuffledDeck(session.random));
 }
 
 // The states a match of players players shows, in order, as it is played: every new
@@ -139,11 +139,15 @@ std::vector<GameState> playedStates(int players, size_t count)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, session.random);
+    startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
     while (states.size() < count) {
-        TurnStop stop = advanceToMove(state, NoEvents, session.random);
+        TurnStop stop = advanceToMove(state, NoEvents);
+        if (stop == TurnStop::DealDue) {
+            dealNextHand(state, NoEvents, nextDeal(state, session.random));
+            continue;
+        }
         if (stop == TurnStop::MatchOver) {
-            startMatch(state, NoEvents, session.random);
+            startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
             continue;
         }
         if (stop != TurnStop::PlayerToMove)
@@ -375,13 +379,15 @@ void startCapture(int players)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, session.random);
+    startMatch(state, NoEvents, openingDeal(session.random, players));
     EventSink sink{watchCaptures, &watch};
     watch.before = state;
     while (!watch.found) {
-        TurnStop stop = advanceToMove(state, sink, session.random);
+        TurnStop stop = advanceToMove(state, sink);
         if (stop == TurnStop::MatchOver)
-            startMatch(state, NoEvents, session.random);
+            startMatch(state, NoEvents, openingDeal(session.random, players));
+        else if (stop == TurnStop::DealDue)
+            dealNextHand(state, sink, nextDeal(state, session.random));
         else if (stop == TurnStop::PlayerToMove)
             applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
     }

@@ -4,6 +4,7 @@
 //   morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] [--rules simple|complete]
 //                     [--target 11|21|31] [--levels L0,L1[,L2,L3]] [--mode touch|core]
 //                     [--transcript FILE] [--resources DIR] [--profile DIR] [--reload N]
+//                     [--review SEAT] [--review-budget MOVES]
 //
 // --mode touch (the default) plays the human's seat by touches through the program's
 // own main-loop pass and draws every frame on a dummy screen; --mode core plays the same
@@ -15,7 +16,11 @@
 // MORLAVIA_EXP_DIR does for the game); a touch-mode run signs in there and unlocks what
 // the matches earn. --reload N (core mode) writes the match as the program's saved file
 // and reads it back (playing its deals and moves again) at every N-th turn of the human's
-// seat: the same game must come back, and the transcript must be the same.
+// seat: the same game must come back, and the transcript must be the same. --review SEAT
+// (core mode) judges every decision of the seat from what it saw: a line each (the hand,
+// the move played, the best, the loss in hand points, the grade and what the loss is
+// about), then the count, the mean loss and the count of each grade; --review-budget
+// sets the moves a judgement may simulate (the game's own by default).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -105,11 +110,17 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             args.profile = value;
         else if (name == "--reload")
             args.play.reload = std::atoi(value);
+        else if (name == "--review")
+            args.play.review = std::atoi(value);
+        else if (name == "--review-budget")
+            args.play.reviewBudget = std::atoi(value);
         else
             return false;
     }
     bool valid = argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0 &&
-                 args.play.reload >= 0 && (args.play.target == 11 || args.play.target == 21 || args.play.target == 31);
+                 args.play.reload >= 0 && (args.play.target == 11 || args.play.target == 21 || args.play.target == 31) &&
+                 args.play.review >= -1 && args.play.review < args.play.players && args.play.reviewBudget >= 0 &&
+                 (args.play.review < 0 || args.play.mode == SelfPlayMode::Core);
     if (valid && levels)
         valid = parseLevels(levels, args.play);
     return valid && levelsFitTheMode(args.play);
@@ -155,9 +166,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: morlavia-selfplay [--seed N] [--matches M] [--players 2|3|4] "
                              "[--rules simple|complete] [--target 11|21|31] [--levels L0,L1[,L2,L3]] "
                              "[--mode touch|core] [--transcript FILE] [--resources DIR] [--profile DIR] "
-                             "[--reload N]\n"
+                             "[--reload N] [--review SEAT] [--review-budget MOVES]\n"
                              "  levels: easy, normal or hard, one a seat (seat 0 is the human's); in touch mode\n"
-                             "  the other seats play at one level\n");
+                             "  the other seats play at one level; --review judges a seat's decisions (core mode)\n");
         return 2;
     }
     if (args.transcript && !(args.play.transcript = std::fopen(args.transcript, "w"))) {
@@ -174,6 +185,8 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     SelfPlaySummary summary = playSelfMatches(args.play);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (args.play.review >= 0)
+        printReviewSummary(stdout, args.play.review, summary.review);
     printSummary(args, summary, seconds);
     if (args.play.transcript)
         std::fclose(args.play.transcript);

@@ -40,6 +40,7 @@ struct Run {
     int match = 0, hand = 0, move = 0;
     long humanMoves = 0;
     bool reported[32] = {};
+    uint32_t matchSeed = 0;  // the match's seed (matchSeedOf), for the judge
 };
 Run run;
 
@@ -205,20 +206,24 @@ MatchRecord playTouchMatch(Session& session)
     return session.record;
 }
 
-bool isLegal(const GameState& state, const Move& move)
+// The reviewed seat's decision, judged from what it saw before it is played. The human's
+// seat steals only as a level's computer player: the program has no touch for a steal.
+void reviewIfAsked(const Observation& seen, const Move& move)
 {
-    for (const Move& legal : legalMoves(state))
-        if (legal == move)
-            return true;
-    return false;
+    if (seen.seat != run.options.review)
+        return;
+    bool steals = seen.seat != 0 || run.options.levelsGiven;
+    JudgeSearch search{run.matchSeed, run.options.reviewBudget, steals};
+    reviewDecision(stdout, seen, move, search, run.match, run.hand, run.summary.review);
 }
 
 // Core mode: the human's move applied to the rules, after the checks a touch makes.
 void coreHumanMove(GameState& state, const EventSink& sink)
 {
     Move move = chooseHumanMove(state);
+    reviewIfAsked(observe(state, 0), move);
     checkLastKingHeld(state, sink);
-    if (!isLegal(state, move))
+    if (!isLegalMove(state, move))
         fail(state, "the human's move in hand slot " + std::to_string(move.handSlot) + " is not legal");
     applyMove(state, sink, move);
 }
@@ -249,9 +254,10 @@ struct LevelSeat {
 
 bool isLegalChoice(const Observation& seen, const Move& move)
 {
-    if (isSteal(move))
-        return move.taken != 0 && move.taken == findSteal(seen.state);
-    return move.handSlot < 0 ? handCardCount(seen.state, seen.seat) == 0 : isLegal(seen.state, move);
+    // Nothing to play (handSlot -1, nothing taken) answers an empty hand only.
+    if (move.handSlot < 0 && move.taken == 0)
+        return handCardCount(seen.state, seen.seat) == 0;
+    return isLegalMove(seen.state, move);
 }
 
 Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
@@ -261,6 +267,8 @@ Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
     if (!isLegalChoice(seen, move))
         fail(seen.state, "seat " + std::to_string(seen.seat) + "'s move in hand slot " +
                              std::to_string(move.handSlot) + " is not legal");
+    if (move.handSlot >= 0 || move.taken != 0)
+        reviewIfAsked(seen, move);
     return move;
 }
 
@@ -277,9 +285,10 @@ MatchRecord playCoreMatch()
     state.settings.rules = run.options.rules;
     state.settings.targetScore = run.options.target;
     state.settings.targetChoice = (run.options.target - 11) / 10;
-    startMatch(state, sink, seededRand);
+    startMatch(state, sink, openingDeal(seededRand, state.settings.playerCount));
+    run.matchSeed = matchSeedOf(match.record);
     if (run.options.levelsGiven) {
-        players.seed = matchSeedOf(match.record);
+        players.seed = run.matchSeed;
         for (int seat = 0; seat < MaxPlayers; ++seat) {
             levelSeats[seat] = LevelSeat{levelPlayer(run.options.levels[seat], players),
                                          seededGenerator(mixHash(players.seed, static_cast<uint32_t>(seat)))};

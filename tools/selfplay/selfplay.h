@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/ai/judge.h"
 #include "game/state.h"
+#include "tools/selfplay/review.h"
 
 enum class SelfPlayMode {
     Touch,  // the human's seat by touch events through the program's main-loop pass,
@@ -30,6 +32,10 @@ struct SelfPlayOptions {
     // the others at their level, which must be one for all (as the title offers).
     bool levelsGiven = false;
     int levels[MaxPlayers] = {NormalLevel, NormalLevel, NormalLevel, NormalLevel};
+    // Core mode: the seat whose every decision is judged (a line each on the standard
+    // output), or -1; and the moves a judgement may simulate.
+    int review = -1;
+    int reviewBudget = JudgeMoveBudget;
 };
 
 struct SelfPlaySummary {
@@ -38,6 +44,7 @@ struct SelfPlaySummary {
     std::vector<int> winners;  // the winning side of each match, in order
     int largestTable = 0;
     int achievementsReported = 0;  // distinct achievement numbers the rules reported
+    ReviewTally review;            // the reviewed seat's decisions
 };
 
 // The dummy screen, font and pictures that touch mode draws on, and the achievement

@@ -25,7 +25,7 @@ int main()
     Seats seats{};
     for (SeatPlayer& seat : seats.seat)
         seat = computerPlayer();
-    startMatch(state, sink, random);
+    startMatch(state, sink, openingDeal(random, state.settings.playerCount));
     while (runTurns(state, seats, sink, random) != TurnStop::MatchOver) {
     }
     std::printf("side %d won after %zu hands\n", record.winner, record.hands.size());
