@@ -78,12 +78,14 @@ xdrive_check "and the loop ran fewer held steps ($fast_steps against $normal_ste
 # The controls, with short holds but long enough to catch a message (100 steps of 30 ms).
 MORLAVIA_HOLD_MS=30 xdrive_start_game "$game" "$repo/resources"
 # The deal (4.5 s at 30 ms steps): its cards fly from the dealer's deck, so that shots
-# taken one after another while it lasts differ.
+# taken while it lasts, twenty passes of the loop apart, differ.
 xdrive_press 260 180
 xdrive_holding
-xdrive_shot "$work/dealing-1.png"
-xdrive_shot "$work/dealing-2.png"
-xdrive_shot "$work/dealing-3.png"
+for shot in 1 2 3; do
+  steps=$(xdrive_held_steps)
+  xdrive_shot "$work/dealing-$shot.png"
+  xdrive_wait "twenty passes of the deal" xdrive_held_steps_beyond $((steps + 20))
+done
 xdrive_check "the deal's cards move: three shots, three frames" \
   eval 'differ "$work/dealing-1.png" "$work/dealing-2.png" && differ "$work/dealing-2.png" "$work/dealing-3.png"'
 xdrive_idle
