@@ -175,10 +175,10 @@ void showMotionFrame(Session& session)
         // The still picture anew (the motion's first frame, a window uncovered, the tally
         // lines toggled), then the cards where they now are: the whole frame shown.
         drawScene(front.scene, session.shell.showTallyDetail == 1);
-        if (session.shell.leaveAsked)
-            drawLeaveQuestion();
         keepStillPicture(moving);
         drawMovingFrame(moving, front.motion, t);
+        if (session.shell.leaveAsked)
+            drawLeaveQuestion();  // over the cards; the match, and its motion, stand still under it
         bannerOnCanvas = false;
         presentFrame(*session.platform);
         session.shown.valid = false;

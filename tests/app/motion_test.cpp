@@ -173,3 +173,23 @@ TEST_F(MotionTest, WithMotionOffAMoveIsItsHeldScreen)
     EXPECT_EQ(front().kind, Presentation::Kind::Show);
     EXPECT_EQ(front().hold, Hold::ComputerMove);
 }
+
+// Escape while cards move asks whether to leave: the question stands over the cards, and
+// the motion stands still under it until the answer.
+TEST_F(MotionTest, TheQuestionToLeaveStandsOverTheMovingCards)
+{
+    computerToCapture();
+    pass();
+    now += 500;  // the played card rests on the cards it takes, under the question's box
+    pass();
+    ASSERT_TRUE(motionShowing(session));
+    dispatchSdl(session, keyDown(SDLK_ESCAPE));
+    ASSERT_EQ(shell.leaveAsked, 1);
+    pass();
+    EXPECT_EQ(pixelAt(80, 120), screenColour(16, 36, 16)) << "the question's box, not the card";
+    int at = motionTime(session);
+    now += 3000;
+    pass();
+    EXPECT_EQ(motionTime(session), at) << "the motion waits for the answer";
+    EXPECT_TRUE(motionShowing(session));
+}
