@@ -45,9 +45,11 @@ protected:
         setHand(0, {card(Clubs, 2), card(Cups, 1)});
         setHand(1, {card(Coins, 6)});
     }
-    // One pass at now: the match driven on, then its frame.
+    // One pass at now: the match driven on, then its frame (keys and touches between
+    // passes are taken at the time of the last).
     void pass()
     {
+        session.passTime = now;
         advanceMatch(session, now);
         refreshFrame(session);
     }
