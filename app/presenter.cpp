@@ -331,15 +331,6 @@ bool finishMotion(Session& session)
     return true;
 }
 
-int motionTime(const Session& session)
-{
-    const Presenter& p = session.presenter;
-    uint32_t elapsed = (p.paused ? p.pausedAt : p.now) - p.started;
-    if (session.holdStepMs <= 0)
-        return 1 << 30;
-    return static_cast<int>(std::min<uint64_t>(uint64_t(elapsed) * 10 / uint64_t(session.holdStepMs), 1u << 30));
-}
-
 uint32_t motionMilliseconds(const Session& session, int motionMs)
 {
     return static_cast<uint32_t>(std::max(motionMs, 0)) * static_cast<uint32_t>(std::max(session.holdStepMs, 0)) / 10;

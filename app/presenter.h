@@ -35,9 +35,8 @@ bool dismissTableMessage(Session& session);
 // A key or touch while cards move: the motion is over at once (its end state shows at
 // the next pass). False, and nothing done, when no motion shows.
 bool finishMotion(Session& session);
-// How far the motion showing has gone, in milliseconds of motion (steps of other than
-// 10 ms scale it as they scale the holds); and a motion's length in wall time.
-int motionTime(const Session& session);
+// A motion's length in wall time (steps of other than 10 ms scale it as they scale the
+// holds; app/session.h has how far the one showing has gone).
 uint32_t motionMilliseconds(const Session& session, int motionMs);
 // The match stands still while the help or a question shows over it: the held screen's
 // time stops, and goes on when resumed with what it had left.

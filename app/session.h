@@ -117,8 +117,11 @@ bool screenHeld(const Session& session);
 bool waitingForPlayer(const Session& session);
 // Whether a held screen is running its time (neither paused nor waiting for the player).
 bool holdRunning(const Session& session);
-// Whether cards are moving on the screen now.
+// Whether cards are moving on the screen now, and how far their motion has gone at the
+// last pass, in milliseconds of motion (steps of other than 10 ms scale it as they scale
+// the holds; the motion's clock stops while the match stands still).
 bool motionShowing(const Session& session);
+int motionTime(const Session& session);
 // Whether the match's events are shown as cards that move: the player's choice, and held
 // screens that take time (a run with holds of no length shows none).
 bool motionOn(const Session& session);

@@ -9,7 +9,6 @@
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
 #include "app/loop_counts.h"
-#include "app/presenter.h"
 #include "app/statistics_screen.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
