@@ -85,11 +85,10 @@ void drawScreen(Session& session)
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the other screens clear it or fill it first.
     if (shell.screenMode == Title) {
-        drawTitleScreen(state.settings, session.presentation.speed);
+        drawTitleScreen(state.settings, session.presentation.speed, session.presentation.motion ? 1 : 0);
         if (shell.titleRow >= 0 && !session.platform->handheld())
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
         drawTitleSmallButtons(session.keeping.offered);
-        drawMotionRow(session.presentation.motion);
         if (session.keeping.guest)
             drawTitleWarning(GuestWarning);
         if (shell.leaveAsked)

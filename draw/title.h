@@ -4,16 +4,15 @@
 
 #include "game/state.h"
 
-// Draws the title screen with the options in settings, and the pace (0 slow, 1 normal,
-// 2 fast) of the speed row, over the whole screen.
-void drawTitleScreen(const GameSettings& settings, int speed);
+// Draws the title screen with the options in settings, the pace (0 slow, 1 normal,
+// 2 fast) of the speed row and the motion's row ("Animaciones": 1 S\xed, 0 No; -1 leaves
+// the row out), over the whole screen.
+void drawTitleScreen(const GameSettings& settings, int speed, int motion = -1);
 // The option rows the keys walk: players, points, rules, speed, level, motion.
 constexpr int TitleOptionRows = 6;
 // Marks the option row (0 players, 1 points, 2 rules, 3 speed, 4 level, 5 motion) chosen
 // with the keys: a small gold arrow left of its label.
 void drawTitleRowMarker(int row);
-// The motion's row: whether cards move ("Animaciones: S\xed") or jump ("No").
-void drawMotionRow(bool motion);
 // The small buttons under the big ones: "Estadísticas", and "Continuar" when an
 // unfinished match waits.
 void drawTitleSmallButtons(bool continueOffered);

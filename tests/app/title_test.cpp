@@ -160,10 +160,8 @@ TEST_F(TitleTest, TheMotionRowTurnsMotionOnAndOffAndMovesNothingElse)
     }
     resetForTest();
     auto frame = [&](int row) {  // -1 without the row, else the row of motion off (0) or on (1)
-        drawTitleScreen(game.settings, session.presentation.speed);
+        drawTitleScreen(game.settings, session.presentation.speed, row);
         drawTitleSmallButtons(false);
-        if (row >= 0)
-            drawMotionRow(row == 1);
         SDL_Surface* screen = canvas.screen;
         std::vector<Uint32> pixels;
         for (int y = 0; y < screen->h; ++y)
