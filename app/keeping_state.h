@@ -31,6 +31,4 @@ struct Keeping {
     bool unfinished = false;
     bool offered = false;
     SavedMatch left;
-    // The statistics screen asks whether to clear them.
-    bool askingToClear = false;
 };

@@ -3,11 +3,15 @@
 #include "app/match.h"
 
 
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
+#include "app/screens.h"
+#include "draw/frame.h"
 #include "app/view.h"
 #include "draw/layout.h"
+#include "draw/results.h"
 #include "game/ai/hard.h"
 #include "game/captures.h"
 #include "game/human.h"
@@ -61,7 +65,75 @@ bool touchesTakenPile(const GameSettings& settings, int x, int y)
     return false;
 }
 
+// Whether the match screen of the game as it stands says that it is the human's move:
+// the human is to play, holds cards, and nothing waits to be shown first.
+bool humansMove(const Session& session)
+{
+    const GameState& game = session.game;
+    return inputToPlay(session) && !session.matchOver && game.humanReady == 1 && handCardCount(game, 0) > 0 &&
+           !presenting(session);
+}
+
+void drawMatch(Session& session)
+{
+    const ShellState& shell = session.shell;
+    MatchLook look;
+    look.tallyDetail = shell.showTallyDetail == 1;
+    look.yourTurn = humansMove(session);
+    look.hintSlot = shell.hintSlot;
+    look.dealer = handDealer(session);
+    drawMatchScreen(session.game, look);
+}
+
+// F1 opens the help, H the hint; any other key ends cards' motion at once (its end state
+// shows), or goes on from a screen that waits for the player. Escape is the way back (the
+// question whether to leave); the tally keys are the shell's.
+bool matchKey(Session& session, int key)
+{
+    if (key == KeyEscape || isTallyKey(key))
+        return false;
+    if (key == KeyF1) {
+        openHelp(session, session.passTime);
+    } else if (finishMotion(session)) {
+        // the motion is over: the next pass shows where the cards went
+    } else if (goOnFromWaiting(session)) {
+        // any other key goes on from a screen that waits for the player
+    } else if (key == letterKey('h')) {
+        session.shell.hintSlot = -1;
+        askForHint(session);
+    }
+    return true;
+}
+
+void askToLeaveNow(Session& session)
+{
+    askToLeave(session, session.passTime);
+}
+
+void questionShows(Session& session)
+{
+    session.presenter.redraw = true;  // a held screen shows the question too
+}
+
+void leaveOrStay(Session& session, bool leave)
+{
+    if (leave)
+        leaveMatch(session);
+    else
+        stayInMatch(session, session.passTime);
+}
+
 } // namespace
+
+// "¿Abandonar la partida?": "Sí", Escape or Start leaves; any other key or touch goes back
+// to the match as it was.
+extern const Question LeaveMatch = {
+    LeaveYesButton, LeaveNoButton, true, {KeyEscape, KeyNone, KeyNone, KeyNone}, {KeyNone, KeyNone, KeyNone, KeyNone},
+    true, Question::StartAnswersYes, drawLeaveQuestion, questionShows, leaveOrStay,
+};
+
+// Each pass plays the match on: its held screens, then the rules.
+const Screen MatchScreen = {drawMatch, matchKey, handleMatchTouch, askToLeaveNow, nullptr, nullptr, advanceMatch, true};
 
 void beginMatch(Session& session)
 {
@@ -71,8 +143,8 @@ void beginMatch(Session& session)
     GameSettings settings = session.game.settings;
     session.game = startingGameState();
     session.game.settings = settings;
-    session.shell.screenMode = Playing;
-    session.shell.leaveAsked = 0;
+    showScreen(session, Playing);
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
     session.matchOver = false;
     presentFrom(session);
@@ -92,13 +164,6 @@ void handleMatchTouch(Session& session)
 {
     ShellState& shell = session.shell;
     int x = shell.pointerX, y = shell.pointerY;
-    if (shell.leaveAsked) {
-        if (contains(LeaveYesButton, x, y))
-            leaveMatch(session);
-        else
-            stayInMatch(session, session.passTime);
-        return;
-    }
     if (contains(MatchHelpControl, x, y)) {
         openHelp(session, session.passTime);
         return;
@@ -144,13 +209,13 @@ void continueMatch(Session& session)
 
 void advanceMatch(Session& session, uint32_t now)
 {
-    if (session.shell.leaveAsked)
+    if (session.shell.question == LeaveMatchQuestion)
         return;
     for (;;) {
         if (playPresentations(session, now))
             return;
         if (session.matchOver) {
-            session.shell.screenMode = Results;
+            showScreen(session, Results);
             return;
         }
         // One computer turn at a time, each thought out once the move before it has been
@@ -194,18 +259,17 @@ void askForHint(Session& session)
 
 void askToLeave(Session& session, uint32_t now)
 {
-    if (session.shell.leaveAsked) {
+    if (session.shell.question == LeaveMatchQuestion) {
         leaveMatch(session);
         return;
     }
-    session.shell.leaveAsked = 1;
     pausePresentations(session, now);
-    session.presenter.redraw = true;  // a held screen shows the question too
+    ask(session, LeaveMatchQuestion);
 }
 
 void stayInMatch(Session& session, uint32_t now)
 {
-    session.shell.leaveAsked = 0;
+    session.shell.question = NoQuestion;
     resumePresentations(session, now);
 }
 
@@ -213,9 +277,9 @@ void leaveMatch(Session& session)
 {
     clearPresentations(session);
     keepLeftMatch(session);  // unfinished: the title offers to continue it
-    session.shell.leaveAsked = 0;
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
-    session.shell.screenMode = Title;
+    showScreen(session, Title);
 }
 
 bool resumeMatch(Session& session)
@@ -224,8 +288,8 @@ bool resumeMatch(Session& session)
         return false;
     clearPresentations(session);
     seatComputerPlayers(session);  // the match's level, and its seed from its record
-    session.shell.screenMode = Playing;
-    session.shell.leaveAsked = 0;
+    showScreen(session, Playing);
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
     session.matchOver = false;
     continueMatch(session);

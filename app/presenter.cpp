@@ -274,8 +274,8 @@ bool playPresentations(Session& session, uint32_t now)
             continue;
         }
         if (next.kind == Presentation::Kind::Move) {
-            // Its frames are drawn pass by pass (refreshFrame), the first over its still
-            // picture drawn anew; a step of 10 ms is a millisecond of motion in ten.
+            // Its frames are drawn pass by pass with the pass's frame, the first over its
+            // still picture drawn anew; a step of 10 ms is a millisecond of motion in ten.
             p.showing = true;
             p.redraw = true;
             p.started = now;
@@ -284,9 +284,8 @@ bool playPresentations(Session& session, uint32_t now)
             countHeldMilliseconds(length);
             return true;
         }
-        showScene(session, next.scene);
         p.showing = true;
-        p.redraw = false;
+        p.redraw = true;  // drawn with the pass's frame (app/view.cpp), the one place frames are made
         uint32_t length = holdMilliseconds(next.hold, session.holdStepMs, session.presentation.speed);
         p.due = now + length;
         countHeldMilliseconds(length);

@@ -2,7 +2,31 @@
 #include "app/results_screen.h"
 
 #include "app/match.h"
+#include "app/screens.h"
 #include "draw/layout.h"
+#include "draw/results.h"
+
+namespace {
+
+void drawResults(Session& session)
+{
+    drawResultsScreen(session.game, session.record.winner, static_cast<int>(session.record.hands.size()));
+}
+
+// Every key but Escape (the way back) and the tally keys is the results' own.
+bool resultsKey(Session& session, int key)
+{
+    if (key == KeyEscape || isTallyKey(key))
+        return false;
+    handleResultsKey(session, key);
+    return true;
+}
+
+} // namespace
+
+const Screen ResultsPageScreen = {
+    drawResults, resultsKey, handleResultsTouch, leaveResults, nullptr, nullptr, nullptr, false,
+};
 
 void handleResultsTouch(Session& session)
 {
@@ -23,5 +47,5 @@ void handleResultsKey(Session& session, int key)
 
 void leaveResults(Session& session)
 {
-    session.shell.screenMode = Title;
+    showScreen(session, Title);
 }

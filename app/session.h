@@ -36,7 +36,8 @@ struct ShellState {
                           //   until a key is used
     int helpPage = 0;     // the help's page on show
     int helpFrom = Title; // the screen the help returns to (the title, or a match)
-    int leaveAsked = 0;   // 1: the match shows the question whether to leave it
+    int question = 0;     // the question standing over the screen (app/confirm.h): 0
+                          //   none, or whether to leave the match or clear the statistics
     int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
 };
 
@@ -125,3 +126,9 @@ int motionTime(const Session& session);
 // Whether the match's events are shown as cards that move: the player's choice, and held
 // screens that take time (a run with holds of no length shows none).
 bool motionOn(const Session& session);
+// The next frame is drawn afresh even if nothing seems to have changed (the window was
+// uncovered, resized, or a key changed what the screen shows).
+void requestRedraw(Session& session);
+// The keys that show or hide every side's counters: keypad plus, and for keyboards
+// without a keypad '+' ('=' on its key) and Tab.
+bool isTallyKey(int key);

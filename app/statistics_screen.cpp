@@ -2,7 +2,9 @@
 // question before clearing.
 #include "app/statistics_screen.h"
 
+#include "app/confirm.h"
 #include "app/keeping.h"
+#include "app/screens.h"
 #include "draw/layout.h"
 
 namespace {
@@ -26,63 +28,60 @@ long long figureOfLine(const Figures& f, int line)
     }
 }
 
-// The screen changes without a change of mode: the next frame is drawn afresh.
-void ask(Session& session, bool asking)
+void leave(Session& session)
 {
-    session.keeping.askingToClear = asking;
-    session.shown.valid = false;
+    showScreen(session, Title);
 }
 
-void answer(Session& session, bool clear)
+void answerClear(Session& session, bool clear)
 {
     if (clear)
         clearStatistics(session);
-    ask(session, false);
 }
 
-void leave(Session& session)
+void drawStatistics(Session& session)
 {
-    session.keeping.askingToClear = false;
-    session.shell.screenMode = Title;
+    drawStatisticsScreen(session);
+}
+
+// The figures read again each time the screen comes in.
+void enterStatistics(Session& session, int)
+{
+    refreshStatistics(session);
+    session.shown.valid = false;
 }
 
 } // namespace
 
+// "¿Borrar todas las estadísticas?", drawn on the statistics page itself: "Sí" (or Return,
+// S) clears, "No" (or Escape, N) does not; other touches and keys do nothing.
+extern const Question ClearStatistics = {
+    ClearYesArea, ClearNoArea, false, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyEscape, letterKey('n'), KeyNone, KeyNone}, false, Question::StartGoesBack, nullptr, nullptr, answerClear,
+};
+
+const Screen StatisticsPageScreen = {
+    drawStatistics, handleStatisticsKey, handleStatisticsTouch, leave, enterStatistics, nullptr, nullptr, false,
+};
+
 void openStatistics(Session& session)
 {
-    refreshStatistics(session);
-    session.keeping.askingToClear = false;
-    session.shell.screenMode = StatisticsScreen;
-    session.shown.valid = false;
+    showScreen(session, StatisticsScreen);
 }
 
 void handleStatisticsTouch(Session& session)
 {
     int x = session.shell.pointerX, y = session.shell.pointerY;
-    if (session.keeping.askingToClear) {
-        if (contains(ClearYesArea, x, y))
-            answer(session, true);
-        else if (contains(ClearNoArea, x, y))
-            answer(session, false);
-        return;
-    }
     if (contains(ClearButtonArea, x, y))
-        ask(session, true);
+        ask(session, ClearStatisticsQuestion);
     else if (contains(BackButtonArea, x, y))
         leave(session);
 }
 
 bool handleStatisticsKey(Session& session, int key)
 {
-    if (session.keeping.askingToClear) {
-        if (key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'))
-            answer(session, true);
-        else if (key == KeyEscape || key == letterKey('n'))
-            answer(session, false);
-        return key != KeyKeypadPlus && key != KeyPlus && key != KeyEquals && key != KeyTab;
-    }
     if (key == letterKey('b') || key == KeyDelete) {
-        ask(session, true);
+        ask(session, ClearStatisticsQuestion);
         return true;
     }
     if (key == KeyReturn || key == KeyKeypadEnter) {
@@ -104,7 +103,7 @@ StatisticsPage statisticsPageOf(const Session& session)
         }
     page.kept = session.keeping.saves.fd >= 0;
     page.guest = session.keeping.guest;
-    page.asking = session.keeping.askingToClear;
+    page.asking = session.shell.question == ClearStatisticsQuestion;
     return page;
 }
 

@@ -7,25 +7,22 @@
 #include <cstring>
 
 #include "achievements/achievements.h"
-#include "app/achievements_screen.h"
 #include "app/loop_counts.h"
-#include "app/statistics_screen.h"
+#include "app/confirm.h"
+#include "app/screens.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
-#include "draw/frame.h"
-#include "draw/help.h"
-#include "draw/messages.h"
 #include "draw/moving.h"
-#include "draw/results.h"
-#include "draw/title.h"
 
 namespace {
 
-// Whether two records of the shell show the same: its pointer does not count.
-bool showsTheSame(const ShellState& a, const ShellState& b)
+// Whether two records of the shell show the same: every field counts but the pointer and
+// the quit request (a screen's own state in the record, added later, counts by itself).
+bool showsTheSame(ShellState a, ShellState b)
 {
-    return a.screenMode == b.screenMode && a.showTallyDetail == b.showTallyDetail && a.titleRow == b.titleRow &&
-           a.helpPage == b.helpPage && a.leaveAsked == b.leaveAsked && a.hintSlot == b.hintSlot;
+    a.pointerX = a.pointerY = b.pointerX = b.pointerY = 0;
+    a.quitRequested = b.quitRequested = 0;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool sameAsShown(const Session& session)
@@ -34,15 +31,6 @@ bool sameAsShown(const Session& session)
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
            shown.motion == session.presentation.motion &&
            std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
-}
-
-// Whether the match screen of the game as it stands says that it is the human's move:
-// the human is to play, holds cards, and nothing waits to be shown first.
-bool humansMove(const Session& session)
-{
-    const GameState& game = session.game;
-    return inputToPlay(session) && !session.matchOver && game.humanReady == 1 && handCardCount(game, 0) > 0 &&
-           !presenting(session);
 }
 
 // The banner's rows of the frame as drawn, kept when a banner goes over them; and the
@@ -80,38 +68,9 @@ bool removeBanner()
 
 void drawScreen(Session& session)
 {
-    const ShellState& shell = session.shell;
-    const GameState& state = session.game;
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the other screens clear it or fill it first.
-    if (shell.screenMode == Title) {
-        drawTitleScreen(state.settings, session.presentation.speed, session.presentation.motion ? 1 : 0);
-        if (shell.titleRow >= 0 && !session.platform->handheld())
-            drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
-        drawTitleSmallButtons(session.keeping.offered);
-        if (session.keeping.guest)
-            drawTitleWarning(GuestWarning);
-        if (shell.leaveAsked)
-            drawNewMatchQuestion();  // "Jugar" with a match kept
-    }
-    if (shell.screenMode == Playing) {
-        MatchLook look;
-        look.tallyDetail = shell.showTallyDetail == 1;
-        look.yourTurn = humansMove(session);
-        look.hintSlot = shell.hintSlot;
-        look.dealer = handDealer(session);
-        drawMatchScreen(state, look);
-        if (shell.leaveAsked)
-            drawLeaveQuestion();
-    }
-    if (shell.screenMode == AchievementsList)
-        drawAchievementsScreen();
-    if (shell.screenMode == StatisticsScreen)
-        drawStatisticsScreen(session);
-    if (shell.screenMode == Help)
-        drawHelpScreen(shell.helpPage);
-    if (shell.screenMode == Results)
-        drawResultsScreen(state, session.record.winner, static_cast<int>(session.record.hands.size()));
+    drawCurrentScreen(session);
     bannerOnCanvas = false;
 }
 
@@ -157,8 +116,7 @@ void presentBannerStep(const Platform& platform)
 void showScene(Session& session, const Scene& scene)
 {
     drawScene(scene, session.shell.showTallyDetail == 1);
-    if (session.shell.leaveAsked)
-        drawLeaveQuestion();
+    drawQuestion(session);
     bannerOnCanvas = false;
     presentFrame(*session.platform);
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
@@ -175,8 +133,7 @@ void showMotionFrame(Session& session)
         drawScene(front.scene, session.shell.showTallyDetail == 1);
         keepStillPicture(moving);
         drawMovingFrame(moving, front.motion, t);
-        if (session.shell.leaveAsked)
-            drawLeaveQuestion();  // over the cards; the match, and its motion, stand still under it
+        drawQuestion(session);  // over the cards; the match, and its motion, stand still under it
         bannerOnCanvas = false;
         presentFrame(*session.platform);
         session.shown.valid = false;
@@ -203,7 +160,8 @@ void showMotionFrame(Session& session)
 void refreshFrame(Session& session)
 {
     Presenter& held = session.presenter;
-    if (held.showing && session.shell.screenMode == Playing && motionShowing(session)) {
+    bool heldScreen = held.showing && screenOf(session.shell.screenMode).showsHeldScreens;
+    if (heldScreen && motionShowing(session)) {
         showMotionFrame(session);
         held.redraw = false;
         if (holdRunning(session))
@@ -212,7 +170,7 @@ void refreshFrame(Session& session)
             countPass();
         return;
     }
-    if (held.showing && session.shell.screenMode == Playing) {
+    if (heldScreen) {
         if (held.redraw)
             showScene(session, held.queue.front().scene);
         else
@@ -233,8 +191,3 @@ void refreshFrame(Session& session)
     countPass();
 }
 
-void requestRedraw(Session& session)
-{
-    session.shown.valid = false;
-    session.presenter.redraw = true;
-}

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/confirm.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/shell.h"
@@ -186,7 +187,7 @@ TEST_F(MotionTest, TheQuestionToLeaveStandsOverTheMovingCards)
     pass();
     ASSERT_TRUE(motionShowing(session));
     dispatchSdl(session, keyDown(SDLK_ESCAPE));
-    ASSERT_EQ(shell.leaveAsked, 1);
+    ASSERT_EQ(shell.question, LeaveMatchQuestion);
     pass();
     EXPECT_EQ(pixelAt(80, 120), screenColour(16, 36, 16)) << "the question's box, not the card";
     int at = motionTime(session);

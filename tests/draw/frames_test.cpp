@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "achievements/internal/notifier.h"
+#include "app/confirm.h"
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -194,9 +195,9 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.hintSlot = 2;
     expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
-    shell.leaveAsked = 1;
+    shell.question = LeaveMatchQuestion;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
-    shell.leaveAsked = 0;
+    shell.question = NoQuestion;
     shell.screenMode = Help;
     shell.helpPage = 1;
     expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
@@ -218,7 +219,7 @@ TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
     expectFrame(compose, "ace9a2a472f02558", "statistics of two tables");
-    session.keeping.askingToClear = true;
+    session.shell.question = ClearStatisticsQuestion;
     expectFrame(compose, "41858d9ffc046bef", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }

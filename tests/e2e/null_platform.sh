@@ -68,12 +68,14 @@ check "the deal moves: its 30 frames all differ ($(distinct 1 30))" test "$(dist
 check "the rival's move moves: 5 different frames of its card's flight ($(distinct 50 54))" test "$(distinct 50 54)" = 5
 check "then the move rests on the table: the same frame ($(distinct 56 78))" test "$(distinct 56 78)" = 1
 
-# Lines it cannot read: status 2, the file and line named, nothing written.
+# Lines it cannot read: status 2, the file and line named, nothing written (an empty card
+# for a profile: nothing else to say).
+mkdir -p "$work/card"
 bad_line() {  # bad_line LINE: the script "frame a.ppm", LINE, "frame b.ppm"
   mkdir -p "$work/none"  # a profile with no user: nothing to say about it
   printf 'frame a.ppm\n%s\nframe b.ppm\n' "$1" >"$work/bad.txt"
   local status=0
-  (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile none 2>"$work/said") || status=$?
+  (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile "$work/card" 2>"$work/said") || status=$?
   [ "$status" = 2 ] && grep -q "bad.txt:2: cannot read" "$work/said" && [ "$(wc -l <"$work/said")" = 1 ] &&
     [ ! -e "$work/a.ppm" ] && [ ! -e "$work/b.ppm" ]
 }
