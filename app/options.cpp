@@ -16,8 +16,10 @@ const OptionLine OptionLines[] = {
     {"rules", &PlayOptions::rules, {Simple, Complete, -1}},
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
+    {"motion", &PlayOptions::motion, {0, 1, -1}},  // written only when off
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
+constexpr size_t AlwaysWritten = OptionCount - 1;
 // The language's word, by its number.
 const char* const LanguageWords[] = {"es", "en"};
 
@@ -40,7 +42,7 @@ PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others)
     options.target = settings.targetScore;
     options.rules = settings.rules;
     options.level = settings.level;
-    return options;  // with the language of others
+    return options;  // with the motion and the language of others
 }
 
 void applyOptions(const PlayOptions& options, GameSettings& settings)
@@ -64,8 +66,9 @@ std::string encodeOptions(const PlayOptions& options)
 {
     bool withLanguage = chosenLanguage(options.language);
     std::string bytes = headerLine("options", withLanguage ? OptionsVersion : 1);
-    for (const OptionLine& line : OptionLines)
-        bytes += std::string(line.name) + " " + std::to_string(options.*line.field) + "\n";
+    size_t lines = options.motion == 1 ? AlwaysWritten : OptionCount;
+    for (size_t i = 0; i < lines; ++i)
+        bytes += std::string(OptionLines[i].name) + " " + std::to_string(options.*OptionLines[i].field) + "\n";
     if (withLanguage)
         bytes += std::string("language ") + LanguageWords[options.language] + "\n";
     return bytes;
@@ -86,12 +89,14 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    size_t count = OptionCount + (version == 2 ? 1 : 0);
-    if (file.lines.size() != count) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(count);
+    size_t languageLines = version == 2 ? 1 : 0;
+    size_t options = file.lines.size() >= languageLines ? file.lines.size() - languageLines : 0;
+    if (options != OptionCount && options != AlwaysWritten) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " +
+                   std::to_string(AlwaysWritten + languageLines) + " or " + std::to_string(OptionCount + languageLines);
         return read;
     }
-    for (size_t i = 0; i < OptionCount; ++i) {
+    for (size_t i = 0; i < options; ++i) {
         const OptionLine& line = OptionLines[i];
         const Words& words = file.lines[i];
         int64_t value = 0;
@@ -102,9 +107,9 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
         read.options.*line.field = static_cast<int>(value);
     }
     if (version == 2) {
-        const Words& words = file.lines[OptionCount];
+        const Words& words = file.lines[options];
         if (words.size() != 2 || words[0] != "language" || (words[1] != LanguageWords[0] && words[1] != LanguageWords[1])) {
-            read.why = "line " + std::to_string(OptionCount + 2) + " is not \"language\" and es or en";
+            read.why = "line " + std::to_string(options + 2) + " is not \"language\" and es or en";
             return read;
         }
         read.options.language = words[1] == LanguageWords[0] ? 0 : 1;

@@ -1,8 +1,8 @@
 // The options a player chooses on the title screen, as the game keeps them from one run
 // to the next: the number of players, the target, the rules, and the pace and the
-// computer players' level (0 slow or easy, 1 normal, 2 fast or hard), and the language once
-// the player has chosen one. The file "options" in the profile's saves directory holds
-// them (its format: encodeOptions).
+// computer players' level (0 slow or easy, 1 normal, 2 fast or hard), whether cards
+// move, and the language once the player has chosen one. The file "options" in the
+// profile's saves directory holds them (its format: encodeOptions).
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@ struct PlayOptions {
     int rules = Simple;       // RulesVariant
     int speed = NormalChoice; // 0 slow, 1 normal, 2 fast
     int level = NormalChoice; // 0 easy, 1 normal, 2 hard
+    int motion = 1;           // 1 cards move, 0 they jump ("Animaciones")
     int language = -1;        // -1 none chosen (the profile decides), 0 Spanish, 1 English
 };
 
@@ -30,14 +31,16 @@ void applyOptions(const PlayOptions& options, GameSettings& settings);
 // Whether every option holds one of its values.
 bool validOptions(const PlayOptions& options);
 
-// "options", version 1: six lines; version 2, written once a language is chosen, adds a
-// seventh (so that a file without the choice is as an older game wrote it).
+// "options", version 1: six lines, and a seventh once motion is turned off (so that a
+// file with every option as a new player has it is as an older game wrote it); version 2,
+// written once a language is chosen, is the same with the language's line last.
 //   morlavia options 1|2
 //   players P     2, 3 or 4
 //   target T      11, 21 or 31
 //   rules R       0 simple, 1 complete
 //   speed S       0 slow, 1 normal, 2 fast
 //   level L       0 easy, 1 normal, 2 hard
+//   motion M      0 off, 1 on (only when 0)
 //   language W    es or en (version 2 only)
 constexpr int OptionsVersion = 2;
 constexpr size_t OptionsFileCap = 256;  // the file is far smaller; a larger one is damaged

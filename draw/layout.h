@@ -287,6 +287,12 @@ constexpr int LanguageRowY = 7;
 constexpr int LanguageLabelX = 10;
 constexpr int LanguageMarkerX = 2;
 constexpr Area LanguageTouchArea = {0, 0, 320, 23};
+// The motion's row, left of the credit line and under a warning's line: "Animaciones:
+// S\xed" or "No" in the font, touched anywhere from x 0 to 139 and y 216 down, the key
+// marker left of it.
+constexpr Point MotionRowText = {14, 220};
+constexpr Area MotionTouchArea = {0, 216, 140, 24};
+constexpr int MotionMarkerX = 4;
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;

@@ -26,6 +26,7 @@ enum class Text : int {
     HelpWord,
     StatisticsWord,
     ContinueWord,
+    MotionLabel,
     LanguageLabel,
     LanguageName,
     // The match: the seats, the human's controls, the counters and the messages.

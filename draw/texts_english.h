@@ -18,6 +18,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::HelpWord, "Help"},
     {Text::StatisticsWord, "Statistics"},
     {Text::ContinueWord, "Continue"},
+    {Text::MotionLabel, "Animations: "},
     {Text::LanguageLabel, "Idioma / Language:"},
     {Text::LanguageName, "English"},
     {Text::HintWord, "Hint"},

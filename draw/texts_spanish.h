@@ -19,6 +19,7 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::HelpWord, "Ayuda"},
     {Text::StatisticsWord, "Estad\xedsticas"},
     {Text::ContinueWord, "Continuar"},
+    {Text::MotionLabel, "Animaciones: "},
     {Text::LanguageLabel, "Idioma / Language:"},
     {Text::LanguageName, "Espa\xf1ol"},
     {Text::HintWord, "Pista"},

@@ -51,6 +51,16 @@ void drawLanguageRow()
              OptionValueInk.b);
 }
 
+// The motion's row: "Animaciones: S\xed" or "No", label and value in the rows' colours.
+void drawMotionRow(bool motion)
+{
+    const char* label = text(Text::MotionLabel);
+    drawText(canvas.screen, label, MotionRowText.x, MotionRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, text(motion ? Text::YesWord : Text::NoWord), MotionRowText.x + textWidth(label),
+             MotionRowText.y, OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
+}
+
 } // namespace
 
 const char* levelName(int level)
@@ -59,27 +69,31 @@ const char* levelName(int level)
     return text(level >= 0 && level < LevelCount ? names[level] : names[NormalLevel]);
 }
 
-void drawTitleScreen(const GameSettings& settings, int speed)
+void drawTitleScreen(const GameSettings& settings, int speed, int motion)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(settings.level & 0xFF) << 32 |
-                   uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
-                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((motion + 1) & 0xFF) << 48 |
+                   uint64_t(settings.level & 0xFF) << 32 | uint64_t(speed & 0xFF) << 24 |
+                   uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
+                   uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
+        if (motion >= 0)
+            drawMotionRow(motion == 1);
         drawLanguageRow();
     });
 }
 
 void drawTitleRowMarker(int row)
 {
-    // Left of each row's label: the three rows, then the pace and the level, then the language.
+    // Left of each row's label: the three rows, the pace and the level, the motion, the language.
     static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
                                                  {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {MotionMarkerX, MotionRowText.y + 4},
                                                  {LanguageMarkerX, LanguageRowY + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
@@ -90,6 +104,7 @@ void drawTitleRowMarker(int row)
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }
+
 
 void drawTitleWarning(const char* text)
 {

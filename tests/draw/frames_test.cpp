@@ -73,6 +73,7 @@ protected:
     {
         ScreenTest::SetUp();
         forgetKeptDrawings();
+        session.presentation.motion = true;  // the title as a new player sees it: "Animaciones: S\xed"
     }
     void TearDown() override
     {
@@ -145,10 +146,10 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectTitle(compose, "97fdde2142751ffc", "1f270a7113345968",
-                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and the language");
+    expectTitle(compose, "b261c4d578f3fb4e", "88e8b6a93ed2cbc2",
+                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones and the language");
     session.keeping.offered = true;
-    expectTitle(compose, "af3b3ae481fda1ba", "04fac78c92192d16", "title, an unfinished match offered");
+    expectTitle(compose, "219e9d8ad649a0d8", "2873f430c8fb68bc", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -157,7 +158,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(3, 1);
     expectFrame(compose, "5faeb7f95dd35244", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "2b329a7558a33c7c", "four players with the tally lines");
+    expectFrame(compose, "203c21158137bc58", "four players with the tally lines");
     deal(2, 0);
     expectFrame(
         [this] {
@@ -221,9 +222,10 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
         expectFrame(compose, pages[page], ("the help's page " + std::to_string(page + 1)).c_str());
     }
     resetForTest();
+    session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectTitle(compose, "f70fa196aaa80fb5", "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
+    expectTitle(compose, "3c4be37a6eb56bd7", "166d407a023231eb", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
@@ -277,7 +279,7 @@ TEST_F(FramesTest, CardsInFlightAreDrawnAsBefore)
     ASSERT_NE(seen.first(EventKind::MovePlayed), nullptr);
     Animation capture = eventAnimation(before, *seen.first(EventKind::MovePlayed), NormalSpeed);
     struct Moment { int t; const char* hash; const char* what; } moments[] = {
-        {MoveMs / 2, "f623bd381f1b67fe", "a computer's card turning up on its way to the table"},
+        {MoveMs / 2, "84efb5bef8b1acae", "a computer's card turning up on its way to the cards it takes, marked"},
         {MoveMs + MoveMs / 2, "68a703f575726dfa", "a capture halfway to its taker's pile"}};
     GameState still = game;  // the game after the move, the mover's panel lit, its pile as it was
     still.currentPlayer = 1;

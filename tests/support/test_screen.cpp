@@ -24,6 +24,7 @@ void ScreenTest::resetForTest()
 {
     session = Session{};
     session.holdStepMs = 0;
+    session.presentation.motion = false;  // the held screens as they always were, unless a test moves cards
     useLanguage(Language::Spanish);  // as the program starts
 }
 
