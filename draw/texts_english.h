@@ -272,7 +272,8 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::Help8TitleScreen,
      "On the title screen: touch a row to change it. Speed: how long moves "
      "and messages stay in view. Level: how well the computer plays (Easy, "
-     "Normal or Hard). Idioma / Language: Spanish or English."},
+     "Normal or Hard). Animations: whether the cards move. Idioma / Language: "
+     "Spanish or English."},
     {Text::Help8Keyboard,
      "With a keyboard: Up and Down choose a row; Left, Right and Space change "
      "it; Return plays; C continues the unfinished match; L shows the "

@@ -274,8 +274,8 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::Help8TitleScreen,
      "En el t\xedtulo: toca una fila para cambiarla. Velocidad: lo que duran a "
      "la vista las jugadas y los avisos. Nivel: lo bien que juega el "
-     "ordenador (F\xe1" "cil, Normal o Dif\xed" "cil). Idioma / Language: espa\xf1ol o "
-     "ingl\xe9s."},
+     "ordenador (F\xe1" "cil, Normal o Dif\xed" "cil). Animaciones: si las cartas se "
+     "mueven. Idioma / Language: espa\xf1ol o ingl\xe9s."},
     {Text::Help8Keyboard,
      "Con teclado: arriba y abajo eligen fila; izquierda, derecha y Espacio "
      "la cambian; Intro juega; C sigue la partida sin acabar; L muestra los "

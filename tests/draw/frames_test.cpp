@@ -216,7 +216,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.question = NoQuestion;
     shell.screenMode = Help;
     const char* pages[HelpPageCount] = {"7d8249ec4bee21c0", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
-                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "a2d3dea043460ff4"};
+                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "18e6ada7cc47f3b9"};
     for (int page = 0; page < HelpPageCount; ++page) {
         shell.helpPage = page;
         expectFrame(compose, pages[page], ("the help's page " + std::to_string(page + 1)).c_str());
