@@ -62,6 +62,37 @@ Judgement judgeDecision(const Decision& decision, uint32_t seed, int moveBudget,
     return judgeMove(seen, decision.move, JudgeSearch{seed, moveBudget, steals});
 }
 
+ReviewWork startReview(const MatchRecord& record, int seat, uint32_t seed, bool steals)
+{
+    ReviewWork work;
+    work.seat = seat;
+    work.seed = seed;
+    work.steals = steals;
+    work.decisions = decisionsOf(record, seat);
+    return work;
+}
+
+void noteDecision(ReviewWork& work, const GameState& before, const Move& move, int hand)
+{
+    work.decisions.push_back(Decision{hand, before, move});
+}
+
+bool judgeNextDecision(ReviewWork& work)
+{
+    size_t next = work.judgements.size();
+    if (next >= work.decisions.size())
+        return false;
+    work.judgements.push_back(judgeDecision(work.decisions[next], work.seed, work.moveBudget, work.steals));
+    return true;
+}
+
+const Judgement* lastJudgement(const ReviewWork& work)
+{
+    if (work.decisions.empty() || work.judgements.size() < work.decisions.size())
+        return nullptr;
+    return &work.judgements.back();
+}
+
 int accuracyOf(const HandReview& hand)
 {
     if (hand.graded == 0)
