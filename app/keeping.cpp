@@ -1,10 +1,15 @@
 // The options, statistics and unfinished match in the profile's saves directory: read at
 // start-up, stored as play goes on, each through the storage layer's safe replacement.
-// A match's result is counted exactly once: the statistics note the identity of the last
-// match they counted, and a match file whose match they counted already (a run stopped
-// between the two stores) is removed rather than offered again.
+// One copy of the game keeps them: the one holding the lock on "saves/lock" (taken at
+// start-up and held for the whole run); another copy on the same profile only reads
+// them. A match's result is counted exactly once: the statistics note the identities of
+// the last matches they counted, and a match file whose match they counted already (a run
+// stopped between the two stores) is removed rather than offered again.
 #include "app/keeping.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,6 +20,7 @@
 #include "achievements/achievements.h"
 #include "achievements/saves.h"
 #include "achievements/storing.h"
+#include "storage/faults.h"
 #include "storage/reports.h"
 #include "storage/safewrite.h"
 
@@ -23,9 +29,49 @@ namespace {
 // How a kept file was found.
 enum class Found { Good, Missing, Replaceable, Unreadable };
 
+// Whether this copy stores the profile's files: it has them, and no other copy keeps them.
 bool keepsFiles(const Keeping& k)
 {
-    return k.saves.fd >= 0;
+    return k.saves.fd >= 0 && !k.guest;
+}
+
+// Opens "saves/lock" (made where missing: it is never removed, so that every copy locks
+// the same file) for reading its lock, never through a link and never waiting on
+// something that is no file.
+int openKeepingLock(const Keeping& k)
+{
+    const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    if (storageStepAllowed("create", pathIn(k.saves, KeepingLockFile)))
+        fd = openat(k.saves.fd, KeepingLockFile, flags | O_CREAT, 0600);
+    if (fd < 0)  // a card that takes nothing new may hold it already
+        fd = openat(k.saves.fd, KeepingLockFile, flags);
+    struct stat status;
+    if (fd >= 0 && (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+// Takes the profile's keeping for this run, or finds that another copy has it. Where the
+// lock cannot be had (no such file can be made, no locks on this file system), the copy
+// keeps the files as a lone copy would, and one line says so.
+void holdKeeping(Keeping& k)
+{
+    k.keeperLock = openKeepingLock(k);
+    if (k.keeperLock >= 0 && flock(k.keeperLock, LOCK_EX | LOCK_NB) == 0)
+        return;
+    if (k.keeperLock >= 0 && errno == EWOULDBLOCK) {
+        k.guest = true;
+        std::fprintf(stderr, "morlavia: another copy of the game keeps the statistics and the match in %s; this one "
+                             "stores neither\n", k.saves.path.c_str());
+        return;
+    }
+    std::string path = pathIn(k.saves, KeepingLockFile);
+    std::fprintf(stderr, "morlavia: cannot lock %s: %s; another copy of the game on this profile would go unnoticed\n",
+                 path.c_str(), std::strerror(errno));
 }
 
 FileRead readKept(const Keeping& k, const char* name, size_t cap)
@@ -76,12 +122,6 @@ int storeKept(const Keeping& k, const char* name, const std::string& bytes)
     return stored;
 }
 
-void removeKept(const Keeping& k, const char* name)
-{
-    if (keepsFiles(k) && mayReplace(k, name))
-        removeStoredFile(k.saves, name);
-}
-
 Found readStatisticsFile(const Keeping& k, Statistics& statistics)
 {
     statistics = Statistics{};
@@ -112,8 +152,7 @@ void keepAside(const Keeping& k, const char* name)
 void countWaiting(Statistics& statistics, const std::vector<MatchResult>& waiting)
 {
     for (const MatchResult& result : waiting)
-        if (result.match == 0 || result.match != statistics.counted)
-            countResult(statistics, result);
+        countResult(statistics, result);  // a match counted already counts nothing
 }
 
 void countMatch(Session& session, const MatchResult& result)
@@ -203,10 +242,11 @@ void inspectStoredMatch(Session& session)
         return;
     }
     const SavedMatch& match = decoded.match;
-    if (match.id != k.statistics.counted && match.ended)
+    bool counted = wasCounted(k.statistics, match.id);
+    if (!counted && match.ended)
         countMatch(session, resultOf(match.record, match.id, false));
-    if (match.id == k.statistics.counted || match.ended) {
-        removeKept(k, MatchFile);
+    if (counted || match.ended) {
+        forgetStoredMatch(k);  // once its result is stored
         return;
     }
     k.left = match;
@@ -225,10 +265,22 @@ void openKeeping(Session& session)
                                             "; the options, statistics and unfinished match are not kept");
         return;
     }
-    removeLeftoverTemporaries(k.saves);
+    holdKeeping(k);
     readOptions(session);
     readStatisticsFile(k, k.statistics);
+    if (k.guest)
+        return;  // the other copy's match and leftovers are its own
+    removeLeftoverTemporaries(k.saves);
     inspectStoredMatch(session);
+}
+
+void closeKeeping(Keeping& keeping)
+{
+    if (keeping.keeperLock >= 0)
+        close(keeping.keeperLock);  // and the lock with it
+    keeping.keeperLock = -1;
+    keeping.guest = false;
+    closeDirectory(keeping.saves);
 }
 
 void keepNewMatch(Session& session)
@@ -312,8 +364,8 @@ void refreshStatistics(Session& session)
 {
     Keeping& k = session.keeping;
     Statistics stored;
-    if (keepsFiles(k) && readStatisticsFile(k, stored) != Found::Unreadable)
-        k.statistics = stored;
+    if (k.saves.fd >= 0 && readStatisticsFile(k, stored) != Found::Unreadable)
+        k.statistics = stored;  // a copy that keeps nothing shows the keeper's figures and its own
 }
 
 Statistics shownStatistics(const Keeping& keeping)
@@ -326,8 +378,8 @@ Statistics shownStatistics(const Keeping& keeping)
 void storeWaitingResults(Session& session)
 {
     Keeping& k = session.keeping;
-    if (k.waiting.empty())
-        return;
+    if (k.waiting.empty() || k.guest)
+        return;  // another copy keeps the file: this run's results stay in memory
     if (!keepsFiles(k)) {
         countWaiting(k.statistics, k.waiting);
         k.waiting.clear();
@@ -379,8 +431,9 @@ void keepBeforeTheEnd(Session& session)
     storeWhatWaits(session);  // under the end's PatientStores: tried whatever the waits
     size_t waiting = k.waiting.size();
     if (waiting != 0)
-        std::fprintf(stderr, "morlavia: the statistics of %zu match%s of this run are not stored in %s\n", waiting,
-                     waiting == 1 ? "" : "es", pathIn(k.saves, StatisticsFile).c_str());
+        std::fprintf(stderr, "morlavia: the statistics of %zu match%s of this run are not stored in %s%s\n", waiting,
+                     waiting == 1 ? "" : "es", pathIn(k.saves, StatisticsFile).c_str(),
+                     k.guest ? ": another copy of the game keeps them" : "");
     const MatchRecord& unfinished = k.playing ? session.record : k.left.record;
     if (keepsFiles(k) && (k.playing || k.unfinished) && recordSize(unfinished) != k.storedSize)
         std::fprintf(stderr, "morlavia: the last moves of the unfinished match are not stored in %s\n",
@@ -392,7 +445,7 @@ void clearStatistics(Session& session)
     Keeping& k = session.keeping;
     Statistics cleared;
     cleared.counted = shownStatistics(k).counted;  // a match counted before stays counted
-    if (!keepsFiles(k)) {
+    if (!keepsFiles(k)) {  // the figures shown (another copy's file stays as it is)
         k.statistics = cleared;
         k.waiting.clear();
         return;

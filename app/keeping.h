@@ -13,11 +13,15 @@
 
 #include "app/session.h"
 
-// After sign-in: opens the saves directory, clears what a run killed while storing left
-// behind, and reads the files: the stored options become the title's, and a stored
-// unfinished match is offered (one whose result is counted already is removed; one that
-// was decided is counted and removed).
+// After sign-in: opens the saves directory and takes the profile's keeping (unless another
+// copy of the game holds it: this one is then a guest, that reads the options and the
+// statistics and stores nothing there, and offers no match), clears what a run killed
+// while storing left behind, and reads the files: the stored options become the title's,
+// and a stored unfinished match is offered (one whose result is counted already is
+// removed; one that was decided is counted and removed).
 void openKeeping(Session& session);
+// Lets the saves directory and the keeping go (the run's end does it by itself).
+void closeKeeping(Keeping& keeping);
 // A new match begins with the session's options: the unfinished match, if any, is
 // abandoned, the options are stored, and the match gets its identity.
 void keepNewMatch(Session& session);
@@ -60,3 +64,4 @@ uint64_t newMatchId();
 constexpr const char* OptionsFile = "options";
 constexpr const char* StatisticsFile = "statistics";
 constexpr const char* MatchFile = "match";
+constexpr const char* KeepingLockFile = "lock";  // empty; its lock says which copy keeps the files

@@ -1,6 +1,7 @@
 // What the session knows of the game's own files in the profile's saves directory: the
-// directory, the options and statistics as last read or stored, the results still to be
-// stored, the match in play and the unfinished match the title offers to continue.
+// directory and whether this copy keeps them, the options and statistics as last read or
+// stored, the results still to be stored, the match in play and the unfinished match the
+// title offers to continue.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,8 @@
 
 struct Keeping {
     Directory saves;                   // not open: nothing is stored (no profile)
+    int keeperLock = -1;               // "saves/lock", locked for the run by the copy that keeps
+    bool guest = false;                // another copy keeps the files: they are only read
     PlayOptions options;               // the options last chosen (the pace and level live here)
     Statistics statistics;             // as stored, with this run's results
     std::vector<MatchResult> waiting;  // results the statistics file could not take yet

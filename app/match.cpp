@@ -7,6 +7,7 @@
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
+#include "app/view.h"
 #include "draw/layout.h"
 #include "game/ai/hard.h"
 #include "game/captures.h"
@@ -52,6 +53,15 @@ void playTouchedCards(Session& session, int x, int y)
         keepMatch(session);
 }
 
+// Whether (x, y) lies on a seated player's taken pile.
+bool touchesTakenPile(const GameSettings& settings, int x, int y)
+{
+    for (int seat = 0; seat < settings.playerCount; ++seat)
+        if (contains(pileTouchArea(seatPlace(settings.playerCount, seat)), x, y))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void beginMatch(Session& session)
@@ -94,10 +104,18 @@ void handleMatchTouch(Session& session)
         openHelp(session, SDL_GetTicks());
         return;
     }
+    if (touchesTakenPile(session.game.settings, x, y)) {
+        // As the tally key, at any moment: it changes what shows, not the game.
+        shell.showTallyDetail = toggled(shell.showTallyDetail);
+        requestRedraw(session);
+        return;
+    }
     if (goOnFromWaiting(session))
         return;
-    // A touch released while a held screen shows is dropped: it was made against a table
-    // the player had not seen yet.
+    // A message over the table as it was does not take the touch: the touch acts and the
+    // message goes. A touch released while any other held screen shows is dropped: it was
+    // made against a table the player had not seen yet.
+    dismissTableMessage(session);
     if (screenHeld(session) || !inputToPlay(session) || session.game.humanReady != 1)
         return;
     shell.hintSlot = -1;  // the hint's mark lasts until the next touch

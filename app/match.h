@@ -14,10 +14,10 @@ void beginMatch(Session& session);
 // match's seed (from its record): when a match starts, and when a kept match comes back.
 void seatComputerPlayers(Session& session);
 // Acts on a touch released at (pointerX, pointerY) on the match screen: the question
-// whether to leave, the help's control (at any moment), going on from a screen that
-// waits, and on the human's turn the hint's control and the cards (the touched table
-// card toggled, then the touched hand card played; a capture that does not make
-// fifteen says so).
+// whether to leave, the help's control and a taken pile (at any moment; a pile shows or
+// hides every side's counters), going on from a screen that waits, and on the human's
+// turn the hint's control and the cards (the touched table card toggled, then the
+// touched hand card played; a capture that does not make fifteen says so).
 void handleMatchTouch(Session& session);
 // Plays the computer turns, deals and hand ends up to the human's next move.
 void continueMatch(Session& session);

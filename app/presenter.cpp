@@ -34,15 +34,23 @@ void flushDeferred(Presenter& p)
     p.deferred = false;
 }
 
+// A held screen shows the deck by the dealer of the hand it is of.
+Presentation dealtBy(const Presenter& p, Presentation shown)
+{
+    if (shown.scene.dealer < 0)
+        shown.scene.dealer = p.dealer;
+    return shown;
+}
+
 void showNow(Presenter& p, const Scene& scene, Hold hold)
 {
-    p.queue.push_back(showing(scene, hold));
+    p.queue.push_back(dealtBy(p, showing(scene, hold)));
 }
 
 void deferAfterAchievements(Presenter& p, const Presentation& shown)
 {
     flushDeferred(p);
-    p.waiting = shown;
+    p.waiting = dealtBy(p, shown);
     p.deferred = true;
 }
 
@@ -135,6 +143,7 @@ void presentEvent(Session& session, const GameState& state, const GameEvent& eve
     Presenter& p = session.presenter;
     if (event.kind != EventKind::Achievement)
         flushDeferred(p);
+    p.dealer = handDealer(session);  // the record holds the event already
     switch (event.kind) {
     case EventKind::Achievement:
         p.queue.push_back(unlocking(event.achievement));
@@ -189,6 +198,7 @@ void presentFrom(Session& session)
 void queueScene(Session& session, const Scene& scene, Hold hold)
 {
     flushDeferred(session.presenter);
+    session.presenter.dealer = handDealer(session);
     showNow(session.presenter, scene, hold);
 }
 
@@ -234,6 +244,21 @@ bool goOnFromWaiting(Session& session)
 {
     Presenter& p = session.presenter;
     if (!waitingForPlayer(session) || p.paused)
+        return false;
+    p.queue.pop_front();
+    p.showing = false;
+    session.shown.valid = false;
+    return true;
+}
+
+bool dismissTableMessage(Session& session)
+{
+    Presenter& p = session.presenter;
+    flushDeferred(p);
+    auto tableAsItWas = [](const Presentation& shown) {
+        return shown.kind == Presentation::Kind::Show && (shown.hold == Hold::NoFifteen || shown.hold == Hold::NoCapture);
+    };
+    if (p.paused || p.queue.empty() || !tableAsItWas(p.queue.front()))
         return false;
     p.queue.pop_front();
     p.showing = false;

@@ -28,6 +28,10 @@ bool playPresentations(Session& session, uint32_t now);
 // The player goes on from the screen that waits: the next one shows at the next pass.
 // False, and nothing done, when no screen waits for the player (yet).
 bool goOnFromWaiting(Session& session);
+// A message over the table as it was (a capture that does not make fifteen, a hint that
+// found none) gives way at once: dropped from the front of what shows, so that the touch
+// that ends it acts on that table. True when one was dropped.
+bool dismissTableMessage(Session& session);
 // The match stands still while the help or a question shows over it: the held screen's
 // time stops, and goes on when resumed with what it had left.
 void pausePresentations(Session& session, uint32_t now);

@@ -9,6 +9,13 @@ RandomSource seededRandom(unsigned seed)
     return glibcRandom(sequence, seed);
 }
 
+int handDealer(const Session& session)
+{
+    if (session.record.hands.empty())
+        return -1;
+    return dealerOf(session.game, session.record.hands.back().opener);
+}
+
 bool inputToPlay(const Session& session)
 {
     return session.seats.seat[session.game.currentPlayer].choose == nullptr;

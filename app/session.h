@@ -59,6 +59,7 @@ struct Presenter {
     HandPoints lastPoints = {}; // the last hand's points, for the winner's screen
     bool paused = false;        // the match stands still (the help, or the question whether
     uint32_t pausedAt = 0;      //   to leave it, shows): its held screen's time stops too
+    int dealer = -1;            // the dealer of the hand the events are of, for their screens
 };
 
 // What the frame on the screen was drawn from, to skip drawing the same frame again.
@@ -92,6 +93,9 @@ struct Session {
     Keeping keeping;                 // the options, statistics and unfinished match kept
 };
 
+// Who deals the hand in play (the player before its opener), from the match's record; -1
+// before a hand is dealt.
+int handDealer(const Session& session);
 // Whether the player to move is the one the program's input answers.
 bool inputToPlay(const Session& session);
 // Whether anything waits to be shown or handed over.

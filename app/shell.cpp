@@ -73,6 +73,9 @@ void goBack(Session& session, uint32_t now)
     case StatisticsScreen:
         shell.screenMode = Title;
         break;
+    case Title:
+        shell.leaveAsked = 0;  // the question before a new match: answered no
+        break;
     default:
         break;
     }
@@ -98,6 +101,8 @@ void handleKey(Session& session, SDLKey key)
         handleResultsKey(session, key);
         return;
     }
+    if (shell.screenMode == Title && answerTitleQuestion(session, key))
+        return;  // Escape too keeps the match rather than leaving the program
     if (key == SDLK_ESCAPE) {
         if (shell.screenMode == Title)
             shell.quitRequested = 1;

@@ -66,7 +66,36 @@ void countSweeps(const MatchRecord& record, MatchResult& result)
         }
 }
 
+// The identities line: "counted" and the identities, as the file's version writes them.
+bool readCounted(const Words& words, int version, std::vector<uint64_t>& counted)
+{
+    if (words.empty() || words[0] != "counted")
+        return false;
+    if (version == 1) {
+        uint64_t last = 0;
+        if (words.size() != 2 || !identityWord(words[1], last))
+            return false;
+        if (last != 0)  // version 1 wrote 0 for none
+            counted.push_back(last);
+        return true;
+    }
+    if (words.size() > 1 + CountedKept)
+        return false;
+    for (size_t i = 1; i < words.size(); ++i) {
+        uint64_t match = 0;
+        if (!identityWord(words[i], match))
+            return false;
+        counted.push_back(match);
+    }
+    return true;
+}
+
 } // namespace
+
+bool wasCounted(const Statistics& statistics, uint64_t match)
+{
+    return std::find(statistics.counted.begin(), statistics.counted.end(), match) != statistics.counted.end();
+}
 
 MatchResult resultOf(const MatchRecord& record, uint64_t match, bool abandoned)
 {
@@ -83,14 +112,18 @@ MatchResult resultOf(const MatchRecord& record, uint64_t match, bool abandoned)
     return result;
 }
 
-void countResult(Statistics& statistics, const MatchResult& result)
+bool countResult(Statistics& statistics, const MatchResult& result)
 {
-    statistics.counted = result.match;
+    if (wasCounted(statistics, result.match))
+        return false;
+    statistics.counted.insert(statistics.counted.begin(), result.match);
+    if (statistics.counted.size() > CountedKept)
+        statistics.counted.pop_back();
     if (result.players < 2 || result.players > 4 || (result.rules != Simple && result.rules != Complete))
-        return;
+        return true;
     Figures& f = statistics.tables[figureTableOf(result.players, result.rules)];
     if (f.played >= LargestFigure)
-        return;  // a table full to the file's largest figure stays as it is
+        return true;  // a table full to the file's largest figure stays as it is
     bool won = result.won && !result.abandoned;  // an abandoned match is never won
     add(f.played, 1);
     add(f.won, won ? 1 : 0);
@@ -107,12 +140,16 @@ void countResult(Statistics& statistics, const MatchResult& result)
     } else {
         f.currentStreak = 0;
     }
+    return true;
 }
 
 std::string encodeStatistics(const Statistics& statistics)
 {
     std::string bytes = headerLine("statistics", StatisticsVersion);
-    bytes += "counted " + identityText(statistics.counted) + "\n";
+    bytes += "counted";
+    for (uint64_t match : statistics.counted)
+        bytes += " " + identityText(match);
+    bytes += "\n";
     for (int players = 2; players <= 4; ++players)
         for (int rules : {Simple, Complete}) {
             const Figures& f = statistics.tables[figureTableOf(players, rules)];
@@ -127,7 +164,7 @@ std::string encodeStatistics(const Statistics& statistics)
 StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
 {
     StatisticsRead read;
-    TextFile file = readTextFile(bytes, cut, "statistics", StatisticsVersion);
+    TextFile file = readTextFile(bytes, cut, "statistics", StatisticsVersion, OldestStatisticsVersion);
     read.verdict = file.verdict;
     read.why = file.why;
     if (file.verdict != FileVerdict::Good)
@@ -137,9 +174,9 @@ StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
         read.why = "it holds " + std::to_string(file.lines.size()) + " lines after the first, not 7";
         return read;
     }
-    const Words& counted = file.lines[0];
-    if (counted.size() != 2 || counted[0] != "counted" || !identityWord(counted[1], read.statistics.counted)) {
-        read.why = "line 2 is not \"counted\" and a match's identity";
+    if (!readCounted(file.lines[0], file.version, read.statistics.counted)) {
+        read.why = file.version == 1 ? "line 2 is not \"counted\" and a match's identity"
+                                     : "line 2 is not \"counted\" and the identities of the matches counted last";
         return read;
     }
     for (int players = 2; players <= 4; ++players)

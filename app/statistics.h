@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/textfile.h"
 #include "game/record.h"
@@ -30,10 +31,18 @@ constexpr int FigureTables = 6;  // 2, 3 and 4 players, each under the simple an
 // The table of a number of players (2-4) and rules (Simple, Complete).
 inline int figureTableOf(int players, int rules) { return (players - 2) * 2 + rules; }
 
+// The identities of the matches counted last that the statistics keep: a match counted
+// is never counted again, and its file, should a run have stopped before removing it, is
+// known for one counted already (any identity, 0 too, is a match's like any other).
+constexpr size_t CountedKept = 16;
+
 struct Statistics {
-    uint64_t counted = 0;  // the identity of the last match counted (0: none)
+    std::vector<uint64_t> counted;  // the last matches counted, the latest first (CountedKept at most)
     Figures tables[FigureTables] = {};
 };
+
+// Whether the match of that identity is counted already.
+bool wasCounted(const Statistics& statistics, uint64_t match);
 
 // What one match adds.
 struct MatchResult {
@@ -48,20 +57,26 @@ struct MatchResult {
 
 // The result of a match as its record tells it: decided (its winner), or abandoned.
 MatchResult resultOf(const MatchRecord& record, uint64_t match, bool abandoned);
-// Adds a result to its table and notes the match as counted. A table whose figures have
-// reached the largest the file holds counts nothing more.
-void countResult(Statistics& statistics, const MatchResult& result);
+// Adds a result to its table and notes the match as counted; false, and nothing changes,
+// when it was counted already. A table whose figures have reached the largest the file
+// holds counts nothing more.
+bool countResult(Statistics& statistics, const MatchResult& result);
 
-// "statistics", version 1: eight lines.
-//   morlavia statistics 1
-//   counted ID        the identity of the last match counted (16 hexadecimal digits)
+// "statistics", version 2: eight lines.
+//   morlavia statistics 2
+//   counted ID...     the identities of the last matches counted, the latest first, none
+//                     to CountedKept of them (each 16 small hexadecimal digits)
 //   2 simple F...     then one line per table: players, rules (simple or complete) and
 //   2 complete F...   the eleven figures in the order of Figures, each 0 to 999999999,
 //   3 simple F...     with won + abandoned <= played, the current streak <= the longest
 //   3 complete F...   <= won, and the best margin <= the points for
 //   4 simple F...
 //   4 complete F...
-constexpr int StatisticsVersion = 1;
+// Version 1 (read, and written again as 2) is the same but for line 2, "counted ID": the
+// one last match counted, 0000000000000000 for none. A version 1 game takes a version 2
+// file for a newer game's, keeps it aside and starts afresh; nothing is lost.
+constexpr int StatisticsVersion = 2;
+constexpr int OldestStatisticsVersion = 1;
 constexpr size_t StatisticsFileCap = 2048;  // the file is far smaller; a larger one is damaged
 constexpr int64_t LargestFigure = 999999999;
 std::string encodeStatistics(const Statistics& statistics);

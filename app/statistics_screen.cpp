@@ -103,6 +103,7 @@ StatisticsPage statisticsPageOf(const Session& session)
                 page.values[line][column] = figureOfLine(shown.tables[column], line);
         }
     page.kept = session.keeping.saves.fd >= 0;
+    page.guest = session.keeping.guest;
     page.asking = session.keeping.askingToClear;
     return page;
 }

@@ -39,18 +39,20 @@ bool splitWords(const std::string& line, Words& words)
     }
 }
 
-FileVerdict headerVerdict(const Words& header, const char* kind, int version, std::string& why)
+FileVerdict headerVerdict(const Words& header, const char* kind, int version, int oldest, int& found,
+                          std::string& why)
 {
     if (header.size() < 2 || header[0] != Program || header[1] != kind)
         return FileVerdict::Foreign;
-    int64_t found = 0;
-    if (header.size() != 3 || !numberWord(header[2], 999999, found)) {
+    int64_t number = 0;
+    if (header.size() != 3 || !numberWord(header[2], 999999, number)) {
         why = "its first line is not \"morlavia " + std::string(kind) + " VERSION\"";
         return FileVerdict::Damaged;
     }
+    found = static_cast<int>(number);
     if (found > version)
         return FileVerdict::Newer;
-    if (found != version) {
+    if (found < oldest) {
         why = "version " + header[2] + " was never written";
         return FileVerdict::Damaged;
     }
@@ -65,6 +67,11 @@ std::string headerLine(const char* kind, int version)
 }
 
 TextFile readTextFile(const std::string& bytes, bool cut, const char* kind, int version)
+{
+    return readTextFile(bytes, cut, kind, version, version);
+}
+
+TextFile readTextFile(const std::string& bytes, bool cut, const char* kind, int version, int oldest)
 {
     if (cut)
         return damaged("it is larger than this game ever writes it");
@@ -84,14 +91,14 @@ TextFile readTextFile(const std::string& bytes, bool cut, const char* kind, int 
             // program's file
             std::string ours = std::string(Program) + " " + kind + " ";
             if (number == 1 && bytes.compare(0, ours.size(), ours) != 0)
-                return TextFile{FileVerdict::Foreign, "", {}};
+                return TextFile{FileVerdict::Foreign, "", {}, 0};
             return damaged("line " + std::to_string(number) + " is not words parted by single spaces");
         }
         if (number == 1) {
             std::string why;
-            FileVerdict verdict = headerVerdict(words, kind, version, why);
+            FileVerdict verdict = headerVerdict(words, kind, version, oldest, file.version, why);
             if (verdict != FileVerdict::Good)
-                return TextFile{verdict, why, {}};
+                return TextFile{verdict, why, {}, 0};
         } else {
             file.lines.push_back(words);
         }

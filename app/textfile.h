@@ -24,13 +24,16 @@ struct TextFile {
     FileVerdict verdict = FileVerdict::Damaged;
     std::string why;           // Damaged: what is wrong, as a few words
     std::vector<Words> lines;  // Good: the words of every line after the first
+    int version = 0;           // Good: the version of its format
 };
 
 // The first line of a file of `kind` in format `version`, with its line feed.
 std::string headerLine(const char* kind, int version);
 // Splits `bytes` (`cut`: the file went on past them) into lines of words and checks the
-// first line against `kind` and `version`.
+// first line against `kind` and `version`; with `oldest`, any version from `oldest` to
+// `version` is read (TextFile::version says which).
 TextFile readTextFile(const std::string& bytes, bool cut, const char* kind, int version);
+TextFile readTextFile(const std::string& bytes, bool cut, const char* kind, int version, int oldest);
 // A number word: decimal digits without sign or leading zero, at most `largest` (which
 // is below 10^18). False, `value` untouched, for anything else.
 bool numberWord(const std::string& word, int64_t largest, int64_t& value);

@@ -74,7 +74,35 @@ void changeRow(Session& session, int row, bool back)
     }
 }
 
+// "Jugar": a new match at once, unless a match is kept to be continued: then the question
+// first, whether to give it up.
+void play(Session& session)
+{
+    if (session.keeping.offered) {
+        session.shell.leaveAsked = 1;
+        return;
+    }
+    beginMatch(session);
+}
+
+// The question's answer: yes gives the kept match up for a new one; no leaves it, and its
+// statistics, as they were.
+void answer(Session& session, bool giveUp)
+{
+    session.shell.leaveAsked = 0;
+    if (giveUp)
+        beginMatch(session);
+}
+
 } // namespace
+
+bool answerTitleQuestion(Session& session, SDLKey key)
+{
+    if (!session.shell.leaveAsked)
+        return false;
+    answer(session, key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_s);
+    return true;
+}
 
 void handleTitleKey(Session& session, SDLKey key)
 {
@@ -97,7 +125,7 @@ void handleTitleKey(Session& session, SDLKey key)
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        beginMatch(session);
+        play(session);
         break;
     default:
         break;
@@ -109,10 +137,14 @@ void handleTitleTouch(Session& session)
     ShellState& shell = session.shell;
     GameSettings& settings = session.game.settings;
     int x = shell.pointerX, y = shell.pointerY;
+    if (shell.leaveAsked) {
+        answer(session, contains(LeaveYesButton, x, y));  // any touch but on "Sí" is a no
+        return;
+    }
     if (contains(ExitTouchArea, x, y))
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))
-        beginMatch(session);
+        play(session);
     if (contains(AchievementsTouchArea, x, y))
         openAchievementsList(shell);
     if (contains(StatisticsButtonArea, x, y))

@@ -14,6 +14,7 @@
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/help.h"
+#include "draw/messages.h"
 #include "draw/results.h"
 #include "draw/title.h"
 
@@ -85,12 +86,17 @@ void drawScreen(Session& session)
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
         drawTitleSmallButtons(session.keeping.offered);
+        if (session.keeping.guest)
+            drawTitleWarning(GuestWarning);
+        if (shell.leaveAsked)
+            drawNewMatchQuestion();  // "Jugar" with a match kept
     }
     if (shell.screenMode == Playing) {
         MatchLook look;
         look.tallyDetail = shell.showTallyDetail == 1;
         look.yourTurn = humansMove(session);
         look.hintSlot = shell.hintSlot;
+        look.dealer = handDealer(session);
         drawMatchScreen(state, look);
         if (shell.leaveAsked)
             drawLeaveQuestion();

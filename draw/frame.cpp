@@ -7,6 +7,7 @@
 #include "draw/canvas.h"
 #include "draw/controls.h"
 #include "draw/layout.h"
+#include "draw/piles.h"
 #include "draw/summary.h"
 #include "draw/table.h"
 #include "draw/text.h"
@@ -95,12 +96,16 @@ void drawMatchScreen(const GameState& state, const MatchLook& look)
     drawHumanLabel(state, look.yourTurn);
     drawTableCards(state);
     drawHandCards(state);
+    drawPiles(state, look.dealer);
     if (look.hintSlot >= 0 && look.hintSlot < HandSlots && isOccupied(state.hands[0].slots[look.hintSlot])) {
         Point card = humanCardPosition(look.hintSlot);
         drawHintFrame(card.x, card.y);
     }
-    if (tally)
+    if (tally) {
+        drawRivalCounterBoxes(state);
         drawTallyDetail(state);
+        drawRivalShownFaces(state);
+    }
     drawTotals(state);
     drawSelectionSum(state);
 }
@@ -109,6 +114,11 @@ int counterLines(const GameState& state, ScoreLine lines[MaxCounterLines])
 {
     int players = state.settings.playerCount;
     int count = addCounterLines(humanSide(state), ScoreSide::Human, lines);
+    if (players == 4) {  // each rival's own, in its own panel
+        count += addCounterLines(state.tallies[1], ScoreSide::RightPanel, lines + count);
+        count += addCounterLines(state.tallies[3], ScoreSide::LeftPanel, lines + count);
+        return count;
+    }
     if (players >= 3)
         count += addCounterLines(rightSide(state), ScoreSide::Right, lines + count);
     if (players <= 3)

@@ -19,10 +19,11 @@ struct MatchLook {
     bool tallyDetail = false;  // every side's counter lines too
     bool yourTurn = false;     // the human's panel says "Tu turno"
     int hintSlot = -1;         // the hand card the hint marks, or -1
+    int dealer = -1;           // who deals the hand: the deck and the mark by its cards
 };
 
 // Draws the whole match screen over the whole screen: the table, the seats with their
-// labels and the human's controls, the score lines.
+// labels and the human's controls, the taken piles and the deck, the score lines.
 void drawMatchScreen(const GameState& state, const MatchLook& look);
 // Every side's five counter lines.
 void drawTallyDetail(const GameState& state);

@@ -74,11 +74,74 @@ constexpr int LeftLabelY = 225;
 // areas: the hint (as the H key) and the help (as F1).
 constexpr Area HintControl = {53, 225, 32, 13};
 constexpr Area MatchHelpControl = {88, 225, 32, 13};
-// While every side's counters show with three or four players, the right seat's panel
-// reaches over the end of the top strip (the top seat's panel stops short of it) to hold
-// the right side's counter lines.
+// While every side's counters show with three players, the right seat's panel reaches
+// over the end of the top strip (the top seat's panel stops short of it) to hold the
+// right side's counter lines. With four players the top strip is the partner's: each
+// rival's counters stand in a dark box in that rival's own panel, over its first card
+// (the right seat) or its last (the left seat).
 constexpr Area RightSeatTab = {224, 0, 53, 55};
 constexpr Area TopPanelBesideTab = {0, 0, 224, 55};
+constexpr Area RightRivalCounterBox = {275, 20, 45, 52};
+constexpr Area LeftRivalCounterBox = {0, 167, 45, 52};
+
+// Where each seat sits on the screen, by the number of players: player 1 at the top with
+// two players, at the right with three or four; player 2 at the top; player 3 at the left.
+enum class SeatPlace { Human, Top, Right, Left };
+inline SeatPlace seatPlace(int players, int seat)
+{
+    if (seat == 0)
+        return SeatPlace::Human;
+    if (seat == 1)
+        return players == 2 ? SeatPlace::Top : SeatPlace::Right;
+    return seat == 2 ? SeatPlace::Top : SeatPlace::Left;
+}
+
+// The small piles by each seat's cards, in its panel: the cards it has taken this hand
+// with their count, and while it deals the deck's remaining cards with their count and
+// the dealer's mark. A pile is three small cards of 10x14 pixels, each a pixel down and
+// right of the one under it; a count is centred on its x. The human's lies left of its
+// hand (the deck right of its total), the top seat's left of its cards, the side seats'
+// in the strip beside their cards (under the hand summary's box).
+constexpr int PileWidth = 12;
+constexpr int PileHeight = 16;
+constexpr int PileCardWidth = 10;
+constexpr int PileCardHeight = 14;
+constexpr int DealerMarkSize = 6;
+struct PilePlaces {
+    Point taken;
+    Point takenCount;  // x: the count's centre
+    Point deck;
+    Point deckCount;   // x: the count's centre
+    Point dealerMark;
+};
+inline PilePlaces pilePlaces(SeatPlace place)
+{
+    switch (place) {
+    case SeatPlace::Human:
+        return PilePlaces{{98, 201}, {115, 205}, {285, 222}, {303, 226}, {309, 228}};
+    case SeatPlace::Top:
+        return PilePlaces{{108, 4}, {102, 8}, {80, 4}, {74, 8}, {60, 9}};
+    case SeatPlace::Right:
+        return PilePlaces{{275, 146}, {281, 163}, {275, 108}, {281, 125}, {278, 136}};
+    case SeatPlace::Left:
+        return PilePlaces{{33, 68}, {39, 85}, {33, 118}, {39, 135}, {36, 147}};
+    }
+    return PilePlaces{{98, 201}, {115, 205}, {285, 222}, {303, 226}, {309, 228}};
+}
+// A taken pile takes touches over itself and its count: it shows every side's counters
+// (or hides them), as the tally key does.
+inline Area pileTouchArea(SeatPlace place)
+{
+    PilePlaces at = pilePlaces(place);
+    int left = at.taken.x, right = at.taken.x + PileWidth;
+    int top = at.taken.y, bottom = at.taken.y + PileHeight;
+    int countLeft = at.takenCount.x - 5, countRight = at.takenCount.x + 5;
+    int countBottom = at.takenCount.y + 10;
+    left = countLeft < left ? countLeft : left;
+    right = countRight > right ? countRight : right;
+    bottom = countBottom > bottom ? countBottom : bottom;
+    return Area{left, top, right - left, bottom - top};
+}
 // The mark the hint puts around the hand card to play: a gold frame two pixels wide.
 constexpr int HintFrameWidth = 2;
 
@@ -86,7 +149,8 @@ constexpr int HintFrameWidth = 2;
 // counter lines (cards, coins, sevens, seven of coins, sweeps). A line is 9 pixels high
 // and its shadow one more, so lines stand 10 apart; two-digit counters stay clear of one
 // another, of the totals, of the cards and of the screen's edges.
-enum class ScoreSide { Human, Right, Top };
+// RightPanel and LeftPanel: each rival's own lines in its panel's box, with four players.
+enum class ScoreSide { Human, Right, Top, RightPanel, LeftPanel };
 constexpr int CounterLineStep = 10;
 inline Point totalPosition(ScoreSide side)
 {
@@ -94,6 +158,8 @@ inline Point totalPosition(ScoreSide side)
     case ScoreSide::Human:
         return Point{245, 225};
     case ScoreSide::Right:
+    case ScoreSide::RightPanel:  // the rival pair's one total
+    case ScoreSide::LeftPanel:
         return Point{275, 2};
     case ScoreSide::Top:
         return Point{51, 35};
@@ -102,7 +168,8 @@ inline Point totalPosition(ScoreSide side)
 }
 // The human side: right of the hand, above the total, in two columns of three and two.
 // The right side: right of the top seat's cards, beside its total. The top side: left of
-// the top seat's total.
+// the top seat's total. A rival's own lines: down its box (the right one's from the
+// box's edge, so that two-digit counters stay on the screen).
 inline Point counterLinePosition(ScoreSide side, int line)
 {
     switch (side) {
@@ -112,6 +179,10 @@ inline Point counterLinePosition(ScoreSide side, int line)
         return Point{225, 1 + CounterLineStep * line};
     case ScoreSide::Top:
         return Point{5, 1 + CounterLineStep * line};
+    case ScoreSide::RightPanel:
+        return Point{RightRivalCounterBox.left, RightRivalCounterBox.top + 1 + CounterLineStep * line};
+    case ScoreSide::LeftPanel:
+        return Point{LeftRivalCounterBox.left + 1, LeftRivalCounterBox.top + 1 + CounterLineStep * line};
     }
     return Point{5, 1 + CounterLineStep * line};
 }
@@ -159,6 +230,7 @@ constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
 // "Continuar" under "Jugar" while an unfinished match waits.
 constexpr Area StatisticsButtonArea = {127, 191, 66, 11};
 constexpr Area ContinueButtonArea = {225, 191, 76, 11};
+constexpr int TitleWarningY = 205;  // a warning's line under them (another copy keeps the profile)
 // The statistics screen: a heading, two header rows naming the six tables (2, 3 and 4
 // players, each simple and complete), then one row per figure: its name, then the six
 // tables' values right-aligned in their columns; "Borrar" and "Volver" under them, and the

@@ -34,6 +34,9 @@ extern const char SpeedLabel[];       // "Velocidad"
 extern const char HelpWord[];         // "Ayuda": the help's buttons
 extern const char HintWord[];         // "Pista": the hint's control
 extern const char LeaveQuestion[];    // "¿Abandonar la partida?"
+extern const char NewMatchQuestion[]; // "¿Empezar otra?"
+extern const char KeptMatchLost[];    // "La partida guardada se perderá"
+extern const char GuestWarning[];     // "Otra copia de Morlavia usa este perfil: esta partida no se guardará"
 extern const char YesWord[];          // "Sí"
 extern const char NoWord[];           // "No"
 extern const char ResultsHeading[];   // "Fin de la partida"

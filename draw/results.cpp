@@ -87,10 +87,30 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands)
     showStillScreen(ResultsBackdrop, what, [&] { drawResults(texts, winningSide); });
 }
 
-void drawLeaveQuestion()
+namespace {
+
+// A yes-or-no question in its box: one line, or two closer together.
+void drawYesNoQuestion(const char* first, const char* second)
 {
     drawDarkBox(rectOf(LeaveQuestionBox));
-    drawCentred(LeaveQuestion, LeaveQuestionBox.top + 8, 255, 255, 255);
+    if (second) {
+        drawCentred(first, LeaveQuestionBox.top + 3, 255, 255, 255);
+        drawCentred(second, LeaveQuestionBox.top + 15, 255, 255, 255);
+    } else {
+        drawCentred(first, LeaveQuestionBox.top + 8, 255, 255, 255);
+    }
     drawButton(YesWord, LeaveYesButton, RedButton);
     drawButton(NoWord, LeaveNoButton, GreenButton);
+}
+
+} // namespace
+
+void drawLeaveQuestion()
+{
+    drawYesNoQuestion(LeaveQuestion, nullptr);
+}
+
+void drawNewMatchQuestion()
+{
+    drawYesNoQuestion(NewMatchQuestion, KeptMatchLost);
 }

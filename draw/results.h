@@ -11,3 +11,6 @@ void drawResultsScreen(const GameState& state, int winningSide, int hands);
 // Writes the question whether to leave the match, with its answers, over what the
 // screen shows.
 void drawLeaveQuestion();
+// The same question, asked on the title before a new match gives up the kept one: "¿Empezar
+// otra?" over "La partida guardada se perderá", with the same answers in the same places.
+void drawNewMatchQuestion();

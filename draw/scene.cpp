@@ -23,6 +23,7 @@ void drawScene(const Scene& scene, bool tallyDetail)
     MatchLook look;
     look.tallyDetail = tallyDetail;
     look.yourTurn = scene.yourTurn;
+    look.dealer = scene.dealer;
     drawMatchScreen(scene.state, look);
     if (scene.summary)
         drawHandSummary(scene.state, scene.points);

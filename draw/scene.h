@@ -20,6 +20,7 @@ struct Scene {
     int lineCount = 0;
     bool waiting = false;   // the screen waits for the player, its foot says so
     bool yourTurn = false;  // the human's panel says that it is the human's move
+    int dealer = -1;        // who deals the hand shown (the deck lies by its cards), or -1
 };
 
 // A scene of the game as it stands, nothing over it.

@@ -110,6 +110,8 @@ void drawPage(const StatisticsPage& page)
     drawButton("Volver", BackButtonArea, GreenButton);
     if (!page.kept)
         write("Sin perfil: no se guardan; cuentan solo las de esta sesi\xf3n.", StatisticsNamesX, StatisticsNoteY, Dim);
+    else if (page.guest)
+        write("Otra copia usa este perfil: las de esta sesi\xf3n no se guardan.", StatisticsNamesX, StatisticsNoteY, Dim);
     if (page.asking)
         drawQuestion();
 }

@@ -9,6 +9,7 @@ constexpr int StatisticsLines = 11;    // the figures, in the order the screen l
 struct StatisticsPage {
     long long values[StatisticsLines][StatisticsColumns];  // lost matches worked out already
     bool kept;    // stored in the profile; otherwise only this run's matches
+    bool guest;   // another copy keeps the profile's: this run's are added, not stored
     bool asking;  // the question before clearing shows over the page
 };
 

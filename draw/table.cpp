@@ -69,13 +69,13 @@ int seatsOf(const GameState& state, const Seat* seats[MaxPlayers])
 }
 
 // The areas of a seat's panel: its own, and for the right seat while every side's
-// counters show its tab over the end of the top strip (the top seat's panel then stops
-// short of it). Returns how many.
+// counters show with three players its tab over the end of the top strip (the top
+// seat's panel then stops short of it). Returns how many.
 int panelAreas(const GameState& state, bool tallyDetail, int player, Area areas[2])
 {
     const Seat* seats[MaxPlayers];
     seatsOf(state, seats);
-    bool tab = tallyDetail && state.settings.playerCount >= 3;
+    bool tab = tallyDetail && state.settings.playerCount == 3;
     areas[0] = seats[player]->panel;
     if (tab && seats[player] == &TopSeat)
         areas[0] = TopPanelBesideTab;

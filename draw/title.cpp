@@ -2,6 +2,7 @@
 #include "draw/title.h"
 
 #include "draw/backdrop.h"
+#include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/controls.h"
 #include "draw/images.h"
@@ -73,6 +74,11 @@ void drawTitleRowMarker(int row)
         SDL_Rect line = makeRect(marks[row].x + column, middle - (4 - column), 1, 2 * (4 - column) + 1);
         SDL_FillRect(canvas.screen, &line, gold);
     }
+}
+
+void drawTitleWarning(const char* text)
+{
+    drawText(canvas.screen, text, 160 - textWidth(text) / 2, TitleWarningY, 255, 212, 56);
 }
 
 void drawTitleSmallButtons(bool continueOffered)

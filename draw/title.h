@@ -15,5 +15,7 @@ void drawTitleRowMarker(int row);
 // The small buttons under the big ones: "Estadísticas", and "Continuar" when an
 // unfinished match waits.
 void drawTitleSmallButtons(bool continueOffered);
+// One line of warning across the title, between the small buttons and the credit line.
+void drawTitleWarning(const char* text);
 // The level's name as the title shows it: "Fácil", "Normal" or "Difícil" (Latin-1).
 const char* levelName(int level);

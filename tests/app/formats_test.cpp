@@ -133,11 +133,17 @@ TEST(StatisticsFile, AMatchAddsItsResultToItsTable)
     EXPECT_EQ(won.margin, 7) << "over the best other side";
     EXPECT_EQ(won.sweeps, 1) << "only the player's own";
     EXPECT_EQ(won.dealerSweeps, 2);
-    countResult(s, won);
-    countResult(s, won);
-    countResult(s, resultOf(recordOf(3, Complete, {30, 31, 0}, 1), 8, false));
-    countResult(s, won);
-    countResult(s, resultOf(recordOf(3, Complete, {12, 4, 3}, -1), 9, true));
+    // Matches are told apart by identity alone (0 is one like any other).
+    MatchResult again = won;
+    for (uint64_t match : {7u, 0u})
+        EXPECT_TRUE(countResult(s, (again.match = match, again)));
+    EXPECT_TRUE(countResult(s, resultOf(recordOf(3, Complete, {30, 31, 0}, 1), 8, false)));
+    EXPECT_TRUE(countResult(s, (again.match = 70, again)));
+    EXPECT_TRUE(countResult(s, resultOf(recordOf(3, Complete, {12, 4, 3}, -1), 9, true)));
+    Statistics before = s;
+    for (uint64_t match : {7u, 0u, 9u})
+        EXPECT_FALSE(countResult(s, (again.match = match, again))) << "counted already: " << match;
+    EXPECT_EQ(encodeStatistics(s), encodeStatistics(before));
     const Figures& f = s.tables[figureTableOf(3, Complete)];
     EXPECT_EQ(f.played, 5);
     EXPECT_EQ(f.won, 3);
@@ -147,7 +153,13 @@ TEST(StatisticsFile, AMatchAddsItsResultToItsTable)
     EXPECT_EQ(f.bestMargin, 7);
     EXPECT_EQ(f.longestStreak, 2);
     EXPECT_EQ(f.currentStreak, 0) << "an abandoned match ends a streak";
-    EXPECT_EQ(s.counted, 9u);
+    EXPECT_EQ(s.counted, (std::vector<uint64_t>{9, 70, 8, 0, 7}));
+    Statistics many = s;
+    for (uint64_t match = 100; match < 100 + CountedKept; ++match)
+        countResult(many, MatchResult{match, 2, Simple, false, true, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(many.counted.size(), CountedKept) << "the latest are kept";
+    EXPECT_EQ(many.counted.front(), 100 + CountedKept - 1);
+    EXPECT_FALSE(wasCounted(many, 9));
     for (int table = 0; table < FigureTables; ++table)
         if (table != figureTableOf(3, Complete)) {
             EXPECT_EQ(s.tables[table].played, 0);
@@ -162,7 +174,7 @@ TEST(StatisticsFile, AMatchAddsItsResultToItsTable)
 TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
 {
     Statistics s;
-    s.counted = 0x0123456789abcdefu;
+    s.counted = {0x0123456789abcdefu, 0, 0xfedcba9876543210u};
     for (int table = 0; table < FigureTables; ++table)
         s.tables[table] = Figures{100 + table, 50, 10, 400, 3000, 2900, 77, 3, 20, 9, 2};
     s.tables[5].played = LargestFigure;
@@ -172,8 +184,26 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
     EXPECT_EQ(encodeStatistics(read.statistics), bytes);
     EXPECT_EQ(read.statistics.counted, s.counted);
     EXPECT_EQ(bytes.substr(0, bytes.find("3 simple")),
-              "morlavia statistics 1\ncounted 0123456789abcdef\n2 simple 100 50 10 400 3000 2900 77 3 20 9 2\n"
-              "2 complete 101 50 10 400 3000 2900 77 3 20 9 2\n");
+              "morlavia statistics 2\ncounted 0123456789abcdef 0000000000000000 fedcba9876543210\n"
+              "2 simple 100 50 10 400 3000 2900 77 3 20 9 2\n2 complete 101 50 10 400 3000 2900 77 3 20 9 2\n");
+
+    // An earlier game's file (version 1: the one last match counted, 0 for none) reads.
+    std::string tables = bytes.substr(bytes.find("2 simple"));
+    for (const char* last : {"0123456789abcdef", "0000000000000000"}) {
+        StatisticsRead old = decodeStatistics(std::string("morlavia statistics 1\ncounted ") + last + "\n" + tables, false);
+        ASSERT_EQ(old.verdict, FileVerdict::Good) << old.why;
+        EXPECT_EQ(old.statistics.counted, (last[0] == '0' && last[1] == '0' ? std::vector<uint64_t>{}
+                                                                          : std::vector<uint64_t>{0x0123456789abcdefu}));
+        Statistics same = old.statistics;
+        same.counted = s.counted;
+        EXPECT_EQ(encodeStatistics(same), bytes) << "the same tables";
+    }
+    Statistics none;
+    EXPECT_EQ(encodeStatistics(none).substr(0, 30), "morlavia statistics 2\ncounted\n");
+    EXPECT_EQ(decodeStatistics(encodeStatistics(none), false).verdict, FileVerdict::Good);
+    std::string seventeen = "counted";
+    for (size_t i = 0; i <= CountedKept; ++i)
+        seventeen += " 0123456789abcdef";
 
     const BadFile cases[] = {
         {"more won than played", replaced(bytes, "2 simple 100 50", "2 simple 40 50"), FileVerdict::Damaged},
@@ -182,9 +212,14 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
         {"a figure too large", replaced(bytes, "2 simple 100", "2 simple 1000000000"), FileVerdict::Damaged},
         {"tables out of order", replaced(bytes, "2 simple", "3 simple"), FileVerdict::Damaged},
         {"a short identity", replaced(bytes, "0123456789abcdef", "123456789abcdef"), FileVerdict::Damaged},
+        {"an identity that is no word", replaced(bytes, "0000000000000000 ", "0000000000000000  "), FileVerdict::Damaged},
+        {"more identities than kept", replaced(bytes, "counted 0123456789abcdef 0000000000000000 fedcba9876543210",
+                                               seventeen), FileVerdict::Damaged},
+        {"version 1 with two identities", replaced(bytes, "statistics 2", "statistics 1"), FileVerdict::Damaged},
+        {"version 0", replaced(bytes, "statistics 2", "statistics 0"), FileVerdict::Damaged},
         {"capital digits", replaced(bytes, "abcdef", "ABCDEF"), FileVerdict::Damaged},
         {"a table missing", bytes.substr(0, bytes.rfind("4 complete")), FileVerdict::Damaged},
-        {"a newer version", replaced(bytes, "statistics 1", "statistics 7"), FileVerdict::Newer},
+        {"a newer version", replaced(bytes, "statistics 2", "statistics 7"), FileVerdict::Newer},
         {"the options", Options, FileVerdict::Foreign},
     };
     for (const BadFile& c : cases)

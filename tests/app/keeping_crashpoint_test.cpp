@@ -47,8 +47,9 @@ std::string withoutIdentities(std::string bytes)
 {
     for (const char* line : {"\nid ", "\ncounted "}) {
         size_t at = bytes.find(line);
-        if (at != std::string::npos && at + std::strlen(line) + 16 <= bytes.size())
-            bytes.replace(at + std::strlen(line), 16, 16, 'x');
+        size_t end = at == std::string::npos ? at : bytes.find('\n', at + 1);
+        for (at += std::strlen(line); end != std::string::npos && at + 16 <= end; at += 17)
+            bytes.replace(at, 16, 16, 'x');  // every identity on the line
     }
     return bytes;
 }
@@ -75,7 +76,8 @@ protected:
         calls.push_back([this] {
             leaveWithEscape();
             game.settings.playerCount = 4;  // in pairs: a short match to 11
-            press(SDLK_RETURN);  // a new match: the one left is abandoned
+            press(SDLK_RETURN);  // a new match: asks first,
+            press(SDLK_RETURN);  // and the one left is abandoned
             settle(session);
         });
         for (int move = 0; move < 60; ++move)  // to the new match's end

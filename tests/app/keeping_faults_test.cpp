@@ -12,6 +12,8 @@
 #include "storage/faults.h"
 #include "storage/reports.h"
 #include "storage/safewrite.h"
+#include "app/view.h"
+#include "draw/layout.h"
 #include "tests/app/keeping_fixture.h"
 
 namespace {
@@ -197,4 +199,95 @@ TEST_F(KeepingFaults, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
     MatchRead stored = decodeMatch(readFile(saves() + "match"), false);
     ASSERT_EQ(stored.verdict, FileVerdict::Good);
     EXPECT_EQ(stored.match.record.hands.back().events.size(), session.record.hands.back().events.size());
+}
+
+namespace {
+
+// How many of the title's pixels, in the warning's row, are the warning's ink.
+int warningInk(Session& s)
+{
+    s.shell.screenMode = Title;
+    drawScreen(s);
+    Uint32 ink = screenColour(255, 212, 56);
+    int count = 0;
+    for (int y = TitleWarningY; y < TitleWarningY + 10; ++y)
+        for (int x = 0; x < 320; ++x)
+            count += pixelAt(x, y) == ink;
+    return count;
+}
+
+} // namespace
+
+// Two copies on one profile, in the order that lost matches before: the first plays; the
+// second starts, is told on its title that it keeps nothing, neither offers nor counts
+// nor removes the first's match, and its own match (played, left, given up) touches no
+// file; the first plays on and its file follows it; the next start after the first ends
+// offers its match as it left it, and each match is counted once.
+TEST_F(KeepingTest, TwoCopiesOnOneProfileLoseNoMatchAndCountEachOnce)
+{
+    beginWith(2, Simple, 31);
+    playerMoves(session);
+    playerMoves(session);
+    EXPECT_EQ(warningInk(session), 0);
+    shell.screenMode = Playing;
+
+    Session second;
+    SeededRandom secondRandom{11};
+    second.random = secondRandom.source();
+    testing::internal::CaptureStderr();
+    openKeeping(second);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("another copy of the game keeps the statistics and the match"), std::string::npos) << said;
+    ASSERT_TRUE(second.keeping.guest);
+    EXPECT_FALSE(second.keeping.offered) << "the first copy's live match is not the second's to continue";
+    EXPECT_GT(warningInk(second), 50) << "the title says that this copy keeps nothing";
+
+    std::string firstsFile = readFile(saves() + "match");
+    auto touchSecond = [&](const Area& a) { dispatchEvent(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
+    touchSecond(PlayTouchArea);  // no question: nothing of its own is kept
+    ASSERT_EQ(second.shell.screenMode, Playing);
+    settle(second);
+    playerMoves(second);
+    dispatchEvent(second, keyPress(SDLK_ESCAPE));
+    dispatchEvent(second, keyPress(SDLK_ESCAPE));
+    EXPECT_FALSE(second.keeping.offered);
+    touchSecond(PlayTouchArea);  // its own match given up: counted in its memory only
+    settle(second);
+    EXPECT_EQ(shownStatistics(second.keeping).tables[figureTableOf(2, Simple)].abandoned, 1);
+    EXPECT_EQ(readFile(saves() + "match"), firstsFile) << "the second copy never stores the match";
+    EXPECT_FALSE(exists(saves() + "statistics")) << "nor the statistics";
+
+    settle(session);
+    playerMoves(session);  // the first plays on: its file follows it
+    MatchRead first = decodeMatch(readFile(saves() + "match"), false);
+    ASSERT_EQ(first.verdict, FileVerdict::Good);
+    EXPECT_EQ(recordDifference(first.match.record, session.record), "");
+    GameState firstsGame = game;
+    MatchRecord firstsRecord = session.record;
+
+    closeKeeping(session.keeping);  // the first copy ends; the second plays on
+    session.keeping = Keeping{};
+    start();  // the next start
+    EXPECT_FALSE(session.keeping.guest);
+    ASSERT_TRUE(session.keeping.offered) << "the first copy's match, as it left it";
+    touch(ContinueButtonArea);
+    EXPECT_TRUE(sameGame(game, firstsGame));
+    EXPECT_EQ(recordDifference(session.record, firstsRecord), "");
+    playToTheEnd(session);
+    Figures f = figures(2, Simple);
+    EXPECT_EQ(f.played, 1) << "the first copy's match, counted once";
+    EXPECT_EQ(f.abandoned, 0) << "nothing of the second copy's";
+    EXPECT_FALSE(exists(saves() + "match"));
+
+    testing::internal::CaptureStderr();
+    keepBeforeTheEnd(second);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("the statistics of 1 match of this run are not stored in " + saves() +
+                        "statistics: another copy of the game keeps them"),
+              std::string::npos)
+        << said;
+    closeKeeping(second.keeping);
+    start();
+    EXPECT_EQ(figures(2, Simple).played, 1) << "and nothing skipped or added at the next start";
+    EXPECT_FALSE(session.keeping.offered);
 }

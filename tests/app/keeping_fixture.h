@@ -84,7 +84,7 @@ protected:
 
     void TearDown() override
     {
-        closeDirectory(session.keeping.saves);
+        closeKeeping(session.keeping);
         expResetState();
         notifierReset();
         std::system(("rm -rf '" + root + "'").c_str());
@@ -93,7 +93,7 @@ protected:
     // A new run of the program: signed in (or not, without a profile), the kept files read.
     void start(bool profile = true)
     {
-        closeDirectory(session.keeping.saves);
+        closeKeeping(session.keeping);
         resetForTest();
         session.random = random.source();
         expResetState();
@@ -159,10 +159,13 @@ protected:
             leaveResults(s);  // back to the title, as Escape on the results
     }
 
+    // "Jugar" with these options; a match kept is given up ("Sí" to the question first).
     void beginWith(int players, int rules, int target)
     {
         applyOptions(PlayOptions{players, target, rules, NormalSpeed, game.settings.level}, game.settings);
         touch(PlayTouchArea);
+        if (shell.screenMode == Title && shell.leaveAsked)
+            touch(LeaveYesButton);
         settle(session);
     }
 

@@ -84,7 +84,9 @@ TEST_F(KeepingTest, AMatchLeftWithEscapeIsOfferedAndANewMatchAbandonsIt)
     leaveWithEscape();
     std::string leftFile = readFile(saves() + "match");
     EXPECT_EQ(figures(2, Simple).played, 0);
-    press(SDLK_RETURN);  // a new match: the one left is abandoned
+    press(SDLK_RETURN);  // a new match: asks first
+    ASSERT_EQ(shell.screenMode, Title);
+    press(SDLK_RETURN);  // yes: the one left is abandoned
     ASSERT_EQ(shell.screenMode, Playing);
     settle(session);
     EXPECT_FALSE(session.keeping.offered);
@@ -144,7 +146,7 @@ TEST_F(KeepingTest, TheStatisticsScreenShowsTheFiguresAndClearsThemOnlyWhenTheAn
     StatisticsRead cleared = decodeStatistics(readFile(saves() + "statistics"), false);
     ASSERT_EQ(cleared.verdict, FileVerdict::Good);
     EXPECT_EQ(cleared.statistics.tables[0].played, 0);
-    EXPECT_NE(cleared.statistics.counted, 0u) << "the last match counted stays counted";
+    EXPECT_EQ(cleared.statistics.counted.size(), 1u) << "the match counted stays counted";
     touch(BackButtonArea);
     EXPECT_EQ(shell.screenMode, Title);
     touch(StatisticsButtonArea);
@@ -263,4 +265,66 @@ TEST_F(KeepingTest, ContinuarIsOnlyOfferedWhenAMatchWaits)
     ASSERT_TRUE(session.keeping.offered);
     touch(ContinueButtonArea);
     EXPECT_EQ(shell.screenMode, Playing);
+}
+
+// "Jugar" with a match kept asks first; every answer but yes keeps the match and its
+// statistics as they were, and the program goes on (Escape answers, it does not leave).
+TEST_F(KeepingTest, JugarWithAMatchKeptAsksAndNoKeepsIt)
+{
+    beginWith(2, Simple, 31);
+    playerMoves(session);
+    leaveWithEscape();
+    ASSERT_TRUE(session.keeping.offered);
+    std::string kept = readFile(saves() + "match");
+    const std::function<void()> noes[] = {
+        [&] { touch(LeaveNoButton); },
+        [&] { touch(ExitTouchArea); },  // a touch elsewhere: not even the exit acts
+        [&] { press(SDLK_ESCAPE); },
+        [&] { press(SDLK_n); },
+    };
+    for (const auto& no : noes) {
+        touch(PlayTouchArea);
+        ASSERT_EQ(shell.screenMode, Title);
+        ASSERT_EQ(shell.leaveAsked, 1) << "the question shows";
+        no();
+        EXPECT_EQ(shell.leaveAsked, 0);
+        EXPECT_EQ(shell.screenMode, Title);
+        EXPECT_EQ(shell.quitRequested, 0);
+        EXPECT_TRUE(session.keeping.offered);
+        EXPECT_EQ(readFile(saves() + "match"), kept);
+        EXPECT_EQ(figures(2, Simple).played, 0);
+    }
+    EXPECT_FALSE(exists(saves() + "statistics")) << "nothing counted";
+    press(SDLK_RETURN);
+    ASSERT_EQ(shell.leaveAsked, 1);
+    touch(LeaveYesButton);
+    EXPECT_EQ(shell.screenMode, Playing);
+    EXPECT_EQ(figures(2, Simple).abandoned, 1);
+    leaveWithEscape();
+    // Without a match kept, "Jugar" plays at once.
+    abandonMatch(session);
+    touch(PlayTouchArea);
+    EXPECT_EQ(shell.screenMode, Playing);
+}
+
+// Any identity is a match's: one stored as 0 is offered like any other.
+TEST_F(KeepingTest, AMatchFileWithIdentityZeroIsOffered)
+{
+    beginWith(2, Simple, 31);
+    playerMoves(session);
+    leaveWithEscape();
+    std::string stored = readFile(saves() + "match");
+    size_t id = stored.find("\nid ");
+    ASSERT_NE(id, std::string::npos);
+    stored.replace(id + 4, 16, std::string(16, '0'));
+    writeFile(saves() + "match", stored);
+    testing::internal::CaptureStderr();
+    start();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(session.keeping.offered);
+    abandonMatch(session);
+    EXPECT_EQ(figures(2, Simple).abandoned, 1);
+    start();
+    EXPECT_FALSE(session.keeping.offered) << "counted once";
+    EXPECT_EQ(figures(2, Simple).abandoned, 1);
 }

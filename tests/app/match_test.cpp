@@ -205,3 +205,96 @@ TEST_F(MatchTouchTest, TheHintShowsTheHardPlayersMoveAtDificil)
         EXPECT_EQ(game.hands[0].slots[hint.handSlot].selected, 0) << "the hand itself is left as it was";
     }
 }
+
+// "No suman quince." and "No hay captura." leave the table as it was: a touch made while
+// either shows acts on that table at once, and the message goes.
+TEST_F(MatchTouchTest, ATouchDuringAMessageOverTheTableAsItWasActs)
+{
+    enum class Cause { NoFifteen, NoCapture };
+    for (Cause cause : {Cause::NoFifteen, Cause::NoCapture}) {
+        SCOPED_TRACE(cause == Cause::NoFifteen ? "no fifteen" : "no capture");
+        SetUp();
+        session.holdStepMs = 1000;  // the message would stay for 100 s
+        setTable({card(Cups, 4), card(Swords, 9)});
+        setHand(0, {card(Clubs, 3), card(Cups, 7)});
+        setHand(1, {card(Swords, 2)});
+        Area slot0 = tableTouchArea(0), slot1 = tableTouchArea(1), hand0 = handTouchArea(0);
+        if (cause == Cause::NoFifteen) {
+            touch(slot0.left + 5, slot0.top + 5);   // 4 selected
+            touch(hand0.left + 5, hand0.top + 40);  // with the 3: 7, no fifteen
+        } else {
+            touch(HintControl.left + 5, HintControl.top + 5);  // 3 and 7 take nothing of 4 and 9
+        }
+        runPass(session);
+        ASSERT_TRUE(session.presenter.showing);
+        Hold shown = session.presenter.queue.front().hold;
+        EXPECT_EQ(shown, cause == Cause::NoFifteen ? Hold::NoFifteen : Hold::NoCapture);
+        int before = game.table.slots[1].selected;
+        touch(slot1.left + 5, slot1.top + 5);
+        EXPECT_EQ(game.table.slots[1].selected, toggled(before)) << "the touch toggled the 9";
+        EXPECT_FALSE(screenHeld(session)) << "the message went";
+        runPass(session);
+        EXPECT_FALSE(session.presenter.showing);
+        EXPECT_EQ(handCardCount(game, 0), 2) << "nothing played";
+    }
+}
+
+// A taken pile shows every side's counters, or hides them, as the tally key does: at any
+// moment (a computer's move held too), and without touching a card under it.
+TEST_F(MatchTouchTest, ATouchOnATakenPileShowsOrHidesTheCounters)
+{
+    for (int players : {2, 3, 4}) {
+        for (int seat = 0; seat < players; ++seat) {
+            SCOPED_TRACE(std::to_string(players) + " players, seat " + std::to_string(seat));
+            SetUp();
+            game.settings.playerCount = players;
+            setTable({});
+            for (int slot = 0; slot < TouchableTableSlots; ++slot)
+                game.table.slots[slot] = card(Cups, 1 + slot % 10);  // cards under every touch area
+            setHand(0, {card(Clubs, 3)});
+            Area pile = pileTouchArea(seatPlace(players, seat));
+            touch(pile.left + pile.width / 2, pile.top + pile.height / 2);
+            EXPECT_EQ(shell.showTallyDetail, 1);
+            EXPECT_EQ(selectionSum(game), 0) << "no table card under the pile was toggled";
+            touch(pile.left, pile.top + pile.height - 1);
+            EXPECT_EQ(shell.showTallyDetail, 0);
+        }
+    }
+    SetUp();
+    session.holdStepMs = 1000;
+    game.currentPlayer = 1;
+    setTable({card(Cups, 4)});
+    setHand(0, {card(Clubs, 9)});
+    setHand(1, {card(Swords, 2), card(Swords, 5)});
+    runPass(session);  // player 1's move, held
+    ASSERT_TRUE(session.presenter.showing);
+    Area human = pileTouchArea(SeatPlace::Human);
+    touch(human.left + 2, human.top + 2);
+    EXPECT_EQ(shell.showTallyDetail, 1) << "during a held move too";
+    EXPECT_TRUE(session.presenter.redraw) << "the held screen shows them at once";
+}
+
+// The held screens of a match show the deck by the dealer of the hand they are of.
+TEST_F(MatchTouchTest, HeldScreensShowTheDeckByTheirHandsDealer)
+{
+    for (int players : {2, 3, 4}) {
+        SCOPED_TRACE(players);
+        SetUp();
+        session.holdStepMs = 1000;
+        game.settings.playerCount = players;
+        std::srand(7);
+        beginMatch(session);
+        ASSERT_FALSE(session.record.hands.empty());
+        int dealer = dealerOf(game, session.record.hands.back().opener);
+        EXPECT_EQ(handDealer(session), dealer);
+        int shows = 0;
+        for (const Presentation& shown : session.presenter.queue)
+            if (shown.kind == Presentation::Kind::Show) {
+                EXPECT_EQ(shown.scene.dealer, dealer);
+                ++shows;
+            }
+        if (session.record.hands.back().opener != 0) {
+            EXPECT_GT(shows, 0) << "the computers before the human played and are shown";
+        }
+    }
+}

@@ -367,7 +367,9 @@ TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
                 counters(ScoreSide::Top, {12, 2, 0, 0, 1}));
 }
 
-TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
+// With four players the totals are the pairs'; the human side's counters are its pair's
+// summed, and each rival's own stand in its own panel.
+TEST_F(FrameTest, FourPlayersShowPairSumsAndEachRivalsOwnCounters)
 {
     game.settings.playerCount = 4;
     game.tallies[0].cards = 10;
@@ -375,7 +377,9 @@ TEST_F(FrameTest, FourPlayersShowPairSumsOnTwoSides)
     std::vector<ExpectedText> totals = {{"Total: 6", 245, 225}, {"Total: 12", 275, 2}};
     expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(session, totals + counters(ScoreSide::Human, {17, 2, 0, 0, 2}) + counters(ScoreSide::Right, {24, 4, 0, 0, 2}));
+    expectTexts(session, totals + counters(ScoreSide::Human, {17, 2, 0, 0, 2}) +
+                             counters(ScoreSide::RightPanel, {11, 1, 0, 0, 1}) +
+                             counters(ScoreSide::LeftPanel, {13, 3, 0, 0, 1}));
 }
 
 namespace {
@@ -432,7 +436,7 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b)
 TEST_F(FrameTest, TallyLinesAreWholeApartFromEachOtherAndInsideTheScreen)
 {
     struct Case { int players; int base; size_t lines; } cases[] = {
-        {2, 0, 12}, {2, 10, 12}, {3, 0, 18}, {3, 10, 18}, {4, 0, 12}, {4, 10, 12},
+        {2, 0, 12}, {2, 10, 12}, {3, 0, 18}, {3, 10, 18}, {4, 0, 17}, {4, 10, 17},
     };
     for (const Case& c : cases) {
         game.settings.playerCount = c.players;
@@ -677,32 +681,160 @@ TEST(Texts, TheHelpsPagesFitTheScreen)
     }
 }
 
-// With three or four players and the counters shown, the right side's counter lines
-// stand in the right seat's own panel (its tab over the top strip), not in the top
-// seat's; the top seat's panel stops short of them.
-TEST_F(FrameTest, TheRightSidesCountersStandInTheRightSeatsOwnPanel)
+// With three players and the counters shown, the right side's counter lines stand in the
+// right seat's own panel (its tab over the top strip), not in the top seat's; the top
+// seat's panel stops short of them. With four, the top strip is the partner's, whole: each
+// rival's lines stand in its own panel's box, its card that shows its face over them.
+TEST_F(FrameTest, EachRivalsCountersStandInItsOwnPanel)
 {
     Uint32 green = screenColour(32, 64, 32), red = screenColour(128, 32, 32);
-    for (int players : {3, 4}) {
-        game.settings.playerCount = players;
-        shell.showTallyDetail = 1;
-        game.currentPlayer = 1;  // the right seat's turn: its panel, tab and all, red
-        composeFrame(session);
-        ScoreLine lines[MaxCounterLines];
-        int count = counterLines(game, lines);
-        int right = 0;
-        for (int i = 0; i < count; ++i)
-            if (lines[i].at.x >= RightSeatTab.left && lines[i].at.y < RightSeatTab.height) {
-                ++right;
-                EXPECT_TRUE(contains(RightSeatTab, lines[i].at.x, lines[i].at.y)) << lines[i].text;
-            }
-        EXPECT_EQ(right, 5) << players << " players";
-        EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), red) << "the tab is the right seat's panel";
-        EXPECT_EQ(pixelAt(272, 52), red) << "joined to the right seat's panel";
-        EXPECT_EQ(pixelAt(TopPanelBesideTab.left + TopPanelBesideTab.width - 3, 52), green) << "the top seat's";
-        shell.showTallyDetail = 0;
-        composeFrame(session);
-        EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), green) << "without the counters the top panel is whole";
-        EXPECT_EQ(pixelAt(272, 52), 0u) << "black between the panels";
+    game.settings.playerCount = 3;
+    shell.showTallyDetail = 1;
+    game.currentPlayer = 1;  // the right seat's turn: its panel, tab and all, red
+    composeFrame(session);
+    ScoreLine lines[MaxCounterLines];
+    int count = counterLines(game, lines);
+    int right = 0;
+    for (int i = 0; i < count; ++i)
+        if (lines[i].at.x >= RightSeatTab.left && lines[i].at.y < RightSeatTab.height) {
+            ++right;
+            EXPECT_TRUE(contains(RightSeatTab, lines[i].at.x, lines[i].at.y)) << lines[i].text;
+        }
+    EXPECT_EQ(right, 5);
+    EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), red) << "the tab is the right seat's panel";
+    EXPECT_EQ(pixelAt(272, 52), red) << "joined to the right seat's panel";
+    EXPECT_EQ(pixelAt(TopPanelBesideTab.left + TopPanelBesideTab.width - 3, 52), green) << "the top seat's";
+    shell.showTallyDetail = 0;
+    composeFrame(session);
+    EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), green) << "without the counters the top panel is whole";
+    EXPECT_EQ(pixelAt(272, 52), 0u) << "black between the panels";
+
+    game.settings.playerCount = 4;
+    shell.showTallyDetail = 1;
+    setHand(1, {card(Coins, 2), card(Cups, 3), card(Clubs, 4)});
+    game.hands[1].slots[0].selected = 1;  // the right rival plays the card under its box
+    composeFrame(session);
+    EXPECT_EQ(pixelAt(RightSeatTab.left + 2, 52), green) << "no tab: the partner's strip is whole";
+    count = counterLines(game, lines);
+    int own[2] = {0, 0};
+    for (int i = 0; i < count; ++i) {
+        const ScoreLine& l = lines[i];
+        own[0] += contains(RightRivalCounterBox, l.at.x, l.at.y) && contains(RightSeat.panel, l.at.x, l.at.y);
+        own[1] += contains(LeftRivalCounterBox, l.at.x, l.at.y) && contains(LeftSeat.panel, l.at.x, l.at.y);
     }
+    EXPECT_EQ(own[0], 5) << "the right rival's lines in its box";
+    EXPECT_EQ(own[1], 5) << "the left rival's lines in its box";
+    EXPECT_TRUE(showsPicture(faceOf(game.hands[1].slots[0]), RightSeat.firstCard.x, RightSeat.firstCard.y))
+        << "the card it plays shows its face over the box";
+}
+
+namespace {
+
+SDL_Rect rectOfArea(const Area& a) { return makeRect(a.left, a.top, a.width, a.height); }
+
+// What a seat's piles may not cover: every card place of every seat and of the drawn
+// table, every seat's label, the score lines as drawn, the human's controls.
+std::vector<std::pair<std::string, SDL_Rect>> occupied(const GameState& game)
+{
+    std::vector<std::pair<std::string, SDL_Rect>> taken;
+    for (int slot = 0; slot < DrawnTableSlots; ++slot) {
+        Point at = tableCardPosition(slot);
+        taken.push_back({"table slot " + std::to_string(slot), makeRect(at.x, at.y, CardWidth, CardHeight)});
+    }
+    const Seat* seats[] = {&HumanSeat, &TopSeat, &RightSeat, &LeftSeat};
+    for (const Seat* seat : seats)
+        for (int slot = 0; slot < HandSlots; ++slot)
+            taken.push_back({"a hand card", makeRect(seat->firstCard.x + seat->stepX * slot,
+                                                     seat->firstCard.y + seat->stepY * slot, CardWidth, CardHeight)});
+    for (int seat = 0; seat < game.settings.playerCount; ++seat) {
+        Point at = seatLabelPosition(game.settings, seat);
+        taken.push_back({"a label", makeRect(at.x, at.y, textWidth(seatLabel(game.settings, seat, true)) + 1, 10)});
+    }
+    taken.push_back({"the selection's sum", makeRect(SelectionSumPosition.x, SelectionSumPosition.y,
+                                                     textWidth("Suma: 15") + 1, 10)});
+    for (const DrawnLine& line : drawnScoreLines(game))
+        taken.push_back({line.line.text, line.box});
+    taken.push_back({"the hint's control", rectOfArea(HintControl)});
+    taken.push_back({"the help's control", rectOfArea(MatchHelpControl)});
+    return taken;
+}
+
+} // namespace
+
+// Every seat's taken pile with its count, and by the dealer the deck with its count and
+// the mark, lie in the seat's own panel clear of every card, label, score line and
+// control, with the counters shown or not; a seat that has taken nothing shows no pile,
+// and only the dealer the deck.
+TEST_F(FrameTest, TakenPilesAndTheDealersDeckStandInTheirPanelsClearOfTheRest)
+{
+    Uint32 pileFace = screenColour(246, 240, 222), deckBack = screenColour(170, 30, 36);
+    Uint32 gold = screenColour(255, 212, 56);
+    game.deck.nextCard = 22;  // 18 left
+    for (int players : {2, 3, 4})
+        for (int detail : {0, 1})
+            for (int dealer = 0; dealer < players; ++dealer) {
+                std::string where = std::to_string(players) + " players, dealer " + std::to_string(dealer) +
+                                    (detail ? ", counters shown" : "");
+                game.settings.playerCount = players;
+                shell.showTallyDetail = detail;
+                for (int seat = 0; seat < 4; ++seat)
+                    game.tallies[seat].cards = seat == 1 ? 0 : 10 + seat;  // player 1 has taken nothing
+                game.tallies[0].cards = 7;  // a one-digit count
+                MatchLook look;
+                look.tallyDetail = detail == 1;
+                look.dealer = dealer;
+                drawMatchScreen(game, look);
+                std::vector<std::pair<std::string, SDL_Rect>> others = occupied(game);
+                const Seat* seatOf[] = {&HumanSeat, players == 2 ? &TopSeat : &RightSeat, &TopSeat, &LeftSeat};
+                for (int seat = 0; seat < players; ++seat) {
+                    PilePlaces at = pilePlaces(seatPlace(players, seat));
+                    int w = textWidth("40") + 1;  // the widest count, with its shadow
+                    std::vector<std::pair<std::string, SDL_Rect>> piles = {
+                        {"taken pile", makeRect(at.taken.x, at.taken.y, PileWidth, PileHeight)},
+                        {"taken count", makeRect(at.takenCount.x - w / 2, at.takenCount.y, w, 10)},
+                        {"deck", makeRect(at.deck.x, at.deck.y, PileWidth, PileHeight)},
+                        {"deck count", makeRect(at.deckCount.x - w / 2, at.deckCount.y, w, 10)},
+                        {"dealer's mark", makeRect(at.dealerMark.x, at.dealerMark.y, DealerMarkSize, DealerMarkSize)}};
+                    for (const auto& pile : piles) {
+                        const SDL_Rect& r = pile.second;
+                        EXPECT_TRUE(contains(seatOf[seat]->panel, r.x, r.y) &&
+                                    contains(seatOf[seat]->panel, r.x + r.w - 1, r.y + r.h - 1))
+                            << where << ": seat " << seat << "'s " << pile.first << " is off its panel";
+                        for (const auto& other : others)
+                            EXPECT_FALSE(overlap(r, other.second))
+                                << where << ": seat " << seat << "'s " << pile.first << " covers " << other.first;
+                    }
+                    Point inPile = {at.taken.x + 4, at.taken.y + 5};
+                    EXPECT_EQ(pixelAt(inPile.x, inPile.y) == pileFace, seat != 1) << where << ", seat " << seat;
+                    Point inDeck = {at.deck.x + 4, at.deck.y + 5};
+                    EXPECT_EQ(pixelAt(inDeck.x, inDeck.y) == deckBack, seat == dealer) << where << ", seat " << seat;
+                    EXPECT_EQ(pixelAt(at.dealerMark.x + 3, at.dealerMark.y + 3) == gold, seat == dealer)
+                        << where << ", seat " << seat;
+                }
+            }
+}
+
+// The deck's count is what is left to deal: none once the last deal is out, the mark
+// alone by the dealer then.
+TEST_F(FrameTest, TheDecksCountIsWhatIsLeftToDeal)
+{
+    game.settings.playerCount = 2;
+    MatchLook look;
+    look.dealer = 0;
+    PilePlaces at = pilePlaces(SeatPlace::Human);
+    Uint32 ink = screenColour(236, 220, 150);
+    auto countInk = [&] { return countPixels(at.deckCount.x - 6, at.deckCount.y, 13, 10, ink); };
+    game.deck.nextCard = 30;  // "10"
+    drawMatchScreen(game, look);
+    int ten = countInk();
+    game.deck.nextCard = 39;  // "1"
+    drawMatchScreen(game, look);
+    int one = countInk();
+    EXPECT_GT(ten, one) << "two digits, then one";
+    EXPECT_GT(one, 0);
+    game.deck.nextCard = DeckSize;
+    drawMatchScreen(game, look);
+    EXPECT_EQ(countInk(), 0);
+    EXPECT_NE(pixelAt(at.deck.x + 4, at.deck.y + 5), screenColour(170, 30, 36)) << "no deck";
+    EXPECT_EQ(pixelAt(at.dealerMark.x + 3, at.dealerMark.y + 3), screenColour(255, 212, 56)) << "the mark stays";
 }

@@ -82,6 +82,7 @@ protected:
         game.currentPlayer = 0;
         session.random = seededRandom(1);
         newHand(game, shuffledDeck(session.random));
+        session.record.hands.push_back(HandRecord{game.deck, players - 1, {}});  // the deck by player players - 2
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 2, 10 + p};
     }
@@ -110,8 +111,12 @@ protected:
         expectHash(hash, std::string(what) + ", from the kept lines");
     }
 
-    // A held screen as the program shows it.
-    void showHeld(Scene scene) { showScene(session, scene); }
+    // A held screen as the program shows it, the deck by the hand's dealer.
+    void showHeld(Scene scene)
+    {
+        scene.dealer = handDealer(session);
+        showScene(session, scene);
+    }
 };
 
 } // namespace
@@ -124,13 +129,13 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
-    expectFrame(compose, "dfda9a900c71e566", "two players");
+    expectFrame(compose, "9b76591ec39393fc", "two players");
     deal(2, 1);
-    expectFrame(compose, "b7c3e4e485d86c71", "two players with the tally lines");
+    expectFrame(compose, "7ddf32ace1b0ddbf", "two players with the tally lines");
     deal(3, 1);
-    expectFrame(compose, "e2ba202ae89de47d", "three players with the tally lines");
+    expectFrame(compose, "5faeb7f95dd35244", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "09afb26cdfcc7b2e", "four players with the tally lines");
+    expectFrame(compose, "2b329a7558a33c7c", "four players with the tally lines");
     deal(2, 0);
     expectFrame(
         [this] {
@@ -138,14 +143,14 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
             showHeld(scene);
         },
-        "7c8f89578991a5ea",
+        "8fa63ebd231b283c",
                 "a held message, on its dark box");
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
     game.table.slots[2].selected = 1;
     game.hands[1].slots[1].selected = 1;
-    expectFrame(compose, "d4ab54b143eadc9b", "a computer move shown");
+    expectFrame(compose, "18d8a63cbc29a1b4", "a computer move shown");
     deal(3, 0);
     for (Hand& hand : game.hands)
         for (Card& c : hand.slots)
@@ -162,7 +167,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             addLine(scene, Message::Winner, winnerText(game.settings, 1));
             showHeld(scene);
         },
-        "a5aee5618a8a7e4c", "the last hand's summary and the winner");
+        "8d226ee5028b77f1", "the last hand's summary and the winner");
     expectFrame(
         [&] {
             Scene scene = sceneOf(game);
@@ -172,7 +177,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             scene.waiting = true;
             showHeld(scene);
         },
-        "cefa6b44c7f267a6", "a hand's summary waiting for the player");
+        "838b9652446c550f", "a hand's summary waiting for the player");
     shell.screenMode = Results;
     session.record.winner = 1;
     session.record.hands.resize(3);
@@ -181,10 +186,10 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     game.table.slots[1].selected = 1;
     game.table.slots[2].selected = 1;
     shell.hintSlot = 2;
-    expectFrame(compose, "1976f897e213abae", "the hint: table cards selected, a hand card framed");
+    expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
     shell.leaveAsked = 1;
-    expectFrame(compose, "34d6f2c2d5019311", "the question whether to leave the match");
+    expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
     shell.leaveAsked = 0;
     shell.screenMode = Help;
     shell.helpPage = 1;
@@ -220,7 +225,7 @@ TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
     composeFrame(session);
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
     struct Moment { Uint32 now; const char* hash; } moments[] = {
-        {1100, "d871d6d742ed44b8"}, {1300, "13cc989653cb1150"}, {4200, "3f97fb27c8e34731"}};
+        {1100, "72d1f53f3081df42"}, {1300, "8733db801daf70a4"}, {4200, "371b50a319460a4b"}};
     for (const Moment& m : moments) {
         fixedNow = m.now;
         composeFrame(session);

@@ -98,12 +98,20 @@ xdrive_check "the Continuar button brings back the screen as it was when the run
   same "$work/before-kill.png" "$work/after-kill.png"
 
 # Left for the title (Escape asks first; the second leaves), then given up for a new
-# match: counted as abandoned.
+# match (Jugar asks first; No keeps it, Sí gives it up): counted as abandoned.
 xdrive_key Escape
 xdrive_key Escape
 xdrive_shot "$work/title-left.png"
 xdrive_check "a match left by Escape is offered on the title" continue_offered "$work/title-left.png"
-xdrive_touch 260 180     # Jugar: a new match
+xdrive_touch 260 180     # Jugar: asks first whether to give the kept match up
+xdrive_shot "$work/asked.png"
+xdrive_check "Jugar with a match kept asks first" eval '! same "$work/title-left.png" "$work/asked.png"'
+xdrive_touch 202 123     # No: the match stays kept
+xdrive_shot "$work/title-no.png"
+xdrive_check "and No keeps it offered" continue_offered "$work/title-no.png"
+xdrive_check "with nothing counted" test ! -e "$saves/statistics"
+xdrive_touch 260 180     # Jugar again,
+xdrive_touch 118 123     # and Sí: a new match
 xdrive_idle
 xdrive_key Escape
 xdrive_key Escape
