@@ -12,6 +12,7 @@ enum class Hold {
     Sweep,         // "Escoba." over the table the human swept
     NoCapture,     // "No hay captura.", the hint having found nothing
     NoFifteen,     // "No suman quince.", a capture tried with cards that do not make it
+    Hint,          // why the hint's move is the one to play, over its marked cards
     Waiting,       // a screen that waits for the player (a hand's summary, the winner):
                    //   the least time it stands before a touch or a key is taken for it
 };
@@ -23,8 +24,12 @@ enum Speed : int { SlowSpeed = 0, NormalSpeed = 1, FastSpeed = 2 };
 constexpr int SpeedCount = 3;
 
 // What the player chose for the presentation of a match; kept for the whole run.
+// "Consejos", the coach: off, on, or never set by the player (then on at Fácil only).
+enum Coach : int { CoachOff = 0, CoachOn = 1, CoachByLevel = 2 };
+
 struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
+    int coach = CoachByLevel; // Coach
 };
 
 // The hold's length in steps (a step is 10 ms in play), at the normal pace.
@@ -32,6 +37,7 @@ inline int holdSteps(Hold hold)
 {
     switch (hold) {
     case Hold::ComputerMove:
+    case Hold::Hint:
         return 150;
     case Hold::OwnMove:
     case Hold::Waiting:

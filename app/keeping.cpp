@@ -223,6 +223,7 @@ void readOptions(Session& session)
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
+    session.presentation.coach = k.options.coach;
 }
 
 // The match file at start-up: offered when it holds an unfinished match not counted yet.
@@ -288,6 +289,7 @@ void keepNewMatch(Session& session)
     Keeping& k = session.keeping;
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
+    k.options.coach = session.presentation.coach;
     k.options = optionsOf(session.game.settings, k.options);
     storeOptions(k);
     k.playing = true;
@@ -349,7 +351,9 @@ bool takeOfferedMatch(Session& session)
         return false;
     session.game = k.left.state;
     session.record = k.left.record;
+    int coach = session.presentation.coach;  // the player's, not the match's
     k.options = k.left.options;
+    k.options.coach = coach;
     session.presentation.speed = k.options.speed;  // the pace it was played at
     k.matchId = k.left.id;
     k.playing = true;

@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include "app/coach.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
 #include "app/view.h"
+#include "draw/advice.h"
 #include "draw/layout.h"
 #include "game/ai/hard.h"
 #include "game/captures.h"
@@ -80,6 +82,7 @@ void beginMatch(Session& session)
     // The program's deals come from the C library's rand, seeded once at start-up.
     startMatch(session.game, sessionSink(session), openingDeal(session.random, settings.playerCount));
     seatComputerPlayers(session);
+    startCoaching(session);
     continueMatch(session);
 }
 
@@ -142,6 +145,7 @@ void advanceMatch(Session& session, uint32_t now)
 {
     if (session.shell.leaveAsked)
         return;
+    coachWhileReading(session, now);  // the human's move judged while its own hold shows
     for (;;) {
         if (playPresentations(session, now))
             return;
@@ -184,6 +188,14 @@ void askForHint(Session& session)
     }
     selectTableCards(game, hint.taken);
     session.shell.hintSlot = hint.handSlot;
+    // Why, over the marked cards; a touch acts at once and the words go.
+    std::string reason = hintReason(game, hint);
+    Scene scene = sceneOf(game);
+    scene.yourTurn = true;
+    scene.state.hands[0].slots[hint.handSlot].selected = 1;
+    const char* words[1] = {reason.c_str()};
+    addAdvice(scene, words, 1);
+    queueScene(session, scene, Hold::Hint);
 }
 
 void askToLeave(Session& session, uint32_t now)
@@ -218,6 +230,7 @@ bool resumeMatch(Session& session)
         return false;
     clearPresentations(session);
     seatComputerPlayers(session);  // the match's level, and its seed from its record
+    startCoaching(session);        // its moves so far judged as it goes on
     session.shell.screenMode = Playing;
     session.shell.leaveAsked = 0;
     session.shell.hintSlot = -1;

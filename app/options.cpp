@@ -16,6 +16,7 @@ const OptionLine OptionLines[] = {
     {"rules", &PlayOptions::rules, {Simple, Complete, -1}},
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
+    {"coach", &PlayOptions::coach, {0, 1, 2}},
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
 
@@ -67,17 +68,18 @@ std::string encodeOptions(const PlayOptions& options)
 OptionsRead decodeOptions(const std::string& bytes, bool cut)
 {
     OptionsRead read;
-    TextFile file = readTextFile(bytes, cut, "options", OptionsVersion);
+    TextFile file = readTextFile(bytes, cut, "options", OptionsVersion, OldestOptionsVersion);
     read.verdict = file.verdict;
     read.why = file.why;
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    if (file.lines.size() != OptionCount) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(OptionCount);
+    size_t count = file.version == 1 ? OptionCount - 1 : OptionCount;  // version 1 had no coach
+    if (file.lines.size() != count) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(count);
         return read;
     }
-    for (size_t i = 0; i < OptionCount; ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const OptionLine& line = OptionLines[i];
         const Words& words = file.lines[i];
         int64_t value = 0;

@@ -12,6 +12,7 @@
 #include "app/keeping_state.h"
 #include "draw/scene.h"
 #include "game/ai/levels.h"
+#include "game/ai/review.h"
 #include "game/computer.h"
 #include "game/events.h"
 #include "game/players.h"
@@ -91,6 +92,9 @@ struct Session {
     uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
     Keeping keeping;                 // the options, statistics and unfinished match kept
+    ReviewWork review;               // the human's moves of the match, judged as it goes
+    bool coachDue = false;           // the human's latest move waits for its judgement
+    uint32_t judgeMs = 0;            // how long the last judgement took (ms)
 };
 
 // Who deals the hand in play (the player before its opener), from the match's record; -1

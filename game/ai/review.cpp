@@ -69,26 +69,49 @@ ReviewWork startReview(const MatchRecord& record, int seat, uint32_t seed, bool 
     work.seed = seed;
     work.steals = steals;
     work.decisions = decisionsOf(record, seat);
+    work.judgements.resize(work.decisions.size());
+    work.judged.resize(work.decisions.size(), false);
     return work;
 }
 
 void noteDecision(ReviewWork& work, const GameState& before, const Move& move, int hand)
 {
     work.decisions.push_back(Decision{hand, before, move});
+    work.judgements.emplace_back();
+    work.judged.push_back(false);
+}
+
+namespace {
+
+void judgeAt(ReviewWork& work, size_t i)
+{
+    work.judgements[i] = judgeDecision(work.decisions[i], work.seed, work.moveBudget, work.steals);
+    work.judged[i] = true;
+}
+
+} // namespace
+
+bool judgeLatestDecision(ReviewWork& work)
+{
+    if (work.decisions.empty() || work.judged.back())
+        return false;
+    judgeAt(work, work.decisions.size() - 1);
+    return true;
 }
 
 bool judgeNextDecision(ReviewWork& work)
 {
-    size_t next = work.judgements.size();
-    if (next >= work.decisions.size())
-        return false;
-    work.judgements.push_back(judgeDecision(work.decisions[next], work.seed, work.moveBudget, work.steals));
-    return true;
+    for (size_t i = 0; i < work.decisions.size(); ++i)
+        if (!work.judged[i]) {
+            judgeAt(work, i);
+            return true;
+        }
+    return false;
 }
 
 const Judgement* lastJudgement(const ReviewWork& work)
 {
-    if (work.decisions.empty() || work.judgements.size() < work.decisions.size())
+    if (work.decisions.empty() || !work.judged.back())
         return nullptr;
     return &work.judgements.back();
 }

@@ -20,7 +20,7 @@ struct BadFile {
     FileVerdict verdict;
 };
 
-const std::string Options = "morlavia options 1\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\n";
+const std::string Options = "morlavia options 2\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\ncoach 1\n";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -37,12 +37,16 @@ TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
         for (int target : {11, 21, 31})
             for (int rules : {Simple, Complete})
                 for (int pace : {0, 1, 2}) {
-                    PlayOptions options{players, target, rules, pace, 2 - pace};
+                    PlayOptions options{players, target, rules, pace, 2 - pace, (pace + players) % 3};
                     OptionsRead read = decodeOptions(encodeOptions(options), false);
                     ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
                     EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
                 }
-    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options);
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 1}), Options);
+    // A file of version 1, written before the coach: the coach as never set.
+    OptionsRead older = decodeOptions("morlavia options 1\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\n", false);
+    ASSERT_EQ(older.verdict, FileVerdict::Good) << older.why;
+    EXPECT_EQ(encodeOptions(older.options), encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 2}));
     GameSettings settings = startingGameState().settings;
     applyOptions(PlayOptions{4, 11, Complete, 0, 2}, settings);
     EXPECT_EQ(settings.playerCount, 4);
@@ -71,12 +75,14 @@ TEST(OptionsFile, AnythingElseIsRefusedAndSaidWhy)
         {"a line missing", replaced(Options, "level 0\n", ""), FileVerdict::Damaged},
         {"a line more", Options + "sound 1\n", FileVerdict::Damaged},
         {"a zero byte", replaced(Options, "rules 1", std::string("rules 1\0", 8)), FileVerdict::Damaged},
-        {"no version", replaced(Options, "options 1", "options"), FileVerdict::Damaged},
-        {"a version never written", replaced(Options, "options 1", "options 0"), FileVerdict::Damaged},
-        {"another kind", replaced(Options, "options 1", "statistics 1"), FileVerdict::Foreign},
+        {"no version", replaced(Options, "options 2", "options"), FileVerdict::Damaged},
+        {"a version never written", replaced(Options, "options 2", "options 0"), FileVerdict::Damaged},
+        {"another kind", replaced(Options, "options 2", "statistics 1"), FileVerdict::Foreign},
+        {"a coach of version 1", replaced(Options, "options 2", "options 1"), FileVerdict::Damaged},
+        {"version 2 without its coach", replaced(Options, "coach 1\n", ""), FileVerdict::Damaged},
         {"another program's", "[display]\nscale=3\n", FileVerdict::Foreign},
         {"binary", std::string("\x89PNG\r\n\x1a\n", 8), FileVerdict::Foreign},
-        {"a newer version", replaced(Options, "options 1", "options 2") + "volume 3\n", FileVerdict::Newer},
+        {"a newer version", replaced(Options, "options 2", "options 3") + "volume 3\n", FileVerdict::Newer},
     };
     for (const BadFile& c : cases) {
         OptionsRead read = decodeOptions(c.bytes, false);

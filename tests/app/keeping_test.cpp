@@ -17,7 +17,8 @@ TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
     session.presentation.speed = FastSpeed;  // the pace and the level chosen on the title
     game.settings.level = EasyLevel;
     beginWith(3, Complete, 11);
-    EXPECT_EQ(readFile(saves() + "options"), "morlavia options 1\nplayers 3\ntarget 11\nrules 1\nspeed 2\nlevel 0\n");
+    EXPECT_EQ(readFile(saves() + "options"),
+              "morlavia options 2\nplayers 3\ntarget 11\nrules 1\nspeed 2\nlevel 0\ncoach 2\n");
     start();
     EXPECT_EQ(game.settings.playerCount, 3);
     EXPECT_EQ(game.settings.targetScore, 11);
