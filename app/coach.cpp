@@ -45,13 +45,6 @@ bool isMistake(const Judgement& judgement)
 
 } // namespace
 
-bool coachShownOn(const PresentationSettings& presentation, int level)
-{
-    if (presentation.coach == CoachOff || presentation.coach == CoachOn)
-        return presentation.coach == CoachOn;
-    return level == EasyLevel;
-}
-
 bool coachOn(const Session& session)
 {
     return coachShownOn(session.presentation, session.game.settings.level);

@@ -11,8 +11,6 @@
 // Whether the coach speaks in the match: "Consejos" as the player set it, or, never set,
 // at Fácil only.
 bool coachOn(const Session& session);
-// "Consejos" as the title shows it: on or off (never set: as coachOn says for the level).
-bool coachShownOn(const PresentationSettings& presentation, int level);
 // The title's touch or key on "Consejos": from what it shows to the other.
 void toggleCoach(Session& session);
 // A match starts or comes back from its file: its review starts from its record, so that

@@ -1,8 +1,11 @@
 // How long each held screen of a match stays: the one table of hold lengths, counted in
-// steps, and the one place where steps become wall time, at the pace the player chose.
+// steps, and the one place where steps become wall time, at the pace the player chose;
+// and the presentation's other choice, the coach.
 #pragma once
 
 #include <cstdint>
+
+#include "game/state.h"
 
 enum class Hold {
     ComputerMove,  // a computer player's steal, capture or laid card, its cards marked
@@ -31,6 +34,15 @@ struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
     int coach = CoachByLevel; // Coach
 };
+
+// "Consejos" as the title shows it and as a match at level follows it: on or off (never
+// set: on at Fácil only).
+inline bool coachShownOn(const PresentationSettings& presentation, int level)
+{
+    if (presentation.coach == CoachOff || presentation.coach == CoachOn)
+        return presentation.coach == CoachOn;
+    return level == EasyLevel;
+}
 
 // The hold's length in steps (a step is 10 ms in play), at the normal pace.
 inline int holdSteps(Hold hold)

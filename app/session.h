@@ -70,6 +70,7 @@ struct ShownFrame {
     GameState game;
     ShellState shell;  // its screen mode and every choice of the shell it shows
     int speed;
+    int coach;
 };
 
 // The run's random source, glibc's rand sequence from seed on every platform, so that a

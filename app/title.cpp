@@ -5,6 +5,7 @@
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
+#include "app/coach.h"
 #include "app/help_screen.h"
 #include "app/match.h"
 #include "app/statistics_screen.h"
@@ -52,13 +53,13 @@ void cycleLevel(GameSettings& settings)
     settings.level = (settings.level + 1) % LevelCount;
 }
 
-constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level, coach
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount, 2};
     GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
@@ -71,6 +72,8 @@ void changeRow(Session& session, int row, bool back)
             cycleSpeed(session.presentation);
         if (row == 4)
             cycleLevel(settings);
+        if (row == 5)
+            toggleCoach(session);
     }
 }
 
@@ -161,6 +164,8 @@ void handleTitleTouch(Session& session)
         cycleSpeed(session.presentation);
     if (contains(LevelTouchArea, x, y))
         cycleLevel(settings);
+    if (contains(CoachButtonArea, x, y))
+        toggleCoach(session);
     if (contains(TitleHelpButton, x, y))
         openHelp(session, SDL_GetTicks());
 }

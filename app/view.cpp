@@ -31,6 +31,7 @@ bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
+           shown.coach == session.presentation.coach &&
            std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
@@ -85,7 +86,7 @@ void drawScreen(Session& session)
         drawTitleScreen(state.settings, session.presentation.speed);
         if (shell.titleRow >= 0 && !display.handheld)
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
-        drawTitleSmallButtons(session.keeping.offered);
+        drawTitleSmallButtons(session.keeping.offered, coachShownOn(session.presentation, state.settings.level));
         if (session.keeping.guest)
             drawTitleWarning(GuestWarning);
         if (shell.leaveAsked)
@@ -116,7 +117,8 @@ void composeFrame(Session& session)
 {
     drawScreen(session);
     presentFrame();
-    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed};
+    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
+                               session.presentation.coach};
 }
 
 void presentFrame()

@@ -230,6 +230,9 @@ constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
 // "Continuar" under "Jugar" while an unfinished match waits.
 constexpr Area StatisticsButtonArea = {127, 191, 66, 11};
 constexpr Area ContinueButtonArea = {225, 191, 76, 11};
+// "Consejos" (the coach, on or off) under Ayuda, left of the credit line.
+constexpr Area CoachButtonArea = {25, 222, 66, 11};
+constexpr int CoachMarkerX = 19;
 constexpr int TitleWarningY = 205;  // a warning's line under them (another copy keeps the profile)
 // The statistics screen: a heading, two header rows naming the six tables (2, 3 and 4
 // players, each simple and complete), then one row per figure: its name, then the six

@@ -60,12 +60,13 @@ void drawTitleScreen(const GameSettings& settings, int speed)
 
 void drawTitleRowMarker(int row)
 {
-    // Left of each row's label: the three rows, then the pace and the level.
+    // Left of each row's label: the three rows, then the pace and the level, the coach.
     static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2}};
+                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {CoachMarkerX, CoachButtonArea.top + CoachButtonArea.height / 2}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
@@ -81,8 +82,9 @@ void drawTitleWarning(const char* text)
     drawText(canvas.screen, text, 160 - textWidth(text) / 2, TitleWarningY, 255, 212, 56);
 }
 
-void drawTitleSmallButtons(bool continueOffered)
+void drawTitleSmallButtons(bool continueOffered, bool coachOn)
 {
+    drawButton(coachOn ? "Consejos: S\xed" : "Consejos: No", CoachButtonArea, coachOn ? GreenButton : BlueButton);
     drawButton("Estad\xedsticas", StatisticsButtonArea, BlueButton);  // Latin-1 i with an acute accent
     if (continueOffered)
         drawButton("Continuar", ContinueButtonArea, GreenButton);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/coach.h"
 #include "app/match.h"
 #include "app/shell.h"
 #include "app/title.h"
@@ -275,19 +276,20 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 1},
         {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0/1", 0},
-        {"then wraps to the level", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
-        {"and up to the speed", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 3},
-        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+        {"then wraps to the coach", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 5},
+        {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
+        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN},
+         "2/31/2/0/0/0/1", 0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
         {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0/1", 0},
         {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0/1", 1},
         {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0/1", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
-        {"level on", {SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
-        {"level back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
+        {"level on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
+        {"level back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
         {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1/1", 0},
         {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1/1", -1},
         {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0/1", 0},
@@ -299,13 +301,14 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
         EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
+        EXPECT_EQ(session.presentation.coach, CoachByLevel) << c.name << ": the coach stays";
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
     struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
     };
     for (const SpeedCase& c : speeds) {
         resetForTest();
@@ -314,6 +317,25 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(session.presentation.speed, c.speed);
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
+    // The coach's row, the last: each change turns it from what the title shows to the
+    // other, as a touch on its button does.
+    struct CoachCase { std::vector<SDLKey> keys; int level; int coach; } coaches[] = {
+        {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, NormalLevel, CoachOn},  // shown off at Normal
+        {{SDLK_UP, SDLK_UP, SDLK_LEFT}, EasyLevel, CoachOff},    // shown on at Fácil
+        {{SDLK_UP, SDLK_UP, SDLK_SPACE, SDLK_SPACE}, NormalLevel, CoachOff},
+    };
+    for (const CoachCase& c : coaches) {
+        resetForTest();
+        game.settings.level = c.level;
+        for (SDLKey key : c.keys)
+            dispatchEvent(session, keyDown(key));
+        EXPECT_EQ(session.presentation.coach, c.coach);
+    }
+    resetForTest();
+    touchAt(CoachButtonArea.left + 2, CoachButtonArea.top + 2);
+    EXPECT_EQ(session.presentation.coach, CoachOn);
+    touchAt(CoachButtonArea.left + CoachButtonArea.width - 1, CoachButtonArea.top + CoachButtonArea.height - 1);
+    EXPECT_EQ(session.presentation.coach, CoachOff);
     // In a match the same keys leave the options alone.
     resetForTest();
     shell.screenMode = Playing;

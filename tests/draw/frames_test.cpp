@@ -124,9 +124,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "1f270a7113345968", "title, with the Logros, Estadisticas and Ayuda buttons, the pace and the level");
+    expectFrame(compose, "0be9371405861575", "title, with the Logros, Estadisticas, Ayuda and Consejos buttons, the pace and the level");
     session.keeping.offered = true;
-    expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
+    expectFrame(compose, "861c73df93e08cbb", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -197,7 +197,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     resetForTest();
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "ff498a9eeda0d6f4", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
