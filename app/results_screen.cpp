@@ -1,7 +1,8 @@
-// The results screen's two choices, by touch and by key.
+// The results screen's choices, by touch and by key: play again, the title, the review.
 #include "app/results_screen.h"
 
 #include "app/match.h"
+#include "app/review_screen.h"
 #include "draw/layout.h"
 
 void handleResultsTouch(Session& session)
@@ -11,6 +12,8 @@ void handleResultsTouch(Session& session)
         beginMatch(session);
     else if (contains(BackToTitleButton, x, y))
         leaveResults(session);
+    else if (contains(ReviewButton, x, y))
+        openReview(session);
 }
 
 void handleResultsKey(Session& session, SDLKey key)
@@ -19,6 +22,8 @@ void handleResultsKey(Session& session, SDLKey key)
         beginMatch(session);
     else if (key == SDLK_ESCAPE)
         leaveResults(session);
+    else if (key == SDLK_r)
+        openReview(session);
 }
 
 void leaveResults(Session& session)

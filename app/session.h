@@ -20,7 +20,9 @@
 #include "game/record.h"
 #include "game/state.h"
 
-enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5 };
+enum ScreenMode : int {
+    Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5, ReviewScreen = 6
+};
 
 struct ShellState {
     int pointerX;         // pointer position sampled at the start of each pass, and
@@ -36,6 +38,7 @@ struct ShellState {
     int helpFrom = Title; // the screen the help returns to (the title, or a match)
     int leaveAsked = 0;   // 1: the match shows the question whether to leave it
     int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
+    int reviewPage = 0;   // the review's page on show (0 the hands' summary)
 };
 
 // One thing a match shows in its turn: a held screen, or an achievement handed to the
@@ -94,6 +97,7 @@ struct Session {
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
     Keeping keeping;                 // the options, statistics and unfinished match kept
     ReviewWork review;               // the human's moves of the match, judged as it goes
+    MatchReview matchReview;         // their review, once the review screen is opened
     bool coachDue = false;           // the human's latest move waits for its judgement
     uint32_t judgeMs = 0;            // how long the last judgement took (ms)
 };

@@ -21,6 +21,7 @@
 #include "app/presenter.h"
 #include "app/resources.h"
 #include "app/results_screen.h"
+#include "app/review_screen.h"
 #include "app/statistics_screen.h"
 #include "app/title.h"
 #include "app/view.h"
@@ -69,6 +70,9 @@ void goBack(Session& session, uint32_t now)
     case Results:
         leaveResults(session);
         break;
+    case ReviewScreen:
+        leaveReview(session);
+        break;
     case AchievementsList:
     case StatisticsScreen:
         shell.screenMode = Title;
@@ -99,6 +103,10 @@ void handleKey(Session& session, SDLKey key)
     }
     if (shell.screenMode == Results && key != SDLK_ESCAPE && !isTallyKey(key)) {
         handleResultsKey(session, key);
+        return;
+    }
+    if (shell.screenMode == ReviewScreen && key != SDLK_ESCAPE && !isTallyKey(key)) {
+        handleReviewKey(session, key);
         return;
     }
     if (shell.screenMode == Title && answerTitleQuestion(session, key))
@@ -158,6 +166,9 @@ void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
         break;
     case Results:
         handleResultsTouch(session);
+        break;
+    case ReviewScreen:
+        handleReviewTouch(session);
         break;
     default:
         break;

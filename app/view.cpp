@@ -16,6 +16,7 @@
 #include "draw/help.h"
 #include "draw/messages.h"
 #include "draw/results.h"
+#include "draw/review.h"
 #include "draw/title.h"
 
 namespace {
@@ -24,7 +25,8 @@ namespace {
 bool showsTheSame(const ShellState& a, const ShellState& b)
 {
     return a.screenMode == b.screenMode && a.showTallyDetail == b.showTallyDetail && a.titleRow == b.titleRow &&
-           a.helpPage == b.helpPage && a.leaveAsked == b.leaveAsked && a.hintSlot == b.hintSlot;
+           a.helpPage == b.helpPage && a.leaveAsked == b.leaveAsked && a.hintSlot == b.hintSlot &&
+           a.reviewPage == b.reviewPage;
 }
 
 bool sameAsShown(const Session& session)
@@ -109,7 +111,9 @@ void drawScreen(Session& session)
     if (shell.screenMode == Help)
         drawHelpScreen(shell.helpPage);
     if (shell.screenMode == Results)
-        drawResultsScreen(state, session.record.winner, static_cast<int>(session.record.hands.size()));
+        drawResultsScreen(state, session.record.winner, session.record);
+    if (shell.screenMode == ReviewScreen)
+        drawReviewScreen(session.review, session.matchReview, shell.reviewPage);
     bannerOnCanvas = false;
 }
 

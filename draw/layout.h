@@ -273,6 +273,11 @@ constexpr int ResultsPictureY = 6;
 constexpr Area ResultsBox = {30, 56, 260, 118};
 constexpr Area PlayAgainButton = {172, 186, 118, 15};
 constexpr Area BackToTitleButton = {30, 186, 118, 15};
+// The results' way to the review, under the two choices; the review's own way back, and
+// the halves of the screen above it that turn its pages (left back, right on).
+constexpr Area ReviewButton = {101, 208, 118, 15};
+constexpr Area ReviewBackButton = {122, 222, 76, 11};
+constexpr int ReviewPagesBottom = 218;
 // The question whether to leave a match, over its middle, with its two answers.
 constexpr Area LeaveQuestionBox = {60, 86, 200, 54};
 // The coach's and the hint's words over the table, above "Toca para seguir.".

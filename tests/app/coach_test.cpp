@@ -1,19 +1,30 @@
 // The coach in a match: a move judged a mistake is explained over the table as it was,
 // the better move's cards marked, waiting for a touch, when "Consejos" is on (as the
-// player set it, or at Fácil when never set); the option as the title shows and toggles
-// it; a match resumed is reviewed from its record.
+// player set it, or at Fácil when never set); the best move is not commented on; the
+// review opens from the results and turns its pages.
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "app/coach.h"
 #include "app/match.h"
+#include "app/view.h"
+#include "draw/review.h"
 #include "app/presenter.h"
 #include "app/shell.h"
 #include "draw/layout.h"
+#include "tests/app/match_play.h"
 #include "tests/support/test_screen.h"
 
 namespace {
+
+SDL_Event keyDown(SDLKey key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
 
 class CoachTest : public ScreenTest {
 protected:
@@ -125,4 +136,47 @@ TEST_F(CoachTest, TheBestMoveIsNotCommentedOn)
     EXPECT_EQ(advice(), nullptr);
     ASSERT_NE(lastJudgement(session.review), nullptr);
     EXPECT_EQ(lastJudgement(session.review)->grade, Grade::Best);
+}
+
+// The review from the results: every move of the match judged, its hands summed up and
+// its worst moves shown a page each, turned by touches and keys; back to the results.
+TEST_F(CoachTest, TheReviewOpensFromTheResultsAndTurnsItsPages)
+{
+    PlayedMatch match = startPlayedMatch(2, Simple, 11, 3);  // the player misses a capture now and then
+    playToTheEnd(match);
+    game = match.state;
+    session.record = match.record;
+    session.review = startReview(match.record, 0, matchSeedOf(match.record), false);
+    session.review.moveBudget = 2000;
+    ASSERT_GT(session.review.decisions.size(), 20u);
+    shell.screenMode = Results;
+    touch(ReviewButton.left + 3, ReviewButton.top + 3);
+    ASSERT_EQ(shell.screenMode, ReviewScreen);
+    EXPECT_EQ(session.matchReview.hands.size(), match.record.hands.size());
+    for (size_t i = 0; i < session.review.decisions.size(); ++i)
+        EXPECT_TRUE(session.review.judged[i]) << "every move judged when the review opens";
+    int pages = reviewPages(session.matchReview);
+    ASSERT_GT(pages, 1) << "the missed captures are among the worst moves";
+    EXPECT_EQ(shell.reviewPage, 0);
+    drawScreen(session);
+    touch(60, 100);
+    EXPECT_EQ(shell.reviewPage, 0) << "no page before the first";
+    touch(260, 100);
+    EXPECT_EQ(shell.reviewPage, 1);
+    drawScreen(session);  // a worst move, its position drawn small
+    int drawn = 0;
+    for (int x = 70; x < 250; ++x)
+        drawn += pixelAt(x, 44) != screenColour(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(drawn, 10) << "the table's cards at half size";
+    for (int i = 0; i < pages + 2; ++i)
+        dispatchEvent(session, keyDown(SDLK_RIGHT));
+    EXPECT_EQ(shell.reviewPage, pages - 1) << "no page after the last";
+    dispatchEvent(session, keyDown(SDLK_LEFT));
+    EXPECT_EQ(shell.reviewPage, pages - 2);
+    touch(ReviewBackButton.left + 3, ReviewBackButton.top + 3);
+    EXPECT_EQ(shell.screenMode, Results);
+    dispatchEvent(session, keyDown(SDLK_r));
+    EXPECT_EQ(shell.screenMode, ReviewScreen) << "R opens it from the keys";
+    dispatchEvent(session, keyDown(SDLK_ESCAPE));
+    EXPECT_EQ(shell.screenMode, Results);
 }

@@ -181,7 +181,17 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.screenMode = Results;
     session.record.winner = 1;
     session.record.hands.resize(3);
-    expectFrame(compose, "dd716ec8acbd265b", "the results of a three-player match");
+    // Each hand's points per side: 4 2 6, 5 7 4, 3 5 6 (the totals 12, 14, 16).
+    const int handPoints[3][3] = {{4, 2, 6}, {5, 7, 4}, {3, 5, 6}};
+    for (int h = 0; h < 3; ++h) {
+        GameEvent end;
+        end.kind = EventKind::HandEnd;
+        end.points.sides = 3;
+        for (int side = 0; side < 3; ++side)
+            end.points.side[side].cards = handPoints[h][side];
+        session.record.hands[static_cast<size_t>(h)].events.push_back(end);
+    }
+    expectFrame(compose, "0025d63fdc90575a", "the results of a three-player match, hand by hand, and the review's button");
     deal(2, 0);
     game.table.slots[1].selected = 1;
     game.table.slots[2].selected = 1;

@@ -1,0 +1,52 @@
+// The review's pages by touch and by key.
+#include "app/review_screen.h"
+
+#include "app/coach.h"
+#include "draw/layout.h"
+#include "draw/review.h"
+
+namespace {
+
+void turnPage(Session& session, int by)
+{
+    int pages = reviewPages(session.matchReview);
+    int page = session.shell.reviewPage + by;
+    session.shell.reviewPage = page < 0 ? 0 : page >= pages ? pages - 1 : page;
+}
+
+// The worst moves shown, at most this many.
+constexpr int WorstMovesShown = 5;
+
+} // namespace
+
+void openReview(Session& session)
+{
+    finishReview(session);
+    session.matchReview = reviewOf(session.record, session.review.decisions, session.review.judgements, WorstMovesShown);
+    session.shell.reviewPage = 0;
+    session.shell.screenMode = ReviewScreen;
+}
+
+void handleReviewTouch(Session& session)
+{
+    int x = session.shell.pointerX, y = session.shell.pointerY;
+    if (contains(ReviewBackButton, x, y))
+        leaveReview(session);
+    else if (y < ReviewPagesBottom)
+        turnPage(session, x < 160 ? -1 : 1);
+}
+
+void handleReviewKey(Session& session, SDLKey key)
+{
+    if (key == SDLK_LEFT || key == SDLK_PAGEUP || key == SDLK_UP)
+        turnPage(session, -1);
+    else if (key == SDLK_RIGHT || key == SDLK_PAGEDOWN || key == SDLK_DOWN || key == SDLK_SPACE)
+        turnPage(session, 1);
+    else if (key == SDLK_ESCAPE)
+        leaveReview(session);
+}
+
+void leaveReview(Session& session)
+{
+    session.shell.screenMode = Results;
+}
