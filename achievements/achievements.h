@@ -7,11 +7,17 @@
 // file) or when the profile cannot be used safely. Texts are NUL-terminated byte strings.
 #pragma once
 
+#include <cstdint>
+
 struct SDL_Surface;
 
 // Receives each unlocked achievement (and the login greeting, number 0): its number and
 // points, then its title and description. The texts are valid only during the call.
 using NotifyCallback = void (*)(int number, int points, const char* title, const char* description);
+
+// The base directory of the profile (the one holding "activeexp") that the next sign-in
+// uses, in place of MORLAVIA_EXP_DIR or "/mnt/sd/exp".
+void expUseBaseDirectory(const char* base);
 
 // Signs in for the game `title` by `author`: 0 not signed in, 1 signed in for the first
 // time (no stored achievements yet), 2 signed in with the stored achievements loaded.
@@ -40,6 +46,10 @@ void expSetNotifier(NotifyCallback callback);
 // The banner overlay: draws on `screen`; `notifierPush` is the callback to install;
 // `notifierDraw` is called once per frame, right before the screen is flipped.
 void notifierInit(SDL_Surface* screen);
+// The clock the banner's motion reads, in milliseconds (a steady clock of its own unless
+// given; null restores it): a game hands it the time of the frame being drawn.
+using NotifierClock = uint32_t (*)();
+void notifierSetClock(NotifierClock clock);
 void notifierPush(int number, int points, const char* title, const char* description);
 void notifierDraw();
 // 1 while a banner is queued or showing: every frame until then draws it a step further.

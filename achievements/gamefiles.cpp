@@ -6,8 +6,11 @@
 // a store cut off by a crash could leave is written again: a missing or empty file, or
 // one that is not two whole lines each ended by "\r\n". Texts of any length are written
 // whole; it is never read for anything else.
-// "exp.lang": the bytes of the game's own language, nothing else (no line end). When it
-// is read, its first line counts (at most 1023 bytes, nothing trimmed).
+// "exp.lang": the bytes of the game's own language, nothing else (no line end), at most
+// MaxLanguageBytes of them. When it is read, its first line counts (nothing trimmed); a
+// first line longer than a language may be is damaged: kept aside and replaced by the
+// next registration of a description, as when there is no file. A language that long is
+// not stored either.
 #include "achievements/internal/files.h"
 #include "achievements/internal/service.h"
 
@@ -29,7 +32,12 @@ int readGameLanguageFile(int& untidy) {
         readableOrMissing(state.gameDirectory, "exp.lang", read);
         return 0;
     }
-    state.gameLanguage = firstLine(read.bytes, MaxLineBytes);
+    const std::string language = firstLine(read.bytes, MaxLineBytes);
+    if (language.size() > MaxLanguageBytes) {
+        keepDamaged(state.gameDirectory, "exp.lang", "its language is longer than a language may be");
+        return 0;
+    }
+    state.gameLanguage = language;
     untidy = read.cut || read.bytes != state.gameLanguage;
     return 1;
 }
@@ -84,6 +92,11 @@ void writeGameLanguage() {
     const ExpState& state = expState();
     if (state.gameDir.empty())
         return;
+    if (state.gameLanguage.size() > MaxLanguageBytes) {
+        const std::string path = pathIn(state.gameDirectory, "exp.lang");
+        reportFailure(path, "cannot store " + path + ": the game's language is longer than a language may be");
+        return;
+    }
     if (state.gameDirectory.fd < 0) {
         storeFile(state.gameDirectory, "exp.lang", state.gameLanguage); // says why it cannot
         return;

@@ -8,6 +8,7 @@
 #include "achievements/internal/notifier.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace {
@@ -31,8 +32,14 @@ constexpr int LineSpacing = 10;
 
 NotifierClock clockSource = nullptr;
 
+// Without a clock given, milliseconds of the steady clock since the first look (a game
+// gives the time of the frame being drawn).
 uint32_t now() {
-    return clockSource != nullptr ? clockSource() : SDL_GetTicks();
+    if (clockSource != nullptr)
+        return clockSource();
+    static const auto start = std::chrono::steady_clock::now();
+    auto since = std::chrono::steady_clock::now() - start;
+    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
 }
 
 // A 16-bit copy of an embedded BMP, magenta (255, 0, 255) keyed as transparent in the

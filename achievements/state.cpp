@@ -54,6 +54,10 @@ void expSetBaseDir(const std::string& dir) {
     expState().baseDir = dir;
 }
 
+void expUseBaseDirectory(const char* base) {
+    expSetBaseDir(baseDirFrom(base));
+}
+
 void expUseDirectories(const std::string& userDir, const std::string& gameDir) {
     ExpState& state = expState();
     state.userDir = userDir;

@@ -1,18 +1,15 @@
-// The command line, read with getopt_long: each option becomes the environment variable
-// it stands for, so start-up reads one setting the same way whichever way it was given.
+// The command line, read with getopt_long: each option is named as the environment
+// variable it stands for, so that a setting reads the same whichever way it was given.
 #include "app/command_line.h"
 
 #include <getopt.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "app/display.h"
+#include "platform/platform.h"
 
 #ifndef MORLAVIA_VERSION
 #error "MORLAVIA_VERSION must name the program's version (the build system defines it)"
@@ -21,7 +18,7 @@
 namespace {
 
 // getopt_long's codes for the options that have no short form.
-enum LongOnly { Scale = 256, Fullscreen, Handheld, Desktop, Profile, Seed };
+enum LongOnly { Scale = 256, Fullscreen, Handheld, Desktop, Profile, Seed, PlatformName, Input };
 
 const option Options[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -32,6 +29,8 @@ const option Options[] = {
     {"desktop", no_argument, nullptr, Desktop},
     {"profile", required_argument, nullptr, Profile},
     {"seed", required_argument, nullptr, Seed},
+    {"platform", required_argument, nullptr, PlatformName},
+    {"input", required_argument, nullptr, Input},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -120,21 +119,24 @@ bool takeOption(int code, const char* value, CommandLine& line)
         }
         line.settings.emplace_back("MORLAVIA_SEED", value);
         return true;
+    case PlatformName:
+        if (std::strcmp(value, "sdl") != 0 && std::strcmp(value, "null") != 0) {
+            line = refused(std::string("--platform must be sdl or null, not \"") + value + "\"");
+            return false;
+        }
+        line.platform = value;
+        return true;
+    case Input:
+        if (!*value) {
+            line = refused("--input needs a file");
+            return false;
+        }
+        line.input = value;
+        return true;
     default:
         line = refused(std::string("unknown option code ") + std::to_string(code));
         return false;
     }
-}
-
-std::string workingDirectory()
-{
-    std::vector<char> path(4096);
-    while (!getcwd(path.data(), path.size())) {
-        if (errno != ERANGE)
-            return "";
-        path.resize(path.size() * 2);
-    }
-    return path.data();
 }
 
 } // namespace
@@ -159,6 +161,10 @@ CommandLine readCommandLine(int argc, char* argv[])
     }
     if (optind < argc)
         return refused(std::string("unexpected argument \"") + argv[optind] + "\"");
+    if (line.platform == "null" && line.input.empty())
+        return refused("--platform null needs --input FILE");
+    if (!line.input.empty() && line.platform != "null")
+        return refused("--input is read by the null platform alone (--platform null)");
     return line;
 }
 
@@ -167,15 +173,6 @@ std::string absoluteFrom(const std::string& directory, const std::string& path)
     if (path.empty() || path[0] == '/' || directory.empty())
         return path;
     return directory + (directory.back() == '/' ? "" : "/") + path;
-}
-
-void applySettings(const CommandLine& line)
-{
-    for (const auto& setting : line.settings)
-        setenv(setting.first.c_str(), setting.second.c_str(), 1);
-    const char* profile = std::getenv("MORLAVIA_EXP_DIR");
-    if (profile && *profile && *profile != '/')
-        setenv("MORLAVIA_EXP_DIR", absoluteFrom(workingDirectory(), profile).c_str(), 1);
 }
 
 int answerCommandLine(const CommandLine& line)
@@ -215,6 +212,10 @@ std::string usageText()
            "  --profile DIR  keep achievements in the profile whose base directory is DIR\n"
            "                 (the one holding \"activeexp\"; by default /mnt/sd/exp)\n"
            "  --seed N       seed the deals with N (0 to 4294967295) instead of the time\n"
+           "  --platform P   sdl (the screen or a window, by default) or null: no display,\n"
+           "                 the input read from the file that --input names\n"
+           "  --input FILE   the null platform's input: a key, touch, wait, ticks, frame\n"
+           "                 or quit a line (see morlavia(6))\n"
            "  -h, --help     show this help and leave\n"
            "  -V, --version  show the version and leave\n"
            "\n"

@@ -1,6 +1,8 @@
-// The command line: --help, --version, and the options that stand for the environment
+// The command line: --help, --version, the options that stand for the environment
 // variables the program reads at start-up (MORLAVIA_SCALE, MORLAVIA_DEVICE,
-// MORLAVIA_EXP_DIR, MORLAVIA_SEED); an option wins over its variable.
+// MORLAVIA_EXP_DIR, MORLAVIA_SEED; an option wins over its variable), and the platform
+// (--platform null --input FILE: no display, input from a script). app/settings.h reads
+// them into the run's settings.
 #pragma once
 
 #include <string>
@@ -12,17 +14,15 @@ struct CommandLine {
     Outcome outcome = Play;
     std::string refusal;      // Refuse: the one line saying what was wrong
     bool fullscreen = false;  // --fullscreen: start in the full screen (on a desktop)
-    // The environment variables the options set, in the order given: name, value.
+    std::string platform;     // --platform: "sdl" or "null" ("": the screen or window)
+    std::string input;        // --input FILE: the null platform's script, as given
+    // The environment variables the options stand for, in the order given: name, value.
     std::vector<std::pair<std::string, std::string>> settings;
 };
 
 // Reads argv[1..argc-1] with getopt_long (which may reorder argv). The first bad option
 // or value, or any argument that is not an option, makes the outcome Refuse.
 CommandLine readCommandLine(int argc, char* argv[]);
-// Sets the environment variables the options stand for, replacing what was there, and
-// makes a relative MORLAVIA_EXP_DIR absolute: the program may change its working
-// directory to find its pictures before it opens the profile.
-void applySettings(const CommandLine& line);
 // Help, version or refusal: prints the answer (help and version on stdout, a refusal and
 // the usage on stderr) and returns the exit status (0, or 2 for a refusal).
 int answerCommandLine(const CommandLine& line);

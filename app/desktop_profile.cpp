@@ -160,24 +160,25 @@ std::string profileUserName(const std::string& login)
     return name;
 }
 
-void useDesktopProfile(bool handheld)
+std::string useDesktopProfile(bool handheld, const std::string& named)
 {
     struct stat card;
-    if (handheld || !setting("MORLAVIA_EXP_DIR").empty() ||
-        (stat(ConsoleProfile, &card) == 0 && S_ISDIR(card.st_mode)))
-        return;
+    if (!named.empty())
+        return named;
+    if (handheld || (stat(ConsoleProfile, &card) == 0 && S_ISDIR(card.st_mode)))
+        return "";
     std::string data = desktopDataHome(), path = desktopProfileBase(), problem;
     if (path.empty()) {
         std::fprintf(stderr, "morlavia: no home directory to keep an achievement profile in; none is used\n");
-        return;
+        return "";
     }
     Directory base;
     if (!openOrMakeBase(data, base, problem) || !makeProfile(base, problem)) {
         std::fprintf(stderr, "morlavia: cannot make the achievement profile in %s: %s; none is used\n",
                      path.c_str(), problem.c_str());
         closeDirectory(base);
-        return;
+        return "";
     }
     closeDirectory(base);
-    setenv("MORLAVIA_EXP_DIR", path.c_str(), 1);
+    return path;
 }

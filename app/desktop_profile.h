@@ -15,11 +15,12 @@ std::string desktopProfileBase();
 // "_" and "-" becomes "_" (and a name that would be no directory becomes "player").
 std::string profileUserName(const std::string& login);
 
-// On a desktop (not the handheld) with neither MORLAVIA_EXP_DIR set nor the console's
-// card ("/mnt/sd/exp" a directory), MORLAVIA_EXP_DIR is pointed at the desktop profile,
-// which is made the first time: its directories (0700, inside the data directory, which
-// must exist), "activeexp" naming the user's directory, and there an "exp.cfg" with
-// "lang=Spanish" and the login name. An existing profile (an "activeexp" there, of any
-// kind) is never touched, nor an existing "exp.cfg". One line on stderr says that it was
-// made, or why it could not be.
-void useDesktopProfile(bool handheld);
+// The profile the run uses: the one named (by --profile or MORLAVIA_EXP_DIR) when one
+// is; otherwise, on a desktop (not the handheld) without the console's card ("/mnt/sd/exp"
+// a directory), the desktop profile, which is made the first time: its directories (0700,
+// inside the data directory, which must exist), "activeexp" naming the user's directory,
+// and there an "exp.cfg" with "lang=Spanish" and the login name. An existing profile (an
+// "activeexp" there, of any kind) is never touched, nor an existing "exp.cfg". One line on
+// stderr says that it was made, or why it could not be. "": none named or made (the
+// achievement service's own default then).
+std::string useDesktopProfile(bool handheld, const std::string& named);

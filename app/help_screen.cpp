@@ -50,25 +50,25 @@ void handleHelpTouch(Session& session, uint32_t now)
         closeHelp(session, now);
 }
 
-void handleHelpKey(Session& session, SDLKey key, uint32_t now)
+void handleHelpKey(Session& session, int key, uint32_t now)
 {
     switch (key) {
-    case SDLK_LEFT:
-    case SDLK_UP:
-    case SDLK_PAGEUP:
+    case KeyLeft:
+    case KeyUp:
+    case KeyPageUp:
         turnPage(session, -1);
         break;
-    case SDLK_RIGHT:
-    case SDLK_DOWN:
-    case SDLK_PAGEDOWN:
-    case SDLK_SPACE:
+    case KeyRight:
+    case KeyDown:
+    case KeyPageDown:
+    case KeySpace:
         turnPage(session, 1);
         break;
-    case SDLK_ESCAPE:
-    case SDLK_F1:
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-    case SDLK_BACKSPACE:
+    case KeyEscape:
+    case KeyF1:
+    case KeyReturn:
+    case KeyKeypadEnter:
+    case KeyBackspace:
         closeHelp(session, now);
         break;
     default:

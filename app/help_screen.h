@@ -3,7 +3,7 @@
 // turned page by page, and left for the screen it was opened from.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include <cstdint>
 
@@ -18,4 +18,4 @@ void closeHelp(Session& session, uint32_t now);
 void handleHelpTouch(Session& session, uint32_t now);
 // A key on the help: Left and Right (Up, Down, Page Up, Page Down, Space) turn the pages;
 // Escape, F1, Return and Backspace close it. Other keys do nothing.
-void handleHelpKey(Session& session, SDLKey key, uint32_t now);
+void handleHelpKey(Session& session, int key, uint32_t now);

@@ -253,6 +253,7 @@ void inspectStoredMatch(Session& session)
     k.left = match;
     k.unfinished = true;
     k.offered = true;
+    k.storedSize = recordSize(match.record);  // the file holds it all: nothing to store again
 }
 
 } // namespace

@@ -5,22 +5,15 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
 unsigned long passesRun = 0, heldStepsRun = 0, heldMilliseconds = 0;
 std::string countsFile;  // empty: the counts are written nowhere
-bool countsFileRead = false;
 
 void writeLoopCounts()
 {
-    if (!countsFileRead) {
-        countsFileRead = true;
-        const char* setting = std::getenv("MORLAVIA_LOOP_COUNTS");
-        countsFile = setting ? setting : "";
-    }
     if (countsFile.empty())
         return;
     std::string fresh = countsFile + ".new";
@@ -35,6 +28,11 @@ void writeLoopCounts()
 }
 
 } // namespace
+
+void writeLoopCountsTo(const std::string& file)
+{
+    countsFile = file;
+}
 
 void countPass()
 {

@@ -2,7 +2,6 @@
 // through the session's sink, whose events the presenter turns into held screens.
 #include "app/match.h"
 
-#include <SDL.h>
 
 #include "app/coach.h"
 #include "app/help_screen.h"
@@ -100,11 +99,11 @@ void handleMatchTouch(Session& session)
         if (contains(LeaveYesButton, x, y))
             leaveMatch(session);
         else
-            stayInMatch(session, SDL_GetTicks());
+            stayInMatch(session, session.passTime);
         return;
     }
     if (contains(MatchHelpControl, x, y)) {
-        openHelp(session, SDL_GetTicks());
+        openHelp(session, session.passTime);
         return;
     }
     if (touchesTakenPile(session.game.settings, x, y)) {
@@ -155,10 +154,12 @@ void advanceMatch(Session& session, uint32_t now)
         }
         // One computer turn at a time, each thought out once the move before it has been
         // shown: its thinking counts in its own hold (which starts at now), as far as it
-        // leaves the move on the screen for half the hold at least.
+        // leaves the move on the screen for half the hold at least. The thinking is the
+        // one span the platform's clock measures inside a pass (the null platform's
+        // clock, the script's, says it takes no time).
         continueMatch(session);
         uint32_t half = holdMilliseconds(Hold::ComputerMove, session.holdStepMs) / 2;
-        uint32_t thought = SDL_GetTicks() - now;
+        uint32_t thought = session.platform->now() - now;
         if (thought > half && thought < 0x80000000u)
             now += thought - half;
         if (!presenting(session) && !session.matchOver && inputToPlay(session))

@@ -16,13 +16,13 @@ void handleResultsTouch(Session& session)
         openReview(session);
 }
 
-void handleResultsKey(Session& session, SDLKey key)
+void handleResultsKey(Session& session, int key)
 {
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE)
+    if (key == KeyReturn || key == KeyKeypadEnter || key == KeySpace)
         beginMatch(session);
-    else if (key == SDLK_ESCAPE)
+    else if (key == KeyEscape)
         leaveResults(session);
-    else if (key == SDLK_r)
+    else if (key == letterKey('r'))
         openReview(session);
 }
 

@@ -3,7 +3,7 @@
 // review of the player's moves.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 
@@ -13,6 +13,6 @@
 void handleResultsTouch(Session& session);
 // Return, the keypad's Enter or Space play again; R opens the review; Escape goes back to
 // the title.
-void handleResultsKey(Session& session, SDLKey key);
+void handleResultsKey(Session& session, int key);
 // Back to the title from the results (Escape, the console's Start button).
 void leaveResults(Session& session);

@@ -36,13 +36,13 @@ void handleReviewTouch(Session& session)
         turnPage(session, x < 160 ? -1 : 1);
 }
 
-void handleReviewKey(Session& session, SDLKey key)
+void handleReviewKey(Session& session, int key)
 {
-    if (key == SDLK_LEFT || key == SDLK_PAGEUP || key == SDLK_UP)
+    if (key == KeyLeft || key == KeyPageUp || key == KeyUp)
         turnPage(session, -1);
-    else if (key == SDLK_RIGHT || key == SDLK_PAGEDOWN || key == SDLK_DOWN || key == SDLK_SPACE)
+    else if (key == KeyRight || key == KeyPageDown || key == KeyDown || key == KeySpace)
         turnPage(session, 1);
-    else if (key == SDLK_ESCAPE)
+    else if (key == KeyEscape)
         leaveReview(session);
 }
 

@@ -2,7 +2,7 @@
 // human's moves of the match that just ended, page by page; back to the results.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 
@@ -13,6 +13,6 @@ void openReview(Session& session);
 // the right half on.
 void handleReviewTouch(Session& session);
 // Left and Right (or Page Up and Down) turn the pages, Escape goes back to the results.
-void handleReviewKey(Session& session, SDLKey key);
+void handleReviewKey(Session& session, int key);
 // Back to the results (Escape, the console's Start button, "Volver").
 void leaveReview(Session& session);

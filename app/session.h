@@ -1,4 +1,5 @@
-// The state of a run: the shell's record (pointer sample, screen mode, display options),
+// The state of a run: its platform and the time of the pass running, the shell's record
+// (pointer sample, screen mode, display options),
 // the game with its match record and its seats, the held screens waiting to show, and
 // what the profile keeps of the game (options, statistics, the unfinished match).
 // The program keeps one, made in main and handed to every part of the shell; tests and
@@ -19,6 +20,7 @@
 #include "game/random.h"
 #include "game/record.h"
 #include "game/state.h"
+#include "platform/platform.h"
 
 enum ScreenMode : int {
     Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5, ReviewScreen = 6
@@ -93,7 +95,9 @@ struct Session {
     bool matchOver = false;          // decided: the results show once its last screen has shown
     Presenter presenter;
     ShownFrame shown = {};
-    uint64_t nextPassMicroseconds = 0;  // when the main loop's next pass is due (SDL ticks)
+    const Platform* platform = &sdlPlatform();  // what the run meets its platform through
+    uint32_t passTime = 0;           // the time of the pass running (the platform's clock),
+                                     //   taken once as it starts and read by all it does
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
     Keeping keeping;                 // the options, statistics and unfinished match kept
     ReviewWork review;               // the human's moves of the match, judged as it goes

@@ -1,22 +1,21 @@
-// Start-up, the main loop's pass with its event dispatch, and the exit to the console menu.
+// Start-up, the main loop's pass with its event dispatch, and the exit.
 #include "app/shell.h"
 
 #include <SDL_ttf.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
 
+#include "achievements/achievements.h"
 #include "achievements/storing.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/desktop_profile.h"
-#include "app/display.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
+#include "app/loop_counts.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
@@ -28,30 +27,24 @@
 #include "draw/canvas.h"
 #include "draw/fontfile.h"
 #include "draw/images.h"
+#include "platform/null.h"
 #include "storage/safewrite.h"
 
 namespace {
 
-const char MenuDirectory[] = "/usr/gp2x";
-const char MenuProgram[] = "/usr/gp2x/gp2xmenu";
-
-// MORLAVIA_SEED, when set, replaces the time as the seed of the deals and the computer's
-// choices: the end-to-end tests replay one match at two window scales.
-unsigned randomSeed()
+// The seed of the deals and the computer's choices: the settings' (the end-to-end tests
+// replay one match at two window scales), or the time.
+unsigned randomSeed(const Settings& settings)
 {
-    const char* setting = std::getenv("MORLAVIA_SEED");
-    if (setting && *setting)
-        return static_cast<unsigned>(std::strtoul(setting, nullptr, 10));
-    return static_cast<unsigned>(std::time(nullptr));
+    return settings.seeded ? settings.seed : static_cast<unsigned>(std::time(nullptr));
 }
 
-// MORLAVIA_HOLD_MS, when set, replaces the 10 ms of each held step (0 holds nothing):
-// end-to-end tests play whole matches with it.
-void useHoldStepSetting(Session& session)
+// The time of the pass running, for the achievement banner's motion: the one clock a
+// pass runs by.
+uint32_t passClock = 0;
+uint32_t passTimeNow()
 {
-    const char* setting = std::getenv("MORLAVIA_HOLD_MS");
-    if (setting && *setting)
-        session.holdStepMs = std::max(0, std::atoi(setting));
+    return passClock;
 }
 
 // Escape and the console's Start button: the title screen is left, a match asks first
@@ -85,23 +78,23 @@ void goBack(Session& session, uint32_t now)
     }
 }
 
-bool isTallyKey(SDLKey key)
+bool isTallyKey(int key)
 {
     // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
-    return key == SDLK_KP_PLUS || key == SDLK_PLUS || key == SDLK_EQUALS || key == SDLK_TAB;
+    return key == KeyKeypadPlus || key == KeyPlus || key == KeyEquals || key == KeyTab;
 }
 
-void handleKey(Session& session, SDLKey key)
+void handleKey(Session& session, int key)
 {
     ShellState& shell = session.shell;
-    uint32_t now = SDL_GetTicks();
+    uint32_t now = session.passTime;
     if (shell.screenMode == StatisticsScreen && handleStatisticsKey(session, key))
         return;
     if (shell.screenMode == Help) {
         handleHelpKey(session, key, now);
         return;
     }
-    if (shell.screenMode == Results && key != SDLK_ESCAPE && !isTallyKey(key)) {
+    if (shell.screenMode == Results && key != KeyEscape && !isTallyKey(key)) {
         handleResultsKey(session, key);
         return;
     }
@@ -111,27 +104,27 @@ void handleKey(Session& session, SDLKey key)
     }
     if (shell.screenMode == Title && answerTitleQuestion(session, key))
         return;  // Escape too keeps the match rather than leaving the program
-    if (key == SDLK_ESCAPE) {
+    if (key == KeyEscape) {
         if (shell.screenMode == Title)
             shell.quitRequested = 1;
         else
             goBack(session, now);
     } else if (shell.screenMode == Playing && shell.leaveAsked) {
         stayInMatch(session, now);  // any other key: back to the match as it was
-    } else if (key == SDLK_F1 && (shell.screenMode == Title || shell.screenMode == Playing)) {
+    } else if (key == KeyF1 && (shell.screenMode == Title || shell.screenMode == Playing)) {
         openHelp(session, now);
     } else if (isTallyKey(key)) {
         shell.showTallyDetail = toggled(shell.showTallyDetail);
         requestRedraw(session);  // a held screen shows them (or not) at once too
     } else if (shell.screenMode == Playing && goOnFromWaiting(session)) {
         // any other key goes on from a screen that waits for the player
-    } else if (key == SDLK_l && shell.screenMode == Title) {
+    } else if (key == letterKey('l') && shell.screenMode == Title) {
         openAchievementsList(shell);
-    } else if (key == SDLK_s && shell.screenMode == Title) {
+    } else if (key == letterKey('s') && shell.screenMode == Title) {
         openStatistics(session);
-    } else if (key == SDLK_c && shell.screenMode == Title) {
+    } else if (key == letterKey('c') && shell.screenMode == Title) {
         resumeMatch(session);  // when an unfinished match is offered
-    } else if (key == SDLK_h && shell.screenMode == Playing) {
+    } else if (key == letterKey('h') && shell.screenMode == Playing) {
         shell.hintSlot = -1;
         askForHint(session);
     } else if (shell.screenMode == Title) {
@@ -143,11 +136,11 @@ void handleKey(Session& session, SDLKey key)
 // position, not the pass's sample. On the match screen a touch released while a held
 // screen shows is dropped (handleMatchTouch): it was made against a table the player had
 // not seen yet.
-void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
+void handleTouchRelease(Session& session, int x, int y)
 {
     ShellState& shell = session.shell;
-    shell.pointerX = release.x;
-    shell.pointerY = release.y;
+    shell.pointerX = x;
+    shell.pointerY = y;
     switch (shell.screenMode) {
     case AchievementsList:
         shell.screenMode = Title;  // any touch leaves the list
@@ -162,7 +155,7 @@ void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
         handleMatchTouch(session);
         break;
     case Help:
-        handleHelpTouch(session, SDL_GetTicks());
+        handleHelpTouch(session, session.passTime);
         break;
     case Results:
         handleResultsTouch(session);
@@ -175,33 +168,34 @@ void handleTouchRelease(Session& session, const SDL_MouseButtonEvent& release)
     }
 }
 
-} // namespace
+// What the native back end's loop (or a page's animation frame) runs: one pass of the
+// session handed to it, ended after the first frame when the settings ask.
+struct Run {
+    Session* session;
+    bool firstFrameOnly;
+};
 
-int keepEventsTheGameReads(const SDL_Event* event)
+PassAnswer runOnePass(void* context, uint32_t now)
 {
-    switch (event->type) {
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_KEYUP:
-        return 0;
-    case SDL_ACTIVEEVENT:
-        return (event->active.state & (SDL_APPACTIVE | SDL_APPINPUTFOCUS)) != 0 ? 1 : 0;
-    default:
-        return 1;
-    }
+    Run& run = *static_cast<Run*>(context);
+    PassAnswer answer = runPass(*run.session, now);
+    if (run.firstFrameOnly)
+        answer.goOn = false;
+    return answer;
 }
 
-int startUp(Session& session)
+} // namespace
+
+int startUp(Session& session, const Settings& settings, const Platform& platform)
 {
+    session.platform = &platform;
+    writeLoopCountsTo(settings.loopCounts);
+    ScreenRequest request{settings.device, settings.scale, settings.input, settings.directory};
     // The game plays no sound: the audio device is never opened.
-    if (!enterResourceDirectory() || !openDisplay())
+    if (!enterResourceDirectory() || !platform.open(request))
         return 1;
-    SDL_SetEventFilter(keepEventsTheGameReads);
-    std::atexit(SDL_Quit);
-    SDL_InitSubSystem(SDL_INIT_JOYSTICK);  // the console's buttons; a desktop may have none
-    SDL_JoystickOpen(0);
-    session.random = seededRandom(randomSeed());
-    SDL_WM_SetCaption("Morlavia", "Morlavia");
+    session.random = seededRandom(randomSeed(settings));
+    platform.setCaption("Morlavia");
     TTF_Init();
     std::string fontProblem;
     canvas.font = openGameFont(8, fontProblem);
@@ -209,7 +203,11 @@ int startUp(Session& session)
         std::fprintf(stderr, "morlavia: cannot open the font %s: %s\n", GameFontPath, fontProblem.c_str());
         return 1;
     }
-    useDesktopProfile(display.handheld);  // a desktop without a profile gets one
+    // A desktop without a profile gets one; the service uses the profile chosen.
+    std::string profile = useDesktopProfile(platform.handheld(), settings.profile);
+    if (!profile.empty())
+        expUseBaseDirectory(profile.c_str());
+    notifierSetClock(passTimeNow);
     registerAchievements();
     openKeeping(session);  // the options, statistics and unfinished match of the profile
     if (const char* missing = loadImages()) {
@@ -217,80 +215,73 @@ int startUp(Session& session)
         releaseImages();
         return 1;
     }
-    useHoldStepSetting(session);
+    session.holdStepMs = settings.holdStepMs;
     session.shell.quitRequested = 0;
     return -1;
 }
 
-void dispatchEvent(Session& session, const SDL_Event& received)
+void dispatchEvent(Session& session, const InputEvent& event)
 {
-    SDL_Event event = eventOnCanvas(received);  // pointer positions in the canvas's pixels
-    switch (event.type) {
-    case SDL_KEYDOWN:
-        if (handleDisplayKey(event.key.keysym))
-            requestRedraw(session);  // a new window or screen mode shows nothing yet
-        else
-            handleKey(session, event.key.keysym.sym);
+    switch (event.kind) {
+    case InputEvent::Kind::Key:
+        handleKey(session, event.key);
         break;
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT)
-            handleTouchRelease(session, event.button);
+    case InputEvent::Kind::TouchRelease:
+        handleTouchRelease(session, event.x, event.y);
         break;
-    case SDL_JOYBUTTONDOWN:
-        if (event.jbutton.button == 8)  // the console's Start button, as Escape but on the title
-            goBack(session, SDL_GetTicks());
+    case InputEvent::Kind::Start:
+        goBack(session, session.passTime);  // as Escape, but on the title
         break;
-    case SDL_QUIT:
+    case InputEvent::Kind::Quit:
         session.shell.quitRequested = 1;
         break;
-    case SDL_VIDEORESIZE:
-        resizeWindow(event.resize.w, event.resize.h);
-        requestRedraw(session);
-        break;
-    case SDL_VIDEOEXPOSE:
-    case SDL_ACTIVEEVENT:
-        requestRedraw(session);  // the window was uncovered or came back
-        break;
-    default:
+    case InputEvent::Kind::Redraw:
+    case InputEvent::Kind::Resize:
+        requestRedraw(session);  // a new window or screen mode shows nothing yet
         break;
     }
 }
 
-void runPass(Session& session)
+PassAnswer runPass(Session& session, uint32_t now)
 {
     ShellState& shell = session.shell;
-    SDL_GetMouseState(&shell.pointerX, &shell.pointerY);
-    pointerOnCanvas(shell.pointerX, shell.pointerY);
+    const Platform& platform = *session.platform;
+    session.passTime = passClock = now;
+    platform.pointer(shell.pointerX, shell.pointerY);
     // Every event is taken every pass, also while a held screen shows: none can pile up
-    // in SDL's queue and push out the ones that follow (a close request, a key).
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
+    // in the platform's queue and push out the ones that follow (a close request, a key).
+    InputEvent event;
+    while (platform.nextEvent(event))
         dispatchEvent(session, event);
     if (shell.screenMode == Playing && shell.quitRequested == 0)
-        advanceMatch(session, SDL_GetTicks());
+        advanceMatch(session, now);
     storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
+    PassAnswer answer;
+    answer.goOn = shell.quitRequested == 0;
+    answer.timed = holdRunning(session);
+    answer.due = session.presenter.due;
+    return answer;
 }
 
-void waitForNextPass(Session& session)
+PassAnswer runPass(Session& session)
 {
-    // The passes keep to ticks 1/60 s apart; one that ran late starts the count afresh.
-    // A held screen whose time is up sooner wakes the loop then, so that it lasts its
-    // time to the millisecond.
-    constexpr Uint64 PassMicroseconds = 1000000 / PassesPerSecond;
-    Uint64& nextPass = session.nextPassMicroseconds;
-    Uint64 now = Uint64(SDL_GetTicks()) * 1000;
-    nextPass += PassMicroseconds;
-    if (nextPass + PassMicroseconds < now || nextPass > now + 2 * PassMicroseconds)
-        nextPass = now + PassMicroseconds;
-    Uint64 wake = nextPass;
-    if (holdRunning(session)) {
-        Uint64 due = Uint64(session.presenter.due) * 1000;
-        if (due < wake)
-            wake = due;
-    }
-    if (wake > now)
-        SDL_Delay(static_cast<Uint32>((wake - now + 999) / 1000));
+    return runPass(session, session.platform->now());
+}
+
+int runGame(const Settings& settings)
+{
+    const Platform& platform = settings.platform == "null" ? nullPlatform() : sdlPlatform();
+    Session session;  // the run's one session, handed to every part of the shell
+    int status = startUp(session, settings, platform);
+    if (status >= 0)
+        return status;
+    if (settings.fullscreen)
+        platform.toggleFullscreen();  // as F11 does; nothing on the handheld
+    Run run{&session, settings.firstFrameOnly};
+    status = platform.drive(runOnePass, &run);
+    int left = shutDown(session);
+    return status != 0 ? status : left;
 }
 
 int shutDown(Session& session)
@@ -301,9 +292,6 @@ int shutDown(Session& session)
     keepBeforeTheEnd(session);  // and the statistics of this run
     releaseImages();
     releaseAchievementIcons();
-    if (chdir(MenuDirectory) != 0) {
-        // the menu program is started by its full path all the same
-    }
-    execl(MenuProgram, MenuProgram, static_cast<char*>(nullptr));
-    return 0;  // no console menu here: the program simply ends
+    session.platform->leave();  // the console's menu takes over where there is one
+    return 0;
 }

@@ -72,20 +72,20 @@ void handleStatisticsTouch(Session& session)
         leave(session);
 }
 
-bool handleStatisticsKey(Session& session, SDLKey key)
+bool handleStatisticsKey(Session& session, int key)
 {
     if (session.keeping.askingToClear) {
-        if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_s)
+        if (key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'))
             answer(session, true);
-        else if (key == SDLK_ESCAPE || key == SDLK_n)
+        else if (key == KeyEscape || key == letterKey('n'))
             answer(session, false);
-        return key != SDLK_KP_PLUS && key != SDLK_PLUS && key != SDLK_EQUALS && key != SDLK_TAB;
+        return key != KeyKeypadPlus && key != KeyPlus && key != KeyEquals && key != KeyTab;
     }
-    if (key == SDLK_b || key == SDLK_DELETE) {
+    if (key == letterKey('b') || key == KeyDelete) {
         ask(session, true);
         return true;
     }
-    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+    if (key == KeyReturn || key == KeyKeypadEnter) {
         leave(session);
         return true;
     }

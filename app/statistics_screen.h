@@ -4,7 +4,7 @@
 // does not.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 #include "draw/statistics.h"
@@ -15,7 +15,7 @@ void openStatistics(Session& session);
 void handleStatisticsTouch(Session& session);
 // A key pressed on the screen; false for the keys it leaves to the shell (Escape when no
 // question shows, the tally key).
-bool handleStatisticsKey(Session& session, SDLKey key);
+bool handleStatisticsKey(Session& session, int key);
 // The page as the session keeps the statistics now.
 StatisticsPage statisticsPageOf(const Session& session);
 // Clears the screen and draws the page.

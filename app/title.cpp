@@ -99,35 +99,35 @@ void answer(Session& session, bool giveUp)
 
 } // namespace
 
-bool answerTitleQuestion(Session& session, SDLKey key)
+bool answerTitleQuestion(Session& session, int key)
 {
     if (!session.shell.leaveAsked)
         return false;
-    answer(session, key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_s);
+    answer(session, key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'));
     return true;
 }
 
-void handleTitleKey(Session& session, SDLKey key)
+void handleTitleKey(Session& session, int key)
 {
     ShellState& shell = session.shell;
     // The first key only shows where the marker stands (the players row) unless it changes that row.
     bool chosen = shell.titleRow >= 0;
     int row = chosen ? shell.titleRow : 0;
     switch (key) {
-    case SDLK_UP:
+    case KeyUp:
         shell.titleRow = chosen ? (row + TitleRows - 1) % TitleRows : 0;
         break;
-    case SDLK_DOWN:
+    case KeyDown:
         shell.titleRow = chosen ? (row + 1) % TitleRows : 0;
         break;
-    case SDLK_LEFT:
-    case SDLK_RIGHT:
-    case SDLK_SPACE:
+    case KeyLeft:
+    case KeyRight:
+    case KeySpace:
         shell.titleRow = row;
-        changeRow(session, row, key == SDLK_LEFT);
+        changeRow(session, row, key == KeyLeft);
         break;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
+    case KeyReturn:
+    case KeyKeypadEnter:
         play(session);
         break;
     default:
@@ -167,5 +167,5 @@ void handleTitleTouch(Session& session)
     if (contains(CoachButtonArea, x, y))
         toggleCoach(session);
     if (contains(TitleHelpButton, x, y))
-        openHelp(session, SDL_GetTicks());
+        openHelp(session, session.passTime);
 }

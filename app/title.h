@@ -1,7 +1,7 @@
 // The title and options screen's touches and keys: the options, exit and play.
 #pragma once
 
-#include <SDL.h>
+#include "platform/platform.h"
 
 #include "app/session.h"
 
@@ -11,8 +11,8 @@
 void handleTitleTouch(Session& session);
 // A key while that question shows: Return (the key that asked) or S gives the kept match
 // up for a new one, any other key keeps it. False when no question shows.
-bool answerTitleQuestion(Session& session, SDLKey key);
+bool answerTitleQuestion(Session& session, int key);
 // A key pressed while the title screen shows: Up and Down choose an option row (the
 // players, the points, the rules, the pace), Left, Right and Space change it, Return
 // plays (asking first when a match is kept). Other keys do nothing.
-void handleTitleKey(Session& session, SDLKey key);
+void handleTitleKey(Session& session, int key);

@@ -7,7 +7,6 @@
 
 #include "achievements/achievements.h"
 #include "app/achievements_screen.h"
-#include "app/display.h"
 #include "app/loop_counts.h"
 #include "app/statistics_screen.h"
 #include "draw/backdrop.h"
@@ -86,7 +85,7 @@ void drawScreen(Session& session)
     // the other screens clear it or fill it first.
     if (shell.screenMode == Title) {
         drawTitleScreen(state.settings, session.presentation.speed);
-        if (shell.titleRow >= 0 && !display.handheld)
+        if (shell.titleRow >= 0 && !session.platform->handheld())
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
         drawTitleSmallButtons(session.keeping.offered, coachShownOn(session.presentation, state.settings.level));
         if (session.keeping.guest)
@@ -120,40 +119,40 @@ void drawScreen(Session& session)
 void composeFrame(Session& session)
 {
     drawScreen(session);
-    presentFrame();
+    presentFrame(*session.platform);
     session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
                                session.presentation.coach};
 }
 
-void presentFrame()
+void presentFrame(const Platform& platform)
 {
     removeBanner();    // the banner of the last frame shown, over the same frame
     drawBanner(true);  // the canvas may have been written over anywhere: kept afresh
-    if (bannerOnCanvas && !display.handheld)
+    if (bannerOnCanvas && !platform.handheld())
         keepRows(bannerShown, bannerTop(), screenBottom());
     else
         bannerShown.screen = nullptr;  // the rows shown are not kept
-    presentCanvas();
+    platform.present();
 }
 
-void presentBannerStep()
+void presentBannerStep(const Platform& platform)
 {
     if (!bannerOnCanvas && !notifierBusy())
         return;  // no banner moves, none has just gone
     bool putBack = bannerOnCanvas;
     if (!removeBanner()) {
-        presentFrame();  // nothing kept of this canvas: all of it is shown
+        presentFrame(platform);  // nothing kept of this canvas: all of it is shown
         return;
     }
     drawBanner(!putBack);
     // A desktop scales the rows and sends them to the X server: not while the banner
     // stands still. The handheld's screen is the canvas, its rows shown as they are.
-    if (!display.handheld) {
+    if (!platform.handheld()) {
         if (sameAsKeptRows(bannerShown))
             return;
         keepRows(bannerShown, bannerTop(), screenBottom());
     }
-    presentCanvasRows(bannerTop(), screenBottom());
+    platform.presentRows(bannerTop(), screenBottom());
 }
 
 void showScene(Session& session, const Scene& scene)
@@ -162,7 +161,7 @@ void showScene(Session& session, const Scene& scene)
     if (session.shell.leaveAsked)
         drawLeaveQuestion();
     bannerOnCanvas = false;
-    presentFrame();
+    presentFrame(*session.platform);
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
 }
 
@@ -173,7 +172,7 @@ void refreshFrame(Session& session)
         if (held.redraw)
             showScene(session, held.queue.front().scene);
         else
-            presentBannerStep();  // the held screen changes only where a banner moves
+            presentBannerStep(*session.platform);  // the held screen changes only where a banner moves
         held.redraw = false;
         // A screen that waits for the player, or a match standing still under a
         // question, is the game standing free: no time of a hold runs.
@@ -186,7 +185,7 @@ void refreshFrame(Session& session)
     if (!sameAsShown(session))
         composeFrame(session);
     else
-        presentBannerStep();
+        presentBannerStep(*session.platform);
     countPass();
 }
 

@@ -19,12 +19,12 @@ void composeFrame(Session& session);
 // move on without the frame being drawn again; whatever is written over a shown frame
 // therefore stays above the banner's rows (notifierTopRow), as every message and the
 // hand summary do.
-void presentFrame();
+void presentFrame(const Platform& platform);
 // While only the banner moves over a frame that does not change: puts back the frame's
 // rows under it, draws its next step there and shows those rows only (unless they look
 // as they did). Once a banner has gone, its rows are put back and shown once more.
 // Nothing at all while no banner shows.
-void presentBannerStep();
+void presentBannerStep(const Platform& platform);
 // Draws a held screen of a match and shows it.
 void showScene(Session& session, const Scene& scene);
 // The frame of a pass: while a held screen shows, only the banner's rows where it moves

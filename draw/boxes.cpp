@@ -1,8 +1,9 @@
 // Dark boxes under texts drawn over the table, and the widths of texts.
 #include "draw/boxes.h"
 
+#include <cstdint>
+#include <cstring>
 #include <string>
-#include <unordered_map>
 
 #include "draw/canvas.h"
 #include "draw/text.h"
@@ -15,11 +16,26 @@ Uint32 mapped(SDL_Color colour)
 }
 
 // The widths measured so far, for the font they were measured in: a frame measures the
-// same few dozen texts again and again, and SDL_ttf works each out glyph by glyph.
+// same few dozen texts again and again, and SDL_ttf works each out glyph by glyph. A
+// table of texts by a hash of their bytes, each compared whole before its width is used.
+struct MeasuredText {
+    uint32_t hash = 0;
+    std::string text;
+    int width = -1;  // -1: no text measured in this place
+};
+constexpr size_t MeasuredPlaces = 256;
 struct MeasuredWidths {
     TTF_Font* font = nullptr;
-    std::unordered_map<std::string, int> widths;
+    MeasuredText places[MeasuredPlaces];
 };
+
+uint32_t hashOf(const char* text)
+{
+    uint32_t h = 2166136261u;
+    for (const char* c = text; *c; ++c)
+        h = (h ^ static_cast<unsigned char>(*c)) * 16777619u;
+    return h;
+}
 
 } // namespace
 
@@ -31,23 +47,25 @@ void drawDarkBox(SDL_Rect rect)
 
 int textWidth(const char* text)
 {
-    constexpr size_t Room = 512;
     static MeasuredWidths measured;
     if (!canvas.font || !text)
         return 0;
     if (measured.font != canvas.font) {
-        measured.widths.clear();
+        for (MeasuredText& place : measured.places)
+            place.width = -1;
         measured.font = canvas.font;
     }
-    const auto known = measured.widths.find(text);
-    if (known != measured.widths.end())
-        return known->second;
+    // A text takes its hash's place; another text with the same place takes it over.
+    const uint32_t hash = hashOf(text);
+    MeasuredText& place = measured.places[hash % MeasuredPlaces];
+    if (place.width >= 0 && place.hash == hash && std::strcmp(place.text.c_str(), text) == 0)
+        return place.width;
     int w = 0, h = 0;
     if (TTF_SizeText(canvas.font, text, &w, &h) != 0)
         return 0;
-    if (measured.widths.size() >= Room)
-        measured.widths.clear();
-    measured.widths.emplace(text, w);
+    place.hash = hash;
+    place.text = text;
+    place.width = w;
     return w;
 }
 

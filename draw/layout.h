@@ -96,6 +96,22 @@ inline SeatPlace seatPlace(int players, int seat)
     return seat == 2 ? SeatPlace::Top : SeatPlace::Left;
 }
 
+// The seat's place on the screen as its cards are drawn.
+inline const Seat& seatAt(SeatPlace place)
+{
+    switch (place) {
+    case SeatPlace::Human:
+        return HumanSeat;
+    case SeatPlace::Top:
+        return TopSeat;
+    case SeatPlace::Right:
+        return RightSeat;
+    case SeatPlace::Left:
+        return LeftSeat;
+    }
+    return HumanSeat;
+}
+
 // The small piles by each seat's cards, in its panel: the cards it has taken this hand
 // with their count, and while it deals the deck's remaining cards with their count and
 // the dealer's mark. A pile is three small cards of 10x14 pixels, each a pixel down and

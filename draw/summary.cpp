@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -161,24 +162,56 @@ void drawSummary(const PlacedTexts& texts, int sides)
         drawText(canvas.screen, t.text.c_str(), t.x, t.y, t.colour.r, t.colour.g, t.colour.b);
 }
 
+// The texts of the last summary drawn, and what they were placed from (the game, its
+// points, the font and the screen's pixel format): a summary held on the screen is drawn
+// again from the same, and its texts need not be placed again.
+struct LastSummary {
+    bool valid = false;
+    GameState state;
+    HandPoints points;
+    void* font = nullptr;
+    Uint32 format[5] = {};
+    PlacedTexts texts;
+    std::string what;
+    SDL_Rect bounds;
+};
+LastSummary lastSummary;
+
+const LastSummary& summaryOf(const GameState& state, const HandPoints& points)
+{
+    LastSummary& last = lastSummary;
+    const SDL_PixelFormat* f = canvas.screen->format;
+    const Uint32 format[5] = {f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask};
+    if (last.valid && last.font == canvas.font && std::memcmp(last.format, format, sizeof format) == 0 &&
+        std::memcmp(&last.state, &state, sizeof state) == 0 && std::memcmp(&last.points, &points, sizeof points) == 0)
+        return last;
+    last.valid = true;
+    last.state = state;
+    last.points = points;
+    last.font = canvas.font;
+    std::memcpy(last.format, format, sizeof format);
+    last.texts = summaryTexts(state, points);
+    // Kept in the screen's pixel format: another format is another summary.
+    last.what = whatTextsShow(last.texts);
+    last.what.append(reinterpret_cast<const char*>(format), sizeof format);
+    last.bounds = summaryBounds(last.texts, points.sides);
+    return last;
+}
+
 } // namespace
 
 void drawHandSummary(const GameState& state, const HandPoints& points)
 {
-    const PlacedTexts texts = summaryTexts(state, points);
-    // Kept in the screen's pixel format: another format is another summary.
-    std::string what = whatTextsShow(texts);
-    const SDL_PixelFormat* f = canvas.screen->format;
-    const Uint32 format[] = {f->BytesPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask};
-    what.append(reinterpret_cast<const char*>(format), sizeof format);
-    KeptSummary& kept = keptSummary(points.sides, what);
-    drawKeptOver(canvas.screen, summaryBounds(texts, points.sides), kept.blends, 1,
-                 [&] { drawSummary(texts, points.sides); });
+    const LastSummary& summary = summaryOf(state, points);
+    KeptSummary& kept = keptSummary(points.sides, summary.what);
+    drawKeptOver(canvas.screen, summary.bounds, kept.blends, 1,
+                 [&] { drawSummary(summary.texts, points.sides); });
 }
 
 void forgetKeptSummaries()
 {
     keptSummaries.clear();
+    lastSummary.valid = false;
 }
 
 void drawSelectionSum(const GameState& state)

@@ -36,21 +36,30 @@ build_tree() {
   cmake --build "$dir" -j"$(nproc)"
 }
 
-# release_build_args ARCHITECTURE: sets RELEASE_ARGS to the CMake arguments of a Release
-# build packaged for the Debian ARCHITECTURE: /usr as its prefix with the program in
-# /usr/games (Debian's place for games; share/morlavia is found from there), its package
-# tests, neither tests nor tools (only what the package holds), and Debian's compiler
-# and linker flags as the Release flags (-O2 -g, hardened: stack protector, fortified
-# calls, read-only relocations bound at start; they leave the toolchain's own flags be).
+# The packages' optimisation level (scripts/bench-frames --optimisation measures -O2 and
+# -O3 side by side; docs/performance.md has the figures).
+PACKAGE_OPTIMISATION=-O3
+
+# release_build_args ARCHITECTURE [LEVEL]: sets RELEASE_ARGS to the CMake arguments of a
+# Release build packaged for the Debian ARCHITECTURE: /usr as its prefix with the program
+# in /usr/games (Debian's place for games; share/morlavia is found from there), its
+# package tests, neither tests nor tools (only what the package holds), and Debian's
+# compiler and linker flags as the Release flags (-g, hardened: stack protector, fortified
+# calls, read-only relocations bound at start; they leave the toolchain's own flags be),
+# at the optimisation LEVEL (PACKAGE_OPTIMISATION unless told) in place of Debian's -O2,
+# every function and datum in a section of its own so that the linker leaves out those
+# nothing calls.
 release_build_args() {
   local flags=(env DEB_HOST_ARCH="$1" DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get)
-  local cppflags
+  local level=${2:-$PACKAGE_OPTIMISATION} sections="-ffunction-sections -fdata-sections" cppflags cflags cxxflags
   cppflags=$("${flags[@]}" CPPFLAGS)
+  cflags=$("${flags[@]}" CFLAGS)
+  cxxflags=$("${flags[@]}" CXXFLAGS)
   RELEASE_ARGS=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
     -DMORLAVIA_TESTS=OFF -DMORLAVIA_TOOLS=OFF -DMORLAVIA_PACKAGE_TESTS=ON
-    "-DCMAKE_C_FLAGS_RELEASE=$("${flags[@]}" CFLAGS) $cppflags -DNDEBUG"
-    "-DCMAKE_CXX_FLAGS_RELEASE=$("${flags[@]}" CXXFLAGS) $cppflags -DNDEBUG"
-    "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$("${flags[@]}" LDFLAGS)")
+    "-DCMAKE_C_FLAGS_RELEASE=${cflags//-O2/$level} $sections $cppflags -DNDEBUG"
+    "-DCMAKE_CXX_FLAGS_RELEASE=${cxxflags//-O2/$level} $sections $cppflags -DNDEBUG"
+    "-DCMAKE_EXE_LINKER_FLAGS_RELEASE=$("${flags[@]}" LDFLAGS) -Wl,--gc-sections")
 }
 
 # before_source REVISION DIR: a clone of this repository at REVISION in DIR/src, with

@@ -13,8 +13,12 @@ bool holdsBytes(const Directory& dir, const std::string& name, const std::string
 }
 
 int storeIfChanged(const Directory& dir, const std::string& name, const std::string& bytes) {
-    // Under the lock, no other copy of the game stores between the comparison and the
-    // store (which takes the lock again, nested).
+    // A file that holds the bytes needs neither the lock nor a store (a store another copy
+    // makes meanwhile is as if it came after this one).
+    if (holdsBytes(dir, name, bytes))
+        return 1;
+    // Under the lock, no other copy stores between the comparison and the store (which
+    // takes the lock again, nested).
     int error = 0;
     if (!lockDirectory(dir, error)) {
         const std::string path = pathIn(dir, name);

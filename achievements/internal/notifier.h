@@ -65,8 +65,6 @@ void splitDescription(const char* text, std::string& line1, std::string& line2);
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
                       TTF_Font* font);
 
-// Test hooks: the clock the overlay reads (SDL_GetTicks unless replaced; null restores
-// it), and a return to the start-up state that also frees the surfaces and the font.
-using NotifierClock = uint32_t (*)();
-void notifierSetClock(NotifierClock clock);
+// Test hook: a return to the start-up state that also frees the surfaces and the font
+// (the overlay's clock, notifierSetClock, is in achievements/achievements.h).
 void notifierReset();

@@ -49,6 +49,7 @@ constexpr int ItemTextOffset = ItemTitleOffset + ItemTitleBytes;
 constexpr int ItemRecordBytes = 16;
 constexpr int SummaryBytes = 20;
 constexpr int MaxLineBytes = 1023;
+constexpr size_t MaxLanguageBytes = 99;  // "exp.lang": the game's language field holds no more
 
 // The most bytes read of each file; see the readers for what a larger file means.
 constexpr int MaxItems = 50;                                            // numbers 1..50

@@ -77,8 +77,9 @@ TEST_F(BadFiles, ConfigurationSettingsStayBounded) {
 TEST_F(BadFiles, GameLanguageStaysBounded) {
     for (const std::string& content : badTexts()) {
         writeFile(base + "exp.lang", content);
-        ASSERT_EQ(readGameLanguage(), 1);
-        EXPECT_LE(expState().gameLanguage.size(), 1023u);
+        expState().gameLanguage.clear();
+        readGameLanguage(); // a line too long is refused: the language stays unset
+        EXPECT_LE(expState().gameLanguage.size(), MaxLanguageBytes);
         EXPECT_FALSE(hasZeroByte(expState().gameLanguage));
     }
 }

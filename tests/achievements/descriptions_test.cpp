@@ -139,20 +139,24 @@ protected:
 TEST_F(GameFiles, GameLanguageIsTheFirstLineUntrimmed) {
     const struct {
         std::string content;
-        std::string language;
+        std::string language; // "before": refused, as a damaged file
     } cases[] = {
         {"English", "English"},
         {"English\n", "English"},
         {"English\r\n", "English\r"},
         {"", ""},
-        {std::string(2000, 'l'), std::string(1023, 'l')},
+        {std::string(MaxLanguageBytes, 'l') + "\nmore", std::string(MaxLanguageBytes, 'l')},
+        {std::string(MaxLanguageBytes + 1, 'l'), "before"},
+        {std::string(2000, 'l'), "before"},
     };
+    testing::internal::CaptureStderr();
     for (const auto& c : cases) {
         expState().gameLanguage = "before";
         writeFile(base + "exp.lang", c.content);
-        EXPECT_EQ(readGameLanguage(), 1);
-        EXPECT_EQ(expState().gameLanguage, c.language);
+        EXPECT_EQ(readGameLanguage(), c.language == "before" ? 0 : 1) << c.content.size();
+        EXPECT_EQ(expState().gameLanguage, c.language) << c.content.size();
     }
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than a language may be"), std::string::npos);
     std::filesystem::remove(base + "exp.lang");
     expState().gameLanguage = "kept";
     EXPECT_EQ(readGameLanguage(), 0);
@@ -165,9 +169,32 @@ TEST_F(GameFiles, LongTextsAreWrittenWhole) {
     writeTitleFile();
     EXPECT_EQ(readFile(base + "exp.title"), "title=" + std::string(150, 'T') + "\r\nauthor=" + std::string(120, 'A') + "\r\n");
 
-    expState().gameLanguage = std::string(200, 'L');
+    expState().gameLanguage = std::string(MaxLanguageBytes, 'L');
     writeGameLanguage();
-    EXPECT_EQ(readFile(base + "exp.lang"), std::string(200, 'L'));
+    EXPECT_EQ(readFile(base + "exp.lang"), std::string(MaxLanguageBytes, 'L'));
+    expState().gameLanguage += "L"; // longer than the next sign-in would take: not stored
+    testing::internal::CaptureStderr();
+    writeGameLanguage();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than a language may be"), std::string::npos);
+    EXPECT_EQ(readFile(base + "exp.lang"), std::string(MaxLanguageBytes, 'L'));
+}
+
+// A sign-in that finds garbage in "exp.lang": one line, the file kept aside, and the
+// game's first registration of a description stores its language in its place.
+TEST_F(Descriptions, AGarbageGameLanguageIsKeptAsideAndReplaced) {
+    std::string garbage(300, '\x7f');
+    writeFile(gameDir() + "exp.lang", garbage);
+    expResetState();
+    expSetBaseDir(base);
+    testing::internal::CaptureStderr();
+    signIn();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(gameDir() + "exp.lang is damaged"), std::string::npos) << said;
+    EXPECT_EQ(lineCount(said), 1) << said;
+    EXPECT_EQ(expState().gameLanguage, "");
+    EXPECT_EQ(readFile(gameDir() + "exp.lang.damaged"), garbage);
+    EXPECT_EQ(expDescribe(1, "Uno", "El primero.", "Spanish"), 1);
+    EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish");
 }
 
 } // namespace

@@ -45,14 +45,6 @@ std::string storedText(const std::string& file, size_t offset)
     return text;
 }
 
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 class AchievementsListTest : public ScreenTest {
 protected:
     std::string base;
@@ -160,20 +152,20 @@ TEST_F(AchievementsListTest, OpenedByTheLogrosButtonOrTheLKeyAndLeftByAnyTouchOr
     for (const Touch& t : touches) {
         SCOPED_TRACE(std::to_string(t.x) + "," + std::to_string(t.y));
         shell.screenMode = Title;
-        dispatchEvent(session, touchRelease(t.x, t.y));
+        dispatchSdl(session, touchRelease(t.x, t.y));
         EXPECT_EQ(shell.screenMode, t.opens ? AchievementsList : Title);
         EXPECT_EQ(game.settings.playerCount, 2) << "no option changed";
     }
-    dispatchEvent(session, keyDown(SDLK_l));
+    dispatchSdl(session, keyDown(SDLK_l));
     EXPECT_EQ(shell.screenMode, AchievementsList);
-    dispatchEvent(session, touchRelease(260, 180));  // over where "Jugar" is on the title
+    dispatchSdl(session, touchRelease(260, 180));  // over where "Jugar" is on the title
     EXPECT_EQ(shell.screenMode, Title) << "any touch returns, and only returns: no match starts";
-    dispatchEvent(session, keyDown(SDLK_l));
-    dispatchEvent(session, keyDown(SDLK_ESCAPE));
+    dispatchSdl(session, keyDown(SDLK_l));
+    dispatchSdl(session, keyDown(SDLK_ESCAPE));
     EXPECT_EQ(shell.screenMode, Title);
     EXPECT_EQ(shell.quitRequested, 0) << "Escape on the list only leaves the list";
     shell.screenMode = Playing;
-    dispatchEvent(session, keyDown(SDLK_l));
+    dispatchSdl(session, keyDown(SDLK_l));
     EXPECT_EQ(shell.screenMode, Playing) << "L opens the list from the title screen only";
 }
 

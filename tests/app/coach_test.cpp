@@ -18,14 +18,6 @@
 
 namespace {
 
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 class CoachTest : public ScreenTest {
 protected:
     // Two players, the human to move early in a hand: 3 and 5 on the table, which the 7
@@ -63,7 +55,7 @@ protected:
         session.review = ReviewWork{};
         session.review.seed = 9;
     }
-    void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
+    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
     // The human lays the 2 of cups (nothing selected): the sweep is missed.
     void layTheTwo()
     {
@@ -169,14 +161,14 @@ TEST_F(CoachTest, TheReviewOpensFromTheResultsAndTurnsItsPages)
         drawn += pixelAt(x, 44) != screenColour(0, 0, 0) ? 1 : 0;
     EXPECT_GT(drawn, 10) << "the table's cards at half size";
     for (int i = 0; i < pages + 2; ++i)
-        dispatchEvent(session, keyDown(SDLK_RIGHT));
+        dispatchSdl(session, keyDown(SDLK_RIGHT));
     EXPECT_EQ(shell.reviewPage, pages - 1) << "no page after the last";
-    dispatchEvent(session, keyDown(SDLK_LEFT));
+    dispatchSdl(session, keyDown(SDLK_LEFT));
     EXPECT_EQ(shell.reviewPage, pages - 2);
     touch(ReviewBackButton.left + 3, ReviewBackButton.top + 3);
     EXPECT_EQ(shell.screenMode, Results);
-    dispatchEvent(session, keyDown(SDLK_r));
+    dispatchSdl(session, keyDown(SDLK_r));
     EXPECT_EQ(shell.screenMode, ReviewScreen) << "R opens it from the keys";
-    dispatchEvent(session, keyDown(SDLK_ESCAPE));
+    dispatchSdl(session, keyDown(SDLK_ESCAPE));
     EXPECT_EQ(shell.screenMode, Results);
 }

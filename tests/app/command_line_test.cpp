@@ -1,12 +1,16 @@
-// The command line: each option turned into its environment variable, --help and
-// --version, the refusals of bad options and values, and a relative profile made absolute.
+// The command line: each option named as its environment variable, --help and --version,
+// the refusals of bad options and values; the settings read from it and the environment.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/settings.h"
 
 namespace {
 
@@ -142,28 +146,94 @@ TEST(CommandLine, TheUsageNamesEveryOptionAndVariable)
     }
 }
 
-TEST(CommandLine, OptionsWinOverTheEnvironmentAndARelativeProfileBecomesAbsolute)
+// The environment a test gives: name=value pairs.
+std::vector<std::pair<std::string, std::string>> environment;
+const char* lookUp(const char* name)
 {
-    setenv("MORLAVIA_SCALE", "5", 1);
-    setenv("MORLAVIA_SEED", "12", 1);
-    setenv("MORLAVIA_EXP_DIR", "/elsewhere", 1);
-    applySettings(read({"--scale", "2", "--profile", "saved/exp"}));
-    EXPECT_STREQ(std::getenv("MORLAVIA_SCALE"), "2");
-    EXPECT_STREQ(std::getenv("MORLAVIA_SEED"), "12");  // not given: the environment's stays
-    char* here = get_current_dir_name();
-    EXPECT_EQ(std::string(std::getenv("MORLAVIA_EXP_DIR")), std::string(here) + "/saved/exp");
-    std::free(here);
+    for (const auto& variable : environment)
+        if (variable.first == name)
+            return variable.second.c_str();
+    return nullptr;
+}
 
-    setenv("MORLAVIA_EXP_DIR", "relative", 1);  // from the environment alone: made absolute too
-    applySettings(read({}));
-    EXPECT_EQ(std::getenv("MORLAVIA_EXP_DIR")[0], '/');
-    unsetenv("MORLAVIA_SCALE");
-    unsetenv("MORLAVIA_SEED");
-    unsetenv("MORLAVIA_EXP_DIR");
+TEST(Settings, OptionsWinOverTheEnvironmentAndRelativePathsBecomeAbsolute)
+{
+    environment = {{"MORLAVIA_SCALE", "5"}, {"MORLAVIA_SEED", "12"}, {"MORLAVIA_EXP_DIR", "/elsewhere"},
+                   {"MORLAVIA_HOLD_MS", "-3"}, {"MORLAVIA_LOOP_COUNTS", "/tmp/counts"}};
+    Settings settings = readSettings(read({"--scale", "2", "--profile", "saved/exp", "--handheld"}), lookUp, "/home/p");
+    EXPECT_EQ(settings.scale, "2");
+    EXPECT_TRUE(settings.seeded) << "not given: the environment's stays";
+    EXPECT_EQ(settings.seed, 12u);
+    EXPECT_EQ(settings.profile, "/home/p/saved/exp");
+    EXPECT_EQ(settings.device, "handheld");
+    EXPECT_EQ(settings.holdStepMs, 0) << "never below nothing";
+    EXPECT_EQ(settings.loopCounts, "/tmp/counts");
+    EXPECT_EQ(settings.platform, "sdl");
+    EXPECT_FALSE(settings.fullscreen);
+
+    environment = {{"MORLAVIA_EXP_DIR", "relative"}, {"MORLAVIA_QUIT_AFTER_FIRST_FRAME", "1"}};
+    settings = readSettings(read({"--seed", "7", "--fullscreen"}), lookUp, "/home/p");
+    EXPECT_EQ(settings.profile, "/home/p/relative") << "from the environment alone: made absolute too";
+    EXPECT_EQ(settings.seed, 7u);
+    EXPECT_TRUE(settings.fullscreen);
+    EXPECT_TRUE(settings.firstFrameOnly);
+    EXPECT_EQ(settings.holdStepMs, 10) << "a held step of 10 ms unless the environment says";
+    EXPECT_EQ(settings.scale, "");
+
+    environment = {};
+    settings = readSettings(read({"--platform", "null", "--input", "play.txt"}), lookUp, "/home/p");
+    EXPECT_EQ(settings.platform, "null");
+    EXPECT_EQ(settings.input, "/home/p/play.txt");
+    EXPECT_FALSE(settings.seeded);
+    EXPECT_EQ(settings.profile, "") << "none named: the desktop's or the console's";
 
     EXPECT_EQ(absoluteFrom("/home/p", "exp"), "/home/p/exp");
     EXPECT_EQ(absoluteFrom("/", "exp"), "/exp");
     EXPECT_EQ(absoluteFrom("/home/p", "/mnt/sd/exp"), "/mnt/sd/exp");
+}
+
+TEST(CommandLine, ThePlatformAndItsInputGoTogether)
+{
+    EXPECT_EQ(read({"--platform", "null", "--input", "x"}).outcome, CommandLine::Play);
+    EXPECT_EQ(read({"--platform=sdl"}).outcome, CommandLine::Play);
+    EXPECT_EQ(read({"--platform", "web"}).refusal, "--platform must be sdl or null, not \"web\"");
+    EXPECT_EQ(read({"--platform", "null"}).refusal, "--platform null needs --input FILE");
+    EXPECT_EQ(read({"--input", "x"}).refusal, "--input is read by the null platform alone (--platform null)");
+    EXPECT_EQ(read({"--platform", "null", "--input="}).refusal, "--input needs a file");
+}
+
+// A profile named that cannot be used (missing, or no directory) is said in one line; the
+// game then plays without one. A directory, or none named, says nothing.
+TEST(Settings, AProfileThatCannotBeUsedIsSaidInOneLine)
+{
+    char pattern[] = "/tmp/morlavia-profile-XXXXXX";
+    const std::string dir = mkdtemp(pattern);
+    mkdir((dir + "/empty").c_str(), 0700);
+    mkdir((dir + "/profile").c_str(), 0700);
+    std::fclose(std::fopen((dir + "/profile/activeexp").c_str(), "w"));
+    std::fclose(std::fopen((dir + "/file").c_str(), "w"));
+    const struct {
+        std::string profile;
+        bool option;  // --profile, else MORLAVIA_EXP_DIR
+        std::string said;
+    } cases[] = {
+        {dir + "/missing", true, "--profile " + dir + "/missing: No such file or directory"},
+        {dir + "/missing", false, "MORLAVIA_EXP_DIR=" + dir + "/missing: No such file or directory"},
+        {dir + "/file", true, "--profile " + dir + "/file: not a directory"},
+        {dir + "/empty", false, ""},  // no user yet, as an empty card: nothing to say
+        {dir + "/profile", true, ""},
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        environment.clear();
+        if (!c.option && !c.profile.empty())
+            environment = {{"MORLAVIA_EXP_DIR", c.profile}};
+        Settings settings = readSettings(c.option ? read({"--profile", c.profile}) : read({}), lookUp, "/");
+        std::string expected = c.said.empty() ? "" : c.said + "; the game plays without achievements or kept files";
+        EXPECT_EQ(profileProblem(settings), expected) << c.profile;
+    }
+    environment.clear();
+    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 } // namespace

@@ -63,17 +63,16 @@ protected:
         std::system(("rm -rf '" + root + "'").c_str());
     }
 
+    std::string named;   // the profile the settings name
+    std::string chosen;  // the profile the run uses
+
     std::string made(bool handheld)
     {
         testing::internal::CaptureStderr();
-        useDesktopProfile(handheld);
+        chosen = useDesktopProfile(handheld, named);
         return testing::internal::GetCapturedStderr();
     }
-    std::string profile()
-    {
-        const char* named = std::getenv("MORLAVIA_EXP_DIR");
-        return named ? named : "";
-    }
+    std::string profile() { return chosen; }
 };
 
 } // namespace
@@ -131,7 +130,6 @@ TEST_F(DesktopProfile, TheFirstStartMakesItAndTheServiceSignsInToIt)
 
     // The next start uses it as it is.
     std::ofstream(base + "/" + user + "/exp.cfg") << "lang=English\nname=Changed\n";
-    unsetenv("MORLAVIA_EXP_DIR");
     EXPECT_EQ(made(false), "");
     EXPECT_EQ(profile(), base);
     EXPECT_EQ(readFile(base + "/" + user + "/exp.cfg"), "lang=English\nname=Changed\n");
@@ -150,7 +148,6 @@ TEST_F(DesktopProfile, AnExistingProfileIsNeverTouched)
     // A link in the place of "activeexp" is not written through.
     unlink((base + "/activeexp").c_str());
     symlink((root + "/target").c_str(), (base + "/activeexp").c_str());
-    unsetenv("MORLAVIA_EXP_DIR");
     EXPECT_EQ(made(false), "");
     EXPECT_FALSE(exists(root + "/target"));
 }
@@ -159,7 +156,7 @@ TEST_F(DesktopProfile, NothingIsMadeOnTheHandheldOrWhereAProfileIsNamed)
 {
     EXPECT_EQ(made(true), "");
     EXPECT_EQ(profile(), "");
-    setenv("MORLAVIA_EXP_DIR", (root + "/named").c_str(), 1);
+    named = root + "/named";
     EXPECT_EQ(made(false), "");
     EXPECT_EQ(profile(), root + "/named");
     EXPECT_FALSE(exists(root + "/home")) << "nothing written";

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "platform/sdl_display.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "achievements/internal/notifier.h"
@@ -191,10 +191,11 @@ protected:
     void open(const char* device, const char* scale)
     {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setSetting("MORLAVIA_DEVICE", device);
-        setSetting("MORLAVIA_SCALE", scale);
+        ScreenRequest request;
+        request.device = device ? device : "";
+        request.scale = scale ? scale : "";
         ASSERT_EQ(chdir(MORLAVIA_RESOURCES_DIR), 0);
-        ASSERT_TRUE(openDisplay());
+        ASSERT_TRUE(openDisplay(request));
         TTF_Init();
         canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
         ASSERT_NE(canvas.font, nullptr);
@@ -209,16 +210,6 @@ protected:
             TTF_CloseFont(canvas.font);
         canvas.font = nullptr;
         closeDisplay();
-        unsetenv("MORLAVIA_DEVICE");
-        unsetenv("MORLAVIA_SCALE");
-    }
-
-    static void setSetting(const char* name, const char* value)
-    {
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
     }
 
     // The video surface shows the canvas at the display's placement, black around it.
@@ -268,7 +259,7 @@ TEST_F(DisplayTest, ADesktopWindowShowsTheCanvasScaledWithAPointer)
     SDL_Event touch = eventOnCanvas(touchRelease(3 * 150 + 2, 3 * 85));
     EXPECT_EQ(touch.button.x, 150);
     EXPECT_EQ(touch.button.y, 85);
-    dispatchEvent(session, touchRelease(3 * 150 + 2, 3 * 85 + 1));
+    dispatchSdl(session, touchRelease(3 * 150 + 2, 3 * 85 + 1));
     EXPECT_EQ(game.settings.playerCount, 3) << "a touch on the players row, three times as far";
 }
 
@@ -277,27 +268,27 @@ TEST_F(DisplayTest, TheFullScreenCentresTheFrameOnBlackAndTouchesFollow)
     open("desktop", "3");
     display.desktopWidth = 1280;  // the dummy screen cannot tell its size
     display.desktopHeight = 800;
-    dispatchEvent(session, key(SDLK_F11));
+    dispatchSdl(session, key(SDLK_F11));
     EXPECT_TRUE(display.fullscreen);
     EXPECT_EQ(display.video->w, 1280);
     EXPECT_EQ(display.video->h, 800);
     EXPECT_EQ(placementText(display.placement), "3@160,40");
     composeFrame(session);
     EXPECT_TRUE(showsCanvas());
-    dispatchEvent(session, touchRelease(100, 40 + 3 * 85));  // on the border, at the players row's height
+    dispatchSdl(session, touchRelease(100, 40 + 3 * 85));  // on the border, at the players row's height
     EXPECT_EQ(game.settings.playerCount, 2);
-    dispatchEvent(session, touchRelease(160 + 3 * 150, 40 + 3 * 85));
+    dispatchSdl(session, touchRelease(160 + 3 * 150, 40 + 3 * 85));
     EXPECT_EQ(game.settings.playerCount, 3);
 
-    dispatchEvent(session, key(SDLK_F11));
+    dispatchSdl(session, key(SDLK_F11));
     EXPECT_FALSE(display.fullscreen);
     EXPECT_EQ(display.video->w, 960);
     EXPECT_EQ(placementText(display.placement), "3@0,0");
 
-    dispatchEvent(session, key(SDLK_RETURN, KMOD_LALT));
+    dispatchSdl(session, key(SDLK_RETURN, KMOD_LALT));
     EXPECT_TRUE(display.fullscreen);
     EXPECT_EQ(shell.screenMode, Title) << "Alt+Enter is not Return: no match starts";
-    dispatchEvent(session, key(SDLK_RETURN, KMOD_RALT));
+    dispatchSdl(session, key(SDLK_RETURN, KMOD_RALT));
     EXPECT_FALSE(display.fullscreen);
     EXPECT_EQ(display.video->w, 960);
 }
@@ -309,7 +300,7 @@ TEST_F(DisplayTest, AResizedWindowCentresTheFrameAtTheScaleThatFits)
     resize.type = SDL_VIDEORESIZE;
     resize.resize.w = 1000;
     resize.resize.h = 800;
-    dispatchEvent(session, resize);
+    dispatchSdl(session, resize);
     EXPECT_EQ(display.video->w, 1000);
     EXPECT_EQ(display.video->h, 800);
     EXPECT_EQ(placementText(display.placement), "3@20,40");
@@ -332,7 +323,7 @@ TEST_F(DisplayTest, TheHandheldDrawsStraightOnItsScreenWithoutAPointer)
     SDL_keysym f11{};
     f11.sym = SDLK_F11;
     EXPECT_FALSE(handleDisplayKey(f11));
-    dispatchEvent(session, key(SDLK_F11));
+    dispatchSdl(session, key(SDLK_F11));
     EXPECT_FALSE(display.fullscreen);
     SDL_Event touch = eventOnCanvas(touchRelease(400, 100));
     EXPECT_EQ(touch.button.x, 400) << "the touch screen's positions are left as they come";

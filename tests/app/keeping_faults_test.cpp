@@ -201,6 +201,28 @@ TEST_F(KeepingFaults, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
     EXPECT_EQ(stored.match.record.hands.back().events.size(), session.record.hands.back().events.size());
 }
 
+// The passes on the title with a match offered from the card store nothing (the file
+// holds it all), and its end says nothing is missing.
+TEST_F(KeepingFaults, AMatchOfferedAtStartIsNotStoredAgain)
+{
+    beginWith(2, Simple, 31);
+    playerMoves(session);
+    leaveWithEscape();
+    start();
+    ASSERT_TRUE(session.keeping.offered);
+    storageSetStepHook([](const char* step, const std::string&) {
+        renames += std::string(step) == "rename";
+        return 0;
+    });
+    renames = 0;
+    testing::internal::CaptureStderr();
+    for (int step = 0; step < 120; ++step)
+        pass();
+    keepBeforeTheEnd(session);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(renames, 0);
+}
+
 namespace {
 
 // How many of the title's pixels, in the warning's row, are the warning's ink.
@@ -243,13 +265,13 @@ TEST_F(KeepingTest, TwoCopiesOnOneProfileLoseNoMatchAndCountEachOnce)
     EXPECT_GT(warningInk(second), 50) << "the title says that this copy keeps nothing";
 
     std::string firstsFile = readFile(saves() + "match");
-    auto touchSecond = [&](const Area& a) { dispatchEvent(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
+    auto touchSecond = [&](const Area& a) { dispatchSdl(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
     touchSecond(PlayTouchArea);  // no question: nothing of its own is kept
     ASSERT_EQ(second.shell.screenMode, Playing);
     settle(second);
     playerMoves(second);
-    dispatchEvent(second, keyPress(SDLK_ESCAPE));
-    dispatchEvent(second, keyPress(SDLK_ESCAPE));
+    dispatchSdl(second, keyDown(SDLK_ESCAPE));
+    dispatchSdl(second, keyDown(SDLK_ESCAPE));
     EXPECT_FALSE(second.keeping.offered);
     touchSecond(PlayTouchArea);  // its own match given up: counted in its memory only
     settle(second);

@@ -44,14 +44,6 @@ inline bool exists(const std::string& path)
     return lstat(path.c_str(), &status) == 0;
 }
 
-inline SDL_Event keyPress(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 class KeepingTest : public ScreenTest {
 protected:
     std::string root;     // the test's own directory
@@ -105,8 +97,8 @@ protected:
 
     std::string saves() { return base + "ana/velmor_morlavia/saves/"; }
 
-    void press(SDLKey key) { dispatchEvent(session, keyPress(key)); }
-    void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
+    void press(SDLKey key) { dispatchSdl(session, keyDown(key)); }
+    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
     void touch(const Area& area) { touch(area.left + area.width / 2, area.top + area.height / 2); }
     // Escape in a match asks first; the second leaves it for the title.
     void leaveWithEscape()
@@ -142,10 +134,10 @@ protected:
         for (int slot = 0; slot < TableSlots; ++slot)
             if ((move.taken >> slot) & 1u) {
                 Area a = tableTouchArea(slot);
-                dispatchEvent(s, touchRelease(a.left + a.width / 2, a.top + 10));
+                dispatchSdl(s, touchRelease(a.left + a.width / 2, a.top + 10));
             }
         Area hand = handTouchArea(move.handSlot);
-        dispatchEvent(s, touchRelease(hand.left + hand.width / 2, hand.top + hand.height - 8));
+        dispatchSdl(s, touchRelease(hand.left + hand.width / 2, hand.top + hand.height - 8));
         settle(s);
     }
 

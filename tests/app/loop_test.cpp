@@ -9,6 +9,7 @@
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/shell.h"
+#include "platform/sdl_display.h"
 #include "draw/layout.h"
 #include "tests/support/test_screen.h"
 
@@ -127,9 +128,11 @@ TEST_F(LoopTest, AHeldScreenLastsItsTime)
     Uint32 start = SDL_GetTicks();
     holdAComputerMove(2);
     int passes = 0;
+    uint64_t nextPass = 0;
+    PassAnswer answer = runPass(session);
     while (session.presenter.showing) {
-        waitForNextPass(session);
-        runPass(session);
+        waitForNextPass(nextPass, answer);
+        answer = runPass(session);
         ++passes;
     }
     EXPECT_GE(SDL_GetTicks() - start, 300u);
@@ -174,9 +177,9 @@ TEST_F(LoopTest, TheHumansSweepShowsAfterWhatItEarned)
     setHand(0, {card(Clubs, 7), card(Cups, 1)});
     setHand(1, {card(Coins, 3)});
     Area seven = tableTouchArea(0), ace = tableTouchArea(1), hand = handTouchArea(0);
-    dispatchEvent(session, touchRelease(seven.left + 5, seven.top + 5));
-    dispatchEvent(session, touchRelease(ace.left + 5, ace.top + 5));
-    dispatchEvent(session, touchRelease(hand.left + 5, hand.top + 45));
+    dispatchSdl(session, touchRelease(seven.left + 5, seven.top + 5));
+    dispatchSdl(session, touchRelease(ace.left + 5, ace.top + 5));
+    dispatchSdl(session, touchRelease(hand.left + 5, hand.top + 45));
     ASSERT_EQ(tableCardCount(game), 0);
     const std::deque<Presentation>& queue = session.presenter.queue;
     ASSERT_EQ(queue.size(), 2u);

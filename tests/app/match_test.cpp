@@ -31,7 +31,7 @@ protected:
         reported.clear();
         session.watcher = EventSink{noteReport, &reported};
     }
-    void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
+    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
 
     std::vector<int> reported;
 };
@@ -90,7 +90,7 @@ TEST_F(MatchTouchTest, AReleaseDuringTheHumansTurnPlaysTheCardWhereTheFingerLeft
     game.deck.nextCard = DeckSize;
     shell.pointerX = 130;
     shell.pointerY = 230;
-    dispatchEvent(session, touchRelease(200, 230));
+    dispatchSdl(session, touchRelease(200, 230));
     EXPECT_TRUE(isOccupied(game.hands[0].slots[0]));
     EXPECT_FALSE(isOccupied(game.hands[0].slots[2]));
     EXPECT_EQ(game.table.slots[0].rank, 8) << "the 9 of clubs was laid";
@@ -111,14 +111,6 @@ TEST_F(MatchTouchTest, CegatoIsReportedAtAnyTouchOfTheDealerHoldingAKingAtTheEnd
 }
 
 namespace {
-
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
 
 } // namespace
 
@@ -169,10 +161,10 @@ TEST_F(MatchTouchTest, TheHintKeySelectsTheSearchsCaptureOnlyOnTheHumansTurn)
     setHand(0, {card(Clubs, 8), card(Cups, 1)});
     setHand(1, {card(Swords, 2)});
     game.currentPlayer = 1;
-    dispatchEvent(session, keyDown(SDLK_h));
+    dispatchSdl(session, keyDown(SDLK_h));
     EXPECT_EQ(selectionSum(game), 0) << "not the human's turn";
     game.currentPlayer = 0;
-    dispatchEvent(session, keyDown(SDLK_h));
+    dispatchSdl(session, keyDown(SDLK_h));
     EXPECT_EQ(game.table.slots[0].selected + game.table.slots[1].selected, 2) << "4 and 3 for the 8";
     EXPECT_EQ(game.table.slots[2].selected, 0);
     EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";
@@ -193,7 +185,7 @@ TEST_F(MatchTouchTest, TheHintShowsTheHardPlayersMoveAtDificil)
         setHand(0, {card(Coins, 10), card(Clubs, 2)});
         setHand(1, {card(Cups, 2)});
         Move hint = hintMove(session);
-        dispatchEvent(session, keyDown(SDLK_h));
+        dispatchSdl(session, keyDown(SDLK_h));
         SlotMask selected = 0;
         for (int slot = 0; slot < TableSlots; ++slot)
             selected |= game.table.slots[slot].selected ? 1u << slot : 0u;

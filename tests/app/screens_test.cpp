@@ -17,14 +17,6 @@
 
 namespace {
 
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 class ScreensTest : public ScreenTest {
 protected:
     void SetUp() override
@@ -35,9 +27,9 @@ protected:
         game.currentPlayer = 0;
         game.deck.nextCard = 10;
     }
-    void touch(int x, int y) { dispatchEvent(session, touchRelease(x, y)); }
+    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
     void touch(const Area& area) { touch(area.left + area.width / 2, area.top + area.height / 2); }
-    void key(SDLKey pressed) { dispatchEvent(session, keyDown(pressed)); }
+    void key(SDLKey pressed) { dispatchSdl(session, keyDown(pressed)); }
 
     // The last hand's last card is the human's to play: laying it ends the hand, which
     // ends the match when totals says so.

@@ -36,14 +36,6 @@ protected:
     }
 };
 
-SDL_Event keyDown(SDLKey key)
-{
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.keysym.sym = key;
-    return event;
-}
-
 } // namespace
 
 TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
@@ -147,7 +139,7 @@ TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
     EXPECT_EQ(speeds, "2012");
     touchAt(50, 195);
     ASSERT_EQ(shell.screenMode, Help);
-    dispatchEvent(session, touchRelease(160, 100));
+    dispatchSdl(session, touchRelease(160, 100));
     EXPECT_EQ(shell.screenMode, Title) << "a touch outside the help's controls goes back";
 }
 
@@ -206,7 +198,7 @@ TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer
     // on the points row: the points option changes, the players option does not.
     shell.pointerX = 160;
     shell.pointerY = 80;
-    dispatchEvent(session, touchRelease(160, 110));
+    dispatchSdl(session, touchRelease(160, 110));
     EXPECT_EQ(game.settings.playerCount, 2);
     EXPECT_EQ(game.settings.targetScore, 11);
     EXPECT_EQ(shell.pointerY, 110);
@@ -233,7 +225,7 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (Case& c : cases) {
         resetForTest();
         shell.screenMode = c.mode;
-        dispatchEvent(session, c.event);
+        dispatchSdl(session, c.event);
         EXPECT_EQ(shell.quitRequested, c.quit) << c.name;
         EXPECT_EQ(shell.screenMode, c.mode2) << c.name;
         EXPECT_EQ(shell.showTallyDetail, c.detail) << c.name;
@@ -244,27 +236,27 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     for (int mode : {Title, AchievementsList, Results}) {
         resetForTest();
         shell.screenMode = mode;
-        dispatchEvent(session, start);
+        dispatchSdl(session, start);
         EXPECT_EQ(shell.screenMode, Title);
         EXPECT_EQ(shell.quitRequested, 0);
     }
     // In a match the Start button asks first, as Escape does, and leaves at the second.
     resetForTest();
     shell.screenMode = Playing;
-    dispatchEvent(session, start);
+    dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(shell.leaveAsked, 1);
-    dispatchEvent(session, start);
+    dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Title);
     EXPECT_EQ(shell.quitRequested, 0);
     SDL_Event close{};
     close.type = SDL_QUIT;
     resetForTest();
     shell.screenMode = Playing;
-    dispatchEvent(session, close);
+    dispatchSdl(session, close);
     EXPECT_EQ(shell.quitRequested, 1);
     shell.showTallyDetail = 5;
-    dispatchEvent(session, keyDown(SDLK_KP_PLUS));
+    dispatchSdl(session, keyDown(SDLK_KP_PLUS));
     EXPECT_EQ(shell.showTallyDetail, 0);
 }
 
@@ -297,7 +289,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     for (const Case& c : cases) {
         resetForTest();
         for (SDLKey key : c.keys)
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
         EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
@@ -313,7 +305,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     for (const SpeedCase& c : speeds) {
         resetForTest();
         for (SDLKey key : c.keys)
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_EQ(session.presentation.speed, c.speed);
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
@@ -328,7 +320,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         resetForTest();
         game.settings.level = c.level;
         for (SDLKey key : c.keys)
-            dispatchEvent(session, keyDown(key));
+            dispatchSdl(session, keyDown(key));
         EXPECT_EQ(session.presentation.coach, c.coach);
     }
     resetForTest();
@@ -340,7 +332,7 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     resetForTest();
     shell.screenMode = Playing;
     for (SDLKey key : {SDLK_DOWN, SDLK_RIGHT, SDLK_SPACE, SDLK_LEFT, SDLK_RETURN})
-        dispatchEvent(session, keyDown(key));
+        dispatchSdl(session, keyDown(key));
     EXPECT_EQ(optionsState(), "2/31/2/0/0/1/1");
     EXPECT_EQ(shell.titleRow, -1);
 }

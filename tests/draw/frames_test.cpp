@@ -2,8 +2,9 @@
 // offered), of the statistics screen, of matches with and without the tally lines, of a
 // held message, of a computer move, of a hand's summary with the winner, of a summary
 // waiting for the player, of the hint, the question whether to leave, the help, the
-// results, and of a banner mid-animation, hashed and compared with the hash of the same
-// frame as the game drew it when it rendered every text line afresh. Each frame is drawn
+// results, of cards in flight (a capture, a deal), and of a banner mid-animation, hashed
+// and compared with the hash of the same frame as the game drew it when it rendered every
+// text line afresh. Each frame is drawn
 // twice, the second time from the kept text lines: both must match pixel for pixel. A
 // frame that does not match is written as a picture (the failure names the file).
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 
 #include "achievements/internal/notifier.h"
@@ -22,9 +24,12 @@
 #include "draw/canvas.h"
 #include "draw/frame.h"
 #include "draw/kept.h"
+#include "draw/motion.h"
+#include "draw/moving.h"
 #include "draw/scene.h"
 #include "draw/text.h"
 #include "game/deal.h"
+#include "game/moves.h"
 #include "game/scoring.h"
 #include "tests/support/test_screen.h"
 
@@ -243,4 +248,49 @@ TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
         composeFrame(session);
         expectHash(m.hash, "banner at " + std::to_string(m.now) + " ms, again");
     }
+}
+
+// Cards in flight over the kept still picture: a computer's capture halfway to its pile
+// (three players), and a four-player deal halfway through.
+TEST_F(FramesTest, CardsInFlightAreDrawnAsBefore)
+{
+    MovingPicture picture;
+    deal(3, 0);
+    session.record.hands.clear();
+    game.currentPlayer = 1;
+    setTable({card(Cups, 4), card(Swords, 9), card(Clubs, 5)});
+    setHand(1, {card(Coins, 1), card(Cups, 6), card(Swords, 2)});
+    GameState before = game;
+    Recorder seen;
+    applyMove(game, seen.sink(), Move{1, 0b101});
+    ASSERT_NE(seen.first(EventKind::MovePlayed), nullptr);
+    Animation capture = eventAnimation(before, *seen.first(EventKind::MovePlayed), NormalSpeed);
+    struct Moment { int t; const char* hash; const char* what; } moments[] = {
+        {MoveMs / 2, "f623bd381f1b67fe", "a computer's card turning up on its way to the table"},
+        {MoveMs + MoveMs / 2, "68a703f575726dfa", "a capture halfway to its taker's pile"}};
+    GameState still = game;  // the game after the move, the mover's panel lit, its pile as it was
+    still.currentPlayer = 1;
+    std::copy(before.tallies, before.tallies + MaxPlayers, still.tallies);
+    MatchLook look;
+    drawMatchScreen(still, look);
+    ASSERT_TRUE(keepStillPicture(picture));
+    for (const Moment& m : moments) {
+        drawMovingFrame(picture, capture, m.t);
+        expectHash(m.hash, m.what);
+    }
+
+    deal(4, 0);
+    Animation dealing = dealAnimation(game, 0, 2, NormalSpeed);
+    still = game;  // nothing dealt yet
+    for (Hand& hand : still.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : still.table.slots)
+        emptySlot(c);
+    look.dealer = 2;
+    drawMatchScreen(still, look);
+    ASSERT_TRUE(keepStillPicture(picture));
+    drawMovingFrame(picture, dealing, DealMs / 2);
+    expectHash("1a8e063fc2f500dd", "a four-player deal halfway through");
+    forgetStillPicture(picture);
 }

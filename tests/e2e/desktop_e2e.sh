@@ -5,8 +5,9 @@
 # the very frames the same visit shows at scale 1; F11 and Alt+Enter show the frame full
 # screen, centred on black, and touches there land as well; a resized window centres
 # the frame too; the window's close request ends the program at once during a computer
-# player's move; and as a handheld (MORLAVIA_DEVICE) the window is the
-# handheld's 320x240 screen whatever the desktop's size.
+# player's move; as a handheld (MORLAVIA_DEVICE) the window is the handheld's 320x240
+# screen whatever the desktop's size; and the null platform, playing the same visit from
+# a script without any display, draws the very frames of the window.
 # Usage: desktop_e2e.sh GAME_BINARY REPOSITORY CLOSE_REQUEST_TOOL
 set -euo pipefail
 game=$1
@@ -64,6 +65,27 @@ xdrive_key Escape       # and the title ends the program
 xdrive_wait_exit 60 || true
 xdrive_check "options shown as touched (3 players)" xdrive_shows "$work/1-options.png" "$repo/resources/bmps/m3.bmp" 200 75
 xdrive_check "the touched card was played" differ "$work/1-match.png" "$work/1-card.png"
+
+# The same visit on the null platform, without any display: its frames are the window's.
+cat >"$work/visit.txt" <<'VISIT'
+frame null-start.ppm
+touch 150 85
+touch 150 110
+frame null-options.ppm
+touch 260 180
+wait
+frame null-match.ppm
+touch 139 215
+wait
+frame null-card.ppm
+touch 172 215
+wait
+frame null-card2.ppm
+VISIT
+(cd "$work" && env -u DISPLAY "$game" --platform null --input visit.txt)
+for shot in start options match card card2; do
+  xdrive_check "the null platform's $shot frame equals the window's" same "$work/1-$shot.png" "$work/null-$shot.ppm"
+done
 
 # The same visit at the scale the game chooses, touched at three times the positions.
 MORLAVIA_SCALE= xdrive_start_game "$game" "$work/cwd"

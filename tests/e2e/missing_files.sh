@@ -11,6 +11,7 @@ repo=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy MORLAVIA_EXP_DIR="$work/exp"
+mkdir -p "$work/exp"  # an empty base: no profile, and nothing said, as on a console without one
 failures=0
 
 # expect_failure DESCRIPTION FILE [LINES]: runs the game in $work/run and checks it names

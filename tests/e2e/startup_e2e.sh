@@ -16,6 +16,7 @@ build=$3
 work=$(mktemp -d)
 trap 'xdrive_stop; rm -rf "$work"' EXIT
 export MORLAVIA_EXP_DIR="$work/exp"
+mkdir -p "$work/exp"  # an empty base: no profile, and nothing said, as on a console without one
 mkdir -p "$work/elsewhere" "$work/empty"
 
 # runs_until_asked DESCRIPTION DIRECTORY: the game, started in DIRECTORY on SDL's dummy

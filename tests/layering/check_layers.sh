@@ -18,12 +18,13 @@ allowed() {
     game) echo "game" ;;
     storage) echo "storage" ;;
     draw) echo "draw game storage" ;;
-    app) echo "app draw game achievements storage" ;;
+    platform) echo "platform draw storage" ;;
+    app) echo "app platform draw game achievements storage" ;;
     achievements) echo "achievements storage" ;;
   esac
 }
 
-for folder in game storage draw app achievements; do
+for folder in game storage draw platform app achievements; do
   while IFS=: read -r file _ target; do
     target_folder=${target%%/*}
     if ! [[ " $(allowed "$folder") " == *" $target_folder "* ]]; then
@@ -40,6 +41,22 @@ for folder in game storage; do
   fi
 done
 
+# SDL's window, event, timer and delay calls belong to the SDL back end alone (the null
+# back end opens SDL's dummy video for its canvas, nothing more).
+platform_calls='SDL_(GetTicks|Delay|PollEvent|PushEvent|PeepEvents|WaitEvent|SetVideoMode|Flip|UpdateRects?|WM_[A-Za-z]+|GetMouseState|ShowCursor|Init|InitSubSystem|Joystick[A-Za-z]*|SetEventFilter|GetVideoInfo|VideoInit)[[:space:]]*\('
+if grep -rnE "$platform_calls" game storage draw app achievements; then
+  echo "SDL's window, event, timer or delay calls outside platform/"
+  failures=$((failures + 1))
+fi
+if grep -rnE "$platform_calls" platform | grep -vE '^platform/(sdl[a-z_]*|null)\.cpp:'; then
+  echo "SDL's window, event, timer or delay calls outside the SDL back end"
+  failures=$((failures + 1))
+fi
+if grep -nE "$platform_calls" platform/null.cpp | grep -vE 'SDL_(Init|SetVideoMode)[[:space:]]*\('; then
+  echo "the null back end calls SDL for more than its dummy canvas"
+  failures=$((failures + 1))
+fi
+
 # Any string literal in the rules, comments and includes aside.
 texts=$(grep -rnE '"' game --include='*.h' --include='*.cpp' | grep -vE '^[^:]+:[0-9]+:[[:space:]]*#include' |
         sed -E 's|^([^:]+:[0-9]+:)(.*)$|\1 \2|; s|//.*$||' | grep '"' || true)
@@ -50,7 +67,7 @@ if [ -n "$texts" ]; then
 fi
 
 # Module-level include edges inside each folder, checked for cycles by tsort.
-for folder in game storage draw app; do
+for folder in game storage draw platform app; do
   edges=$(grep -rHoE "^#include \"$folder/[^\"]+\"" "$folder" |
           sed -E "s|^$folder/([^.]+)\.[a-z]+:#include \"$folder/([^.]+)\.h\"|\1 \2|" |
           awk '$1 != $2')

@@ -10,6 +10,7 @@
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "platform/sdl_display.h"
 
 void ScreenTest::SetUp()
 {
@@ -100,4 +101,19 @@ SDL_Event touchRelease(int x, int y, Uint8 button)
     event.button.x = static_cast<Uint16>(x);
     event.button.y = static_cast<Uint16>(y);
     return event;
+}
+
+SDL_Event keyDown(SDLKey key)
+{
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    return event;
+}
+
+void dispatchSdl(Session& session, const SDL_Event& received)
+{
+    InputEvent event;
+    if (sdlEventToGame(received, event))
+        dispatchEvent(session, event);
 }

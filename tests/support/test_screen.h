@@ -42,3 +42,8 @@ int countPixels(int x, int y, int w, int h, Uint32 pixel);
 bool showsPicture(SDL_Surface* picture, int x, int y);
 // The end of a touch at (x, y): a release of the left (or another) mouse button.
 SDL_Event touchRelease(int x, int y, Uint8 button = SDL_BUTTON_LEFT);
+// A key pressed, as SDL reports it.
+SDL_Event keyDown(SDLKey key);
+// An SDL event as the SDL back end gives it to the shell (none, when the game does not
+// read it), dispatched to the session.
+void dispatchSdl(Session& session, const SDL_Event& event);

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "game/captures.h"
@@ -101,6 +102,11 @@ int searchOnce(const char* kind, int n)
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::strcmp(argv[1], "--marks") == 0) {
+        // Where the markers are in this run, for qemu's counting plugin (scripts/bench-arm).
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens), reinterpret_cast<void*>(&benchWindowCloses));
+        return 0;
+    }
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {
         int n = std::atoi(argv[3]);
         if (n < 1 || n > TableSlots)

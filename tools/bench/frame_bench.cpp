@@ -8,16 +8,22 @@
 // - banner steps: a banner moving over a frame that does not change (a match, the
 //   title, a held message), on the handheld and in desktop windows;
 // - the desktop's scaled copy of a whole frame, and of the banner's rows only, per scale
-//   and depth.
+//   and depth;
+// - animated frames: a computer's capture (three and four players) and a deal (four)
+//   drawn over the kept still picture at passes 1/60 s apart, only the changed rows
+//   shown, on the handheld and in a desktop window of scale 3 (built only against a
+//   revision that has cards that move).
 //
 //   morlavia-frame-bench [Google Benchmark flags]   times the scenes
 //   morlavia-frame-bench --scenes                    lists the scenes
+//   morlavia-frame-bench --marks                     where the two markers are
 //   morlavia-frame-bench --once SCENE FRAMES         sets SCENE up and runs FRAMES of its
-//                                                    frames, for instruction counts
-//                                                    (scripts/bench-frames: the runs of 1
-//                                                    and 101 frames subtracted; scripts/
-//                                                    bench-arm: the frames after the first
-//                                                    counted, between two markers)
+//                                                    frames, for instruction counts: the
+//                                                    frames after the first, counted in
+//                                                    benchMeasuredFrames by callgrind
+//                                                    (scripts/bench-frames, bench-budget)
+//                                                    or between its two markers under
+//                                                    qemu (scripts/bench-arm, bench-budget)
 //
 // The scripts build this one source against an earlier revision as well, to measure the
 // program before and after a change side by side; the revision must already have the
@@ -32,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +47,15 @@
 #include "achievements/internal/notifier.h"
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
+// The display's header and its opening as the program has them (the same source measures
+// earlier revisions too, built beside the program as it is now).
+#if __has_include("platform/sdl_display.h")
+#include "platform/sdl_display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay(ScreenRequest{device, scale, "", ""})
+#else
 #include "app/display.h"
+#define MORLAVIA_OPEN_DISPLAY(device, scale) openDisplay()
+#endif
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/shell.h"
@@ -48,6 +63,12 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "draw/frame.h"
+#if __has_include("draw/moving.h")
+#include "draw/motion.h"
+#include "draw/moving.h"
+#define MORLAVIA_BENCH_MOTION 1
+#endif
 #include "game/computer.h"
 #include "draw/scene.h"
 #include "game/deal.h"
@@ -71,7 +92,7 @@ bool openScreen(const char* device, int scale)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("MORLAVIA_DEVICE", device, 1);
     setenv("MORLAVIA_SCALE", std::to_string(scale).c_str(), 1);
-    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !openDisplay())
+    if (chdir(MORLAVIA_RESOURCES_DIR) != 0 || !MORLAVIA_OPEN_DISPLAY(device, std::to_string(scale)))
         return false;
     TTF_Init();
     canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
@@ -175,16 +196,15 @@ Scene summaryScene(const HandPoints& points)
     return scene;
 }
 
-// "Ultimas cartas." held over the table for frames passes of the main loop.
-void holdLastDeal(int frames)
+// "Ultimas cartas." held over the table, as the main loop first shows it; its later
+// passes are refreshFrame.
+void holdLastDeal()
 {
     Scene scene = sceneOf(game);
     addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
     clearPresentations(session);
     queueScene(session, scene, Hold::LastDeal);
     playPresentations(session, 0);
-    for (int i = 1; i < frames; ++i)
-        refreshFrame(session);
 }
 
 std::string profileDirectory;
@@ -208,7 +228,10 @@ void signInWithAProfile()
     if (config)
         std::fputs("lang=Spanish\nname=Ana\n", config), std::fclose(config);
     setenv("MORLAVIA_EXP_DIR", profileDirectory.c_str(), 1);
-    std::atexit([] { std::system(("rm -rf '" + profileDirectory + "'").c_str()); });
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(profileDirectory, ignored);
+    });
     registerAchievements();
     for (int number : {1, 5, 11})
         expUnlock(number);
@@ -277,7 +300,6 @@ struct BenchScene {
     int scale;
     std::function<void()> setUp;
     std::function<void(int)> frame;
-    std::function<void(int)> run;  // when set, runs all frames itself (a hold)
 };
 
 std::vector<GameState> played;
@@ -296,7 +318,7 @@ BenchScene wholeCopy(const char* name, int scale, int bits)
                      window = windowSurface(scale, bits);
                      makeColourTable(canvas.screen->format, window, colours);
                  },
-                 [=](int) { scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours); }, nullptr};
+                 [=](int) { scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours); }};
 }
 
 // The scaled copy of the banner's rows only.
@@ -311,7 +333,7 @@ BenchScene rowsCopy(const char* name, int scale, int bits)
                      canvasRows = rowsOf(canvas.screen, BannerRowsTop, 240 - BannerRowsTop);
                      windowRows = rowsOf(window, BannerRowsTop * scale, (240 - BannerRowsTop) * scale);
                  },
-                 [=](int) { scaleCanvas(canvasRows, windowRows, Placement{scale, 0, 0}, colours); }, nullptr};
+                 [=](int) { scaleCanvas(canvasRows, windowRows, Placement{scale, 0, 0}, colours); }};
 }
 
 // A banner moving over a match of two players that does not change, pass after pass.
@@ -323,8 +345,90 @@ BenchScene bannerOverMatch(const char* name, const char* device, int scale)
                      startBanner();
                      composeFrame(session);
                  },
-                 [](int) { refreshFrame(session); }, nullptr};
+                 [](int) { refreshFrame(session); }};
 }
+
+#ifdef MORLAVIA_BENCH_MOTION
+// Animated frames: cards moving over the kept still picture, as passes 1/60 s apart meet
+// them (the animation starting again once over), each frame's changed rows shown.
+Animation animation;
+MovingPicture moving;
+
+// The event a sink keeps: the first computer capture of two cards or more, with the game
+// before it.
+struct CaptureWatch {
+    GameState before;
+    GameEvent event;
+    bool found = false;
+};
+void watchCaptures(void* context, const GameState& state, const GameEvent& event)
+{
+    CaptureWatch& watch = *static_cast<CaptureWatch*>(context);
+    if (!watch.found && event.kind == EventKind::MovePlayed && event.player != 0 && __builtin_popcount(event.taken) >= 2)
+        watch.found = true, watch.event = event;
+    if (!watch.found)
+        watch.before = state;
+}
+
+// A computer's capture of two cards or more in a match of players players (the tally
+// lines on): the still picture is the game after it.
+void startCapture(int players)
+{
+    dealMatch(players, 1);
+    CaptureWatch watch;
+    GameState state = startingGameState();
+    state.settings.playerCount = players;
+    std::srand(1);
+    startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
+    EventSink sink{watchCaptures, &watch};
+    watch.before = state;
+    while (!watch.found) {
+        TurnStop stop = advanceToMove(state, sink);
+        if (stop == TurnStop::MatchOver)
+            startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
+        else if (stop == TurnStop::DealDue)
+            dealNextHand(state, NoEvents, nextDeal(state, session.random));
+        else if (stop == TurnStop::PlayerToMove)
+            applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
+    }
+    animation = eventAnimation(watch.before, watch.event, NormalSpeed);
+    GameState after = watch.before;
+    applyMove(after, NoEvents, watch.event.move);
+    game = after;
+    MatchLook look;
+    look.tallyDetail = true;
+    drawMatchScreen(game, look);
+    keepStillPicture(moving);
+    presentCanvas();
+}
+
+// The deal of a new hand of players players: the still picture is the game before its
+// cards reach their places.
+void startDeal(int players)
+{
+    dealMatch(players, 1);
+    animation = dealAnimation(game, 0, players - 1, NormalSpeed);
+    GameState still = game;
+    for (Hand& hand : still.hands)
+        for (Card& c : hand.slots)
+            emptySlot(c);
+    for (Card& c : still.table.slots)
+        emptySlot(c);
+    MatchLook look;
+    look.tallyDetail = true;
+    look.dealer = players - 1;
+    drawMatchScreen(still, look);
+    keepStillPicture(moving);
+    presentCanvas();
+}
+
+void movingFrame(int i)
+{
+    int t = (i * 1000 / PassesPerSecond) % (animation.lengthMs + 1);
+    ChangedRows rows = drawMovingFrame(moving, animation, t);
+    presentCanvasRows(rows.top, rows.bottom);
+}
+#endif
 
 std::vector<BenchScene> scenes()
 {
@@ -339,33 +443,39 @@ std::vector<BenchScene> scenes()
                          played = playedStates(players, 400);
                          dealMatch(players, 1);
                      },
-                     playFrame, nullptr};
+                     playFrame};
     };
     static HandPoints points;
     return {
-        {"title", "handheld", 1, [] { shell.screenMode = Title; }, compose, nullptr},
-        {"match2", "handheld", 1, [] { dealMatch(2, 0); }, compose, nullptr},
-        {"match3tally", "handheld", 1, [] { dealMatch(3, 1); }, compose, nullptr},
-        {"match4tally", "handheld", 1, [] { dealMatch(4, 1); }, compose, nullptr},
+        {"title", "handheld", 1, [] { shell.screenMode = Title; }, compose},
+#ifdef MORLAVIA_BENCH_MOTION
+        {"movecapture3", "handheld", 1, [] { startCapture(3); }, movingFrame},
+        {"movecapture4", "handheld", 1, [] { startCapture(4); }, movingFrame},
+        {"movedeal4", "handheld", 1, [] { startDeal(4); }, movingFrame},
+        {"movedesktop3", "desktop", 3, [] { startCapture(3); }, movingFrame},
+#endif
+        {"match2", "handheld", 1, [] { dealMatch(2, 0); }, compose},
+        {"match3tally", "handheld", 1, [] { dealMatch(3, 1); }, compose},
+        {"match4tally", "handheld", 1, [] { dealMatch(4, 1); }, compose},
         play("play2tally", 2),
         play("play3tally", 3),
         play("play4tally", 4),
         {"summary3", "handheld", 1, [] { points = handAtItsEnd(); },
-         [](int) { showScene(session, summaryScene(points)); }, nullptr},
-        {"results", "handheld", 1, showResults, compose, nullptr},
-        {"statistics", "handheld", 1, showStatistics, compose, nullptr},
+         [](int) { showScene(session, summaryScene(points)); }},
+        {"results", "handheld", 1, showResults, compose},
+        {"statistics", "handheld", 1, showStatistics, compose},
         {"help", "handheld", 1,
          [] {
              shell.screenMode = Help;
              shell.helpPage = 1;  // capturing fifteen: text, cards and their marks
          },
-         compose, nullptr},
+         compose},
         {"list", "handheld", 1,
          [] {
              signInWithAProfile();
              openAchievementsList(shell);
          },
-         compose, nullptr},
+         compose},
         bannerOverMatch("banner2", "handheld", 1),
         {"bannertitle", "handheld", 1,
          [] {
@@ -373,13 +483,14 @@ std::vector<BenchScene> scenes()
              startBanner();
              composeFrame(session);
          },
-         [](int) { refreshFrame(session); }, nullptr},
+         [](int) { refreshFrame(session); }},
         {"bannerheld", "handheld", 1,
          [] {
              dealMatch(2, 0);
              startBanner();
+             holdLastDeal();
          },
-         nullptr, [](int frames) { holdLastDeal(frames); }},
+         [](int) { refreshFrame(session); }},
         bannerOverMatch("bannerdesktop2", "desktop", 2),
         bannerOverMatch("bannerdesktop3", "desktop", 3),
         bannerOverMatch("bannerdesktop4", "desktop", 4),
@@ -400,27 +511,34 @@ std::vector<BenchScene> scenes()
 } // namespace
 
 // Called around the frames measured, for counting the instructions between the two
-// under emulation (scripts/bench-arm): frame 0 goes before, as the first frame of a scene
-// is no frame of real play.
+// under emulation (scripts/bench-arm, scripts/bench-budget): frame 0 goes before, as the
+// first frame of a scene is no frame of real play.
 extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
 extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+
+namespace {
+const BenchScene* measuredScene = nullptr;
+}
+
+// The frames measured, 1 to frames - 1, in a function of their own, for callgrind to
+// count alone (--toggle-collect=benchMeasuredFrames).
+extern "C" __attribute__((noinline)) void benchMeasuredFrames(int frames)
+{
+    const BenchScene& scene = *measuredScene;
+    benchWindowOpens();
+    for (int i = 1; i < frames; ++i)
+        scene.frame(i);
+    benchWindowCloses();
+}
 
 namespace {
 
 void runFrames(const BenchScene& scene, int frames)
 {
-    if (scene.run) {
-        benchWindowOpens();
-        scene.run(frames);
-        benchWindowCloses();
-        return;
-    }
     if (frames > 0)
         scene.frame(0);
-    benchWindowOpens();
-    for (int i = 1; i < frames; ++i)
-        scene.frame(i);
-    benchWindowCloses();
+    measuredScene = &scene;
+    benchMeasuredFrames(frames);
 }
 
 const BenchScene* findScene(const std::vector<BenchScene>& all, const std::string& name)
@@ -436,7 +554,7 @@ const BenchScene* findScene(const std::vector<BenchScene>& all, const std::strin
 void registerBenchmarks(const std::vector<BenchScene>& all)
 {
     for (const BenchScene& scene : all) {
-        if (std::strcmp(scene.device, "handheld") != 0 || scene.run || std::strncmp(scene.name, "banner", 6) == 0)
+        if (std::strcmp(scene.device, "handheld") != 0 || std::strncmp(scene.name, "banner", 6) == 0)
             continue;
         benchmark::RegisterBenchmark(scene.name, [&scene](benchmark::State& state) {
             scene.setUp();
@@ -452,6 +570,11 @@ void registerBenchmarks(const std::vector<BenchScene>& all)
 int main(int argc, char** argv)
 {
     const std::vector<BenchScene> all = scenes();
+    if (argc == 2 && std::string(argv[1]) == "--marks") {
+        // Where the markers are in this run, for qemu's counting plugin.
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens), reinterpret_cast<void*>(&benchWindowCloses));
+        return 0;
+    }
     if (argc == 2 && std::string(argv[1]) == "--scenes") {
         for (const BenchScene& scene : all)
             std::printf("%s\n", scene.name);

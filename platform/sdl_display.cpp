@@ -1,6 +1,7 @@
-// The handheld's screen or the desktop's scaled window and full screen: opening them,
-// showing the canvas on them, and mapping pointer positions back onto the canvas.
-#include "app/display.h"
+// The SDL back end's display: the handheld's screen or the desktop's scaled window and
+// full screen: opening them, showing the canvas on them, and mapping pointer positions
+// back onto the canvas.
+#include "platform/sdl_display.h"
 
 #include <sys/stat.h>
 
@@ -177,12 +178,11 @@ bool openHandheldScreen()
     return true;
 }
 
-bool openDesktopWindow()
+bool openDesktopWindow(const std::string& setting)
 {
-    const char* setting = std::getenv("MORLAVIA_SCALE");
     int scale = windowScaleFor(display.desktopWidth, display.desktopHeight);
-    if (setting && *setting && !readScaleSetting(setting, scale))
-        return failSetting(std::string("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"") + setting + "\"");
+    if (!setting.empty() && !readScaleSetting(setting.c_str(), scale))
+        return failSetting("MORLAVIA_SCALE must be a whole number from 1 to 16, not \"" + setting + "\"");
     display.windowScale = scale;
     display.windowWidth = CanvasWidth * scale;
     display.windowHeight = CanvasHeight * scale;
@@ -396,7 +396,7 @@ static int initVideoInCLocale()
     return result;
 }
 
-bool openDisplay()
+bool openDisplay(const ScreenRequest& request)
 {
     if (initVideoInCLocale() < 0)
         return failStart("cannot start SDL's video");
@@ -404,17 +404,18 @@ bool openDisplay()
     if (textArtFallback(driver))
         return failStart("cannot open a window: no graphical display answers, and SDL would draw in the terminal "
                          "with its \"" + driver + "\" driver");
-    const char* device = std::getenv("MORLAVIA_DEVICE");
-    if (device && *device && std::strcmp(device, "handheld") != 0 && std::strcmp(device, "desktop") != 0)
-        return failSetting(std::string("MORLAVIA_DEVICE must be handheld or desktop, not \"") + device + "\"");
+    const std::string& device = request.device;
+    if (!device.empty() && device != "handheld" && device != "desktop")
+        return failSetting("MORLAVIA_DEVICE must be handheld or desktop, not \"" + device + "\"");
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     display.desktopWidth = info ? info->current_w : 0;
     display.desktopHeight = info ? info->current_h : 0;
     display.fullscreen = false;
     struct stat card;
     bool consoleCard = stat("/mnt/sd", &card) == 0 && S_ISDIR(card.st_mode);
-    display.handheld = isHandheld(display.desktopWidth, display.desktopHeight, device, consoleCard);
-    return display.handheld ? openHandheldScreen() : openDesktopWindow();
+    display.handheld =
+        isHandheld(display.desktopWidth, display.desktopHeight, device.empty() ? nullptr : device.c_str(), consoleCard);
+    return display.handheld ? openHandheldScreen() : openDesktopWindow(request.scale);
 }
 
 void presentCanvas()
