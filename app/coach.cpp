@@ -2,8 +2,6 @@
 // says after a mistake.
 #include "app/coach.h"
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
@@ -67,9 +65,9 @@ void coachWhileReading(Session& session, uint32_t now)
     // With the coach on, the latest move is judged at once; else in its turn, as time allows.
     if (session.coachDue && coachOn(session)) {
         session.coachDue = false;
-        uint32_t start = SDL_GetTicks();
+        uint32_t start = session.platform->now();
         judgeLatestDecision(review);
-        session.judgeMs = SDL_GetTicks() - start;
+        session.judgeMs = session.platform->now() - start;
         const Judgement* judged = lastJudgement(review);
         if (judged && isMistake(*judged))
             queueAdvice(session, review.decisions.back(), *judged);
@@ -81,9 +79,9 @@ void coachWhileReading(Session& session, uint32_t now)
     bool time = holdRunning(session) && static_cast<int32_t>(p.due - now) > static_cast<int32_t>(2 * session.judgeMs + 20);
     if (!time)
         return;
-    uint32_t start = SDL_GetTicks();
+    uint32_t start = session.platform->now();
     if (judgeNextDecision(review))
-        session.judgeMs = SDL_GetTicks() - start;
+        session.judgeMs = session.platform->now() - start;
 }
 
 void finishReview(Session& session)
