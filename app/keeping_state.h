@@ -33,4 +33,5 @@ struct Keeping {
     SavedMatch left;
     // The statistics screen asks whether to clear them.
     bool askingToClear = false;
+    bool statisticsByLevel = false;  // the statistics screen shows the levels' columns
 };

@@ -40,6 +40,13 @@ void answer(Session& session, bool clear)
     ask(session, false);
 }
 
+// The other view of the figures: by level, or by players and rules.
+void switchView(Session& session)
+{
+    session.keeping.statisticsByLevel = !session.keeping.statisticsByLevel;
+    session.shown.valid = false;
+}
+
 void leave(Session& session)
 {
     session.keeping.askingToClear = false;
@@ -52,6 +59,7 @@ void openStatistics(Session& session)
 {
     refreshStatistics(session);
     session.keeping.askingToClear = false;
+    session.keeping.statisticsByLevel = false;
     session.shell.screenMode = StatisticsScreen;
     session.shown.valid = false;
 }
@@ -68,6 +76,8 @@ void handleStatisticsTouch(Session& session)
     }
     if (contains(ClearButtonArea, x, y))
         ask(session, true);
+    else if (contains(StatisticsViewButton, x, y))
+        switchView(session);
     else if (contains(BackButtonArea, x, y))
         leave(session);
 }
@@ -83,6 +93,10 @@ bool handleStatisticsKey(Session& session, int key)
     }
     if (key == letterKey('b') || key == KeyDelete) {
         ask(session, true);
+        return true;
+    }
+    if (key == letterKey('n') || key == KeyLeft || key == KeyRight) {
+        switchView(session);
         return true;
     }
     if (key == KeyReturn || key == KeyKeypadEnter) {
@@ -102,6 +116,15 @@ StatisticsPage statisticsPageOf(const Session& session)
             for (int line = 0; line < StatisticsLines; ++line)
                 page.values[line][column] = figureOfLine(shown.tables[column], line);
         }
+    page.byLevel = session.keeping.statisticsByLevel;
+    if (page.byLevel)
+        for (int level = 0; level < LevelCount; ++level)
+            for (int line = 0; line < StatisticsLines; ++line)
+                page.values[line][level] = figureOfLine(shown.levels[level], line);
+    if (page.byLevel)
+        for (int line = 0; line < StatisticsLines; ++line)
+            for (int column = LevelCount; column < StatisticsColumns; ++column)
+                page.values[line][column] = 0;
     page.kept = session.keeping.saves.fd >= 0;
     page.guest = session.keeping.guest;
     page.asking = session.keeping.askingToClear;

@@ -263,6 +263,10 @@ constexpr int StatisticsNamesX = 4;
 constexpr int StatisticsFirstColumnX = 110;
 constexpr int StatisticsColumnWidth = 35;
 constexpr int StatisticsNoteY = 196;
+// Between "Borrar" and "Volver": the other view of the figures (by level, or by players
+// and rules).
+constexpr Area StatisticsViewButton = {127, 181, 66, 11};
+constexpr int StatisticsLevelColumnWidth = 70;
 constexpr Area ClearButtonArea = {25, 181, 66, 11};
 constexpr Area BackButtonArea = {225, 181, 76, 11};
 constexpr Area ClearQuestionBox = {40, 80, 240, 66};

@@ -133,6 +133,15 @@ TEST_F(KeepingTest, TheStatisticsScreenShowsTheFiguresAndClearsThemOnlyWhenTheAn
     EXPECT_EQ(page.values[0][0], 1) << "played";
     EXPECT_EQ(page.values[1][0] + page.values[2][0], 1) << "won or lost";
     EXPECT_TRUE(page.kept);
+    // By the computer players' level: the match was at the normal level.
+    press(SDLK_n);
+    page = statisticsPageOf(session);
+    ASSERT_TRUE(page.byLevel);
+    EXPECT_EQ(page.values[0][EasyLevel], 0);
+    EXPECT_EQ(page.values[0][NormalLevel], 1) << "played at Normal";
+    EXPECT_EQ(page.values[0][HardLevel], 0);
+    touch(StatisticsViewButton);
+    EXPECT_FALSE(statisticsPageOf(session).byLevel) << "back by players and rules";
     press(SDLK_b);
     EXPECT_TRUE(statisticsPageOf(session).asking);
     press(SDLK_ESCAPE);  // no: the question goes, the screen stays

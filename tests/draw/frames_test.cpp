@@ -219,15 +219,20 @@ TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     shell.screenMode = StatisticsScreen;
-    expectFrame(compose, "85615982d1728917", "statistics, none yet and no profile");
+    expectFrame(compose, "e7986ff77d757ea0", "statistics, none yet and no profile");
     Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
     two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
     Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
-    expectFrame(compose, "ace9a2a472f02558", "statistics of two tables");
+    expectFrame(compose, "2004839b34d21dc7", "statistics of two tables");
+    session.keeping.statistics.levels[EasyLevel] = Figures{30, 21, 1, 90, 640, 410, 40, 3, 18, 7, 2};
+    session.keeping.statistics.levels[HardLevel] = Figures{9, 2, 0, 31, 150, 260, 6, 0, 4, 1, 0};
+    session.keeping.statisticsByLevel = true;
+    expectFrame(compose, "f1c837d5a3063027", "statistics by the computer players' level");
+    session.keeping.statisticsByLevel = false;
     session.keeping.askingToClear = true;
-    expectFrame(compose, "41858d9ffc046bef", "statistics, asking before clearing");
+    expectFrame(compose, "d8620d32b0f1cb3c", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }
 
