@@ -20,10 +20,10 @@ WEB_DEPS=$PWD/build/web-deps
 WEB_SOURCE_PACKAGES="libsdl1.2 sdl-ttf2.0 freetype"
 # The compiler, and what emcc's tools need to run: Debian's own Node modules (acorn) are
 # found through NODE_PATH, whichever Node the machine has; dpkg-source unpacks the
-# sources.
-WEB_PACKAGES="emscripten dpkg-dev make"
+# sources; ImageMagick makes the page's icons.
+WEB_PACKAGES="emscripten dpkg-dev make cmake imagemagick"
 # This recipe's version: a change below that alters the libraries' build bumps it.
-WEB_DEPS_RECIPE=1
+WEB_DEPS_RECIPE=2
 
 # web_emscripten_environment: the environment emcc and its tools need: Debian's Python
 # (whatever python3 comes first on PATH) and Debian's Node modules; Node's own fetch left
@@ -138,9 +138,27 @@ web_build_gtest() {
   cmake --install "$build"
 }
 
+# web_keep_licences SOURCES: the copyright file of each library the page carries (Debian's
+# machine-readable one, with every licence's text) as WEB_DEPS/licences/NAME.txt.
+web_keep_licences() {
+  mkdir -p "$WEB_DEPS/licences"
+  cp "$1/libsdl1.2/debian/copyright" "$WEB_DEPS/licences/sdl-1.2.txt"
+  cp "$1/sdl-ttf2.0/debian/copyright" "$WEB_DEPS/licences/sdl-ttf-2.0.txt"
+  cp "$1/freetype/debian/copyright" "$WEB_DEPS/licences/freetype.txt"
+}
+
+# web_licences: the files web_keep_licences kept, as CMake's NAME=FILE list.
+web_licences() {
+  local file list=()
+  for file in "$WEB_DEPS"/licences/*.txt; do
+    list+=("$(basename "$file" .txt)=$file")
+  done
+  (IFS=';'; echo "${list[*]}")
+}
+
 # ensure_web_deps: emscripten installed and the libraries built into WEB_DEPS (once).
 ensure_web_deps() {
-  ensure_packages $WEB_PACKAGES cmake
+  ensure_packages $WEB_PACKAGES
   web_emscripten_environment
   local wanted="recipe $WEB_DEPS_RECIPE: $WEB_SOURCE_PACKAGES, $(emcc --version | head -n1)"
   if [ -f "$WEB_DEPS/.built" ] && [ "$(cat "$WEB_DEPS/.built")" = "$wanted" ]; then
@@ -155,7 +173,8 @@ ensure_web_deps() {
         web_build_freetype "$sources/freetype"
         web_build_sdl "$sources/libsdl1.2"
         web_build_sdl_ttf "$sources/sdl-ttf2.0"
-        web_build_gtest) >"$log" 2>&1; then
+        web_build_gtest
+        web_keep_licences "$sources") >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "Building the browser's libraries failed: $log tells why" >&2
     return 1
@@ -171,6 +190,7 @@ build_web_tree() {
   local dir=$1
   shift
   PKG_CONFIG_LIBDIR=$WEB_DEPS/lib/pkgconfig emcmake cmake -S . -B "$dir" -DCMAKE_FIND_ROOT_PATH="$WEB_DEPS" \
+    "-DMORLAVIA_WEB_LICENCES=$(web_licences)" \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(command -v node);--no-experimental-fetch" "$@" >/dev/null
   cmake --build "$dir" -j"$(nproc)"
 }

@@ -3,6 +3,7 @@
 // waited for on the main loop) and the directories made when missing.
 #include "storage/safewrite.h"
 
+#include "storage/durable.h"
 #include "storage/faults.h"
 #include "storage/reports.h"
 
@@ -76,6 +77,13 @@ int createTemporary(const Directory& dir, const std::string& name, std::string& 
     return -1;
 }
 
+DurableHook durableHook = nullptr;
+
+// Whether what reached the file system at path is durable: 0, or the errno it fails with.
+int durableFailure(const std::string& path) {
+    return durableHook == nullptr ? 0 : durableHook(path);
+}
+
 // Writes, syncs and renames the temporary file; errno tells why when 0.
 int replaceLocked(const Directory& dir, const std::string& name, const std::string& bytes) {
     const std::string path = pathIn(dir, name);
@@ -93,6 +101,10 @@ int replaceLocked(const Directory& dir, const std::string& name, const std::stri
         if (storageStepAllowed("rename", path) && renameat(dir.fd, tempName.c_str(), dir.fd, name.c_str()) == 0) {
             if (storageStepAllowed("sync directory", dir.path) && dir.fd != AT_FDCWD)
                 fsync(dir.fd); // a failure here leaves one version or the other: nothing to undo
+            if (const int refused = durableFailure(path)) {
+                errno = refused;  // the new version stands, but only in memory: stored again later
+                return 0;
+            }
             return 1;
         }
         failure = errno;
@@ -189,6 +201,10 @@ int noteOutcome(const Directory& dir, int ok, int error) {
 
 } // namespace
 
+void storageSetDurableHook(DurableHook hook) {
+    durableHook = hook;
+}
+
 int lockDirectory(const Directory& dir, int& error) {
     return lockFor(dir, error, true);
 }
@@ -246,8 +262,11 @@ int removeStoredFile(const Directory& dir, const std::string& name) {
     if (!storageStepAllowed("remove", path) || (unlinkat(dir.fd, name.c_str(), 0) != 0 && errno != ENOENT)) {
         error = errno;
         ok = 0;
-    } else if (storageStepAllowed("sync directory", dir.path) && dir.fd != AT_FDCWD) {
-        fsync(dir.fd);
+    } else {
+        if (storageStepAllowed("sync directory", dir.path) && dir.fd != AT_FDCWD)
+            fsync(dir.fd);
+        if ((error = durableFailure(path)) != 0)
+            ok = 0;
     }
     unlockDirectory(dir);
     noteOutcome(dir, ok, error);

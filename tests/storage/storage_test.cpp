@@ -19,6 +19,7 @@
 #include <iterator>
 #include <string>
 
+#include "storage/durable.h"
 #include "storage/faults.h"
 #include "storage/files.h"
 #include "storage/reports.h"
@@ -59,6 +60,7 @@ protected:
         storageSetStepHook(nullptr);
         storageFailWritesAfter(-1);
         storageSetClock(nullptr);
+        storageSetDurableHook(nullptr);
         forgetReports();
         closeDirectory(dir);
         fs::remove_all(root);
@@ -216,6 +218,48 @@ int countRenames(const char* step, const std::string&) {
 // A card whose every rename fails, asked to store at every pass of a minute (60 a second):
 // it is tried after 1, 2, 4 and then every 8 s, a handful of times; a store that works
 // again is tried at once, and says so.
+// A store that reached the file system but not the browser's database fails as on a full
+// card: said, tried again later, said again once it works.
+std::string madeDurable;
+int refusedDurability = 0;
+int durableAsTold(const std::string& path)
+{
+    madeDurable += path + ";";
+    return refusedDurability;
+}
+
+TEST_F(Storage, AStoreOrRemovalTheDatabaseRefusesFailsAsOnAFullCard)
+{
+    storageSetClock(fakeClock);
+    fakeMilliseconds = 5000;
+    storageSetDurableHook(durableAsTold);
+    madeDurable.clear();
+    refusedDurability = 0;
+    ASSERT_EQ(storeFile(dir, "data", "first"), 1);
+    ASSERT_EQ(storeFile(dir, "gone", "x"), 1);
+    ASSERT_EQ(removeStoredFile(dir, "gone"), 1);
+    EXPECT_EQ(madeDurable, root + "data;" + root + "gone;" + root + "gone;") << "asked after every store and removal";
+
+    testing::internal::CaptureStderr();
+    refusedDurability = ENOSPC;
+    int error = 0;
+    EXPECT_EQ(replaceFile(dir, "data", "second", error), 0);
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_FALSE(storeDue(dir)) << "the database is tried again later, as a failing card";
+    fakeMilliseconds += LongestRetryMs;
+    EXPECT_EQ(storeFile(dir, "data", "third"), 0);
+    fakeMilliseconds += LongestRetryMs;
+    EXPECT_EQ(removeStoredFile(dir, "data"), 0);
+    refusedDurability = 0;
+    fakeMilliseconds += LongestRetryMs;
+    EXPECT_EQ(storeFile(dir, "data", "fourth"), 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: No space left on device\n"
+                      "morlavia: storing " + root + "data works again\n") << "the file's failure said once";
+    EXPECT_EQ(readFile(root + "data"), "fourth");
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1) << "no temporary left";
+}
+
 TEST_F(Storage, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
 {
     storageSetClock(fakeClock);

@@ -379,15 +379,15 @@ void startCapture(int players)
     GameState state = startingGameState();
     state.settings.playerCount = players;
     std::srand(1);
-    startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
+    startMatch(state, NoEvents, openingDeal(session.random, players));
     EventSink sink{watchCaptures, &watch};
     watch.before = state;
     while (!watch.found) {
         TurnStop stop = advanceToMove(state, sink);
         if (stop == TurnStop::MatchOver)
-            startMatch(state, NoEvents, openingDeal(session.random, state.settings.playerCount));
+            startMatch(state, NoEvents, openingDeal(session.random, players));
         else if (stop == TurnStop::DealDue)
-            dealNextHand(state, NoEvents, nextDeal(state, session.random));
+            dealNextHand(state, sink, nextDeal(state, session.random));
         else if (stop == TurnStop::PlayerToMove)
             applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
     }
