@@ -59,28 +59,33 @@ void startCoaching(Session& session)
     session.coachDue = false;
 }
 
+bool adviseOnLatestMove(Session& session)
+{
+    if (!session.coachDue || !coachOn(session))
+        return false;
+    session.coachDue = false;
+    ReviewWork& review = session.review;
+    uint32_t start = session.platform->now();
+    judgeLatestDecision(review);
+    session.judgeMs = session.platform->now() - start;
+    const Judgement* judged = lastJudgement(review);
+    if (judged && isMistake(*judged))
+        queueAdvice(session, review.decisions.back(), *judged);
+    return true;
+}
+
 void coachWhileReading(Session& session, uint32_t now)
 {
-    ReviewWork& review = session.review;
-    // With the coach on, the latest move is judged at once; else in its turn, as time allows.
-    if (session.coachDue && coachOn(session)) {
-        session.coachDue = false;
-        uint32_t start = session.platform->now();
-        judgeLatestDecision(review);
-        session.judgeMs = session.platform->now() - start;
-        const Judgement* judged = lastJudgement(review);
-        if (judged && isMistake(*judged))
-            queueAdvice(session, review.decisions.back(), *judged);
+    // The latest move once it shows on the screen: the judging takes from its own hold.
+    if (session.presenter.showing && adviseOnLatestMove(session))
         return;
-    }
-    session.coachDue = false;
     // A move not judged yet, while the screen showing has time for it.
     const Presenter& p = session.presenter;
     bool time = holdRunning(session) && static_cast<int32_t>(p.due - now) > static_cast<int32_t>(2 * session.judgeMs + 20);
     if (!time)
         return;
     uint32_t start = session.platform->now();
-    if (judgeNextDecision(review))
+    if (judgeNextDecision(session.review))
         session.judgeMs = session.platform->now() - start;
 }
 

@@ -17,11 +17,14 @@ void toggleCoach(Session& session);
 // a match resumed is reviewed whole. (The session's sink notes each of the human's moves
 // in it as it is made, app/presenter.cpp.)
 void startCoaching(Session& session);
-// In each pass of a match, before the held screens are played: with the coach on, the
-// human's latest move judged at once, while its own hold shows, and a mistake's words
-// queued over the table as it was, the better move's cards marked, waiting for a touch;
-// otherwise a move not judged yet is judged when the held screen showing has time left
-// for one (the rest when the review is opened).
+// With the coach on, the human's latest move judged if it is not yet, and a mistake's
+// words queued over the table as it was, the better move's cards marked, waiting for a
+// touch: true when it judged. Called while the move itself shows (its hold pays for the
+// judging), and at the latest before the next player is asked for its move.
+bool adviseOnLatestMove(Session& session);
+// In each pass of a match, before the held screens are played: the latest move advised
+// on once it shows; otherwise a move not judged yet is judged when the held screen
+// showing has time left for one (the rest when the review is opened).
 void coachWhileReading(Session& session, uint32_t now);
 // Judges every move not judged yet (the review is opened before it is ready).
 void finishReview(Session& session);

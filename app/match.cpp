@@ -144,7 +144,7 @@ void advanceMatch(Session& session, uint32_t now)
 {
     if (session.shell.leaveAsked)
         return;
-    coachWhileReading(session, now);  // the human's move judged while its own hold shows
+    coachWhileReading(session, now);  // the human's move judged while it shows
     for (;;) {
         if (playPresentations(session, now))
             return;
@@ -152,6 +152,9 @@ void advanceMatch(Session& session, uint32_t now)
             session.shell.screenMode = Results;
             return;
         }
+        // The coach speaks before the next player moves.
+        if (adviseOnLatestMove(session))
+            continue;
         // One computer turn at a time, each thought out once the move before it has been
         // shown: its thinking counts in its own hold (which starts at now), as far as it
         // leaves the move on the screen for half the hold at least. The thinking is the

@@ -92,6 +92,22 @@ TEST_F(CoachTest, AMistakeIsExplainedOverTheTableAsItWasWhenTheCoachIsOn)
     EXPECT_EQ(lastJudgement(session.review)->reason, LossReason::SweepMissed);
 }
 
+// The judging waits until the move itself shows, and takes from its hold: the screen
+// shows the move no later than without the coach.
+TEST_F(CoachTest, TheMoveIsJudgedWhileItShows)
+{
+    session.presentation.coach = CoachOn;
+    session.holdStepMs = 1000;  // the human's own move stays 50 s
+    layTheTwo();
+    ASSERT_TRUE(session.presenter.showing);
+    EXPECT_EQ(session.presenter.queue.front().hold, Hold::OwnMove) << "the move shows first";
+    EXPECT_EQ(lastJudgement(session.review), nullptr) << "not judged before it shows";
+    runPass(session);
+    ASSERT_NE(lastJudgement(session.review), nullptr) << "judged while it shows";
+    EXPECT_EQ(session.presenter.queue.front().hold, Hold::OwnMove) << "still showing";
+    EXPECT_NE(advice(), nullptr) << "the coach's words wait behind it";
+}
+
 TEST_F(CoachTest, TheCoachSpeaksAsThePlayerSetItOrAtFacilWhenNeverSet)
 {
     struct Case { int coach, level; bool speaks; } cases[] = {
