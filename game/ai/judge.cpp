@@ -90,18 +90,6 @@ long partsTotal(const long parts[PartCount])
     return total;
 }
 
-bool takesSevenOfCoins(const GameState& state, const Move& move)
-{
-    if (move.taken == 0)
-        return false;
-    if (!isSteal(move) && isSevenOfCoins(state.hands[state.currentPlayer].slots[move.handSlot]))
-        return true;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
-            return true;
-    return false;
-}
-
 // The part the loss comes from most, and what the two moves do there.
 LossReason reasonOf(const GameState& state, const Move& best, const Move& played, const long bestParts[],
                     const long playedParts[])
@@ -145,6 +133,18 @@ int indexOfBest(const long totals[], int count, int played)
 }
 
 } // namespace
+
+bool takesSevenOfCoins(const GameState& state, const Move& move)
+{
+    if (move.taken == 0)
+        return false;
+    if (!isSteal(move) && isSevenOfCoins(state.hands[state.currentPlayer].slots[move.handSlot]))
+        return true;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
+            return true;
+    return false;
+}
 
 Grade gradeOfLoss(double loss)
 {
