@@ -84,10 +84,10 @@ void drawScreen(Session& session)
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the other screens clear it or fill it first.
     if (shell.screenMode == Title) {
-        drawTitleScreen(state.settings, session.presentation.speed);
+        drawTitleScreen(state.settings, session.presentation.speed, coachShownOn(session.presentation, state.settings.level));
         if (shell.titleRow >= 0 && !session.platform->handheld())
             drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
-        drawTitleSmallButtons(session.keeping.offered, coachShownOn(session.presentation, state.settings.level));
+        drawTitleSmallButtons(session.keeping.offered);
         if (session.keeping.guest)
             drawTitleWarning(GuestWarning);
         if (shell.leaveAsked)

@@ -46,15 +46,17 @@ const char* levelName(int level)
     return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
 }
 
-void drawTitleScreen(const GameSettings& settings, int speed)
+void drawTitleScreen(const GameSettings& settings, int speed, bool coachOn)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(settings.level & 0xFF) << 32 |
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(coachOn ? 1 : 0) << 38 |
+                   uint64_t(settings.level & 0x3F) << 32 |
                    uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
                    uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
+        drawButton(coachOn ? "Consejos: S\xed" : "Consejos: No", CoachButtonArea, coachOn ? GreenButton : BlueButton);
     });
 }
 
@@ -82,9 +84,8 @@ void drawTitleWarning(const char* text)
     drawText(canvas.screen, text, 160 - textWidth(text) / 2, TitleWarningY, 255, 212, 56);
 }
 
-void drawTitleSmallButtons(bool continueOffered, bool coachOn)
+void drawTitleSmallButtons(bool continueOffered)
 {
-    drawButton(coachOn ? "Consejos: S\xed" : "Consejos: No", CoachButtonArea, coachOn ? GreenButton : BlueButton);
     drawButton("Estad\xedsticas", StatisticsButtonArea, BlueButton);  // Latin-1 i with an acute accent
     if (continueOffered)
         drawButton("Continuar", ContinueButtonArea, GreenButton);

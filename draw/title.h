@@ -4,17 +4,17 @@
 
 #include "game/state.h"
 
-// Draws the title screen with the options in settings, and the pace (0 slow, 1 normal,
-// 2 fast) of the speed row, over the whole screen.
-void drawTitleScreen(const GameSettings& settings, int speed);
+// Draws the title screen with the options in settings, the pace (0 slow, 1 normal,
+// 2 fast) of the speed row and "Consejos" on or off, over the whole screen.
+void drawTitleScreen(const GameSettings& settings, int speed, bool coachOn = false);
 // The option rows the keys walk: players, points, rules, speed, level, the coach.
 constexpr int TitleOptionRows = 6;
 // Marks the option row (0 players, 1 points, 2 rules, 3 speed, 4 level, 5 the coach)
 // chosen with the keys: a small gold arrow left of its label.
 void drawTitleRowMarker(int row);
-// The small buttons under the big ones: "Estadísticas", "Continuar" when an unfinished
-// match waits, and "Consejos: Sí" or "Consejos: No".
-void drawTitleSmallButtons(bool continueOffered, bool coachOn);
+// The small buttons under the big ones: "Estadísticas", and "Continuar" when an
+// unfinished match waits.
+void drawTitleSmallButtons(bool continueOffered);
 // One line of warning across the title, between the small buttons and the credit line.
 void drawTitleWarning(const char* text);
 // The level's name as the title shows it: "Fácil", "Normal" or "Difícil" (Latin-1).
