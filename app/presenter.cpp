@@ -317,3 +317,16 @@ void clearPresentations(Session& session)
     p.paused = false;
     session.shown.valid = false;
 }
+
+void unlockWaitingAchievements(Session& session)
+{
+    std::deque<Presentation>& queue = session.presenter.queue;
+    for (auto waiting = queue.begin(); waiting != queue.end();) {
+        if (waiting->kind == Presentation::Kind::Unlock) {
+            expUnlock(waiting->achievement);
+            waiting = queue.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+}

@@ -41,3 +41,6 @@ void resumePresentations(Session& session, uint32_t now);
 // Drops every held screen, handing the achievements that wait to the service at once,
 // so that nothing earned is lost when a match is left or the program closes.
 void clearPresentations(Session& session);
+// Hands the achievements that wait their turn to the service at once (their banners show
+// now), and leaves every held screen as it is: what a page being left keeps.
+void unlockWaitingAchievements(Session& session);

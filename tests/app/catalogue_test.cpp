@@ -196,3 +196,22 @@ TEST_F(CatalogueTest, AWonMatchReachesTheCardAndTheBannersThroughTheProgramsPres
     EXPECT_EQ(queued(), "1 4");
     EXPECT_EQ(unlockedOnCard(), "1 4");
 }
+
+// A page being left (the browser's tab closed) ends no function of the game's: the
+// achievements waiting behind a held screen go to the service and its card at once, and
+// the held screen stays as it was for a page that comes back.
+TEST_F(CatalogueTest, AchievementsWaitingBehindAHeldScreenReachTheCardWhenThePageIsLeft)
+{
+    std::deque<Presentation>& queue = session.presenter.queue;
+    queue.push_back(Presentation{Presentation::Kind::Show, sceneOf(game), Hold::ComputerMove, 0});
+    queue.push_back(Presentation{Presentation::Kind::Unlock, Scene{}, Hold::ComputerMove, 9});
+    queue.push_back(Presentation{Presentation::Kind::Show, sceneOf(game), Hold::LastDeal, 0});
+    queue.push_back(Presentation{Presentation::Kind::Unlock, Scene{}, Hold::ComputerMove, 11});
+    ASSERT_EQ(unlockedOnCard(), "");
+    unlockWaitingAchievements(session);
+    EXPECT_EQ(unlockedOnCard(), "9 11");
+    EXPECT_EQ(queued(), "9 11") << "their banners show now";
+    ASSERT_EQ(queue.size(), 2u);
+    EXPECT_EQ(queue[0].hold, Hold::ComputerMove);
+    EXPECT_EQ(queue[1].hold, Hold::LastDeal);
+}

@@ -42,18 +42,18 @@ for folder in game storage; do
 done
 
 # SDL's window, event, timer and delay calls belong to the SDL back end alone (the null
-# back end opens SDL's dummy video for its canvas, nothing more).
+# and browser back ends open SDL's dummy video for their canvas, nothing more).
 platform_calls='SDL_(GetTicks|Delay|PollEvent|PushEvent|PeepEvents|WaitEvent|SetVideoMode|Flip|UpdateRects?|WM_[A-Za-z]+|GetMouseState|ShowCursor|Init|InitSubSystem|Joystick[A-Za-z]*|SetEventFilter|GetVideoInfo|VideoInit)[[:space:]]*\('
 if grep -rnE "$platform_calls" game storage draw app achievements; then
   echo "SDL's window, event, timer or delay calls outside platform/"
   failures=$((failures + 1))
 fi
-if grep -rnE "$platform_calls" platform | grep -vE '^platform/(sdl[a-z_]*|null)\.cpp:'; then
+if grep -rnE "$platform_calls" platform | grep -vE '^platform/(sdl[a-z_]*|null|browser)\.cpp:'; then
   echo "SDL's window, event, timer or delay calls outside the SDL back end"
   failures=$((failures + 1))
 fi
-if grep -nE "$platform_calls" platform/null.cpp | grep -vE 'SDL_(Init|SetVideoMode)[[:space:]]*\('; then
-  echo "the null back end calls SDL for more than its dummy canvas"
+if grep -nE "$platform_calls" platform/null.cpp platform/browser.cpp | grep -vE 'SDL_(Init|SetVideoMode)[[:space:]]*\('; then
+  echo "the null or browser back end calls SDL for more than its dummy canvas"
   failures=$((failures + 1))
 fi
 
