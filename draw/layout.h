@@ -300,8 +300,9 @@ constexpr Area ReviewBackButton = {122, 222, 76, 11};
 constexpr int ReviewPagesBottom = 218;
 // The question whether to leave a match, over its middle, with its two answers.
 constexpr Area LeaveQuestionBox = {60, 86, 200, 54};
-// The coach's and the hint's words over the table, above "Toca para seguir.".
-constexpr Area AdviceBox = {14, 100, 292, 31};
+// The coach's and the hint's words over the table, under "Toca para seguir." and the
+// table's first row.
+constexpr Area AdviceBox = {14, 149, 292, 31};
 constexpr Area LeaveYesButton = {88, 116, 60, 15};
 constexpr Area LeaveNoButton = {172, 116, 60, 15};
 // The help: a page's title and number on the top line, its text and pictures under

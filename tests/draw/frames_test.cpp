@@ -203,6 +203,17 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.hintSlot = 2;
     expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
+    expectFrame(
+        [&] {
+            Scene scene = sceneOf(game);
+            scene.yourTurn = true;
+            scene.state.hands[0].slots[0].selected = 1;
+            const char* words[2] = {"As\xed dejabas escoba al siguiente.", "Mejor: echar el as de espadas."};
+            addAdvice(scene, words, 2);
+            scene.waiting = true;
+            showHeld(scene);
+        },
+        "b9518a439ed19da8", "the coach's words over the table as it was, the better move's cards marked");
     shell.leaveAsked = 1;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
     shell.leaveAsked = 0;
