@@ -116,7 +116,7 @@ SDL_Surface* loadConverted(const ImageFile& file)
         return nullptr;
     SDL_Surface* converted = nullptr;
     if (decoded->w >= 1 && decoded->h >= 1 && fits(file, decoded->w, decoded->h))
-        converted = SDL_ConvertSurface(decoded, canvas.screen->format, SDL_SWSURFACE);
+        converted = convertPicture(decoded, canvas.screen->format);
     else
         refuse("SDL decodes it as %ix%i", decoded->w, decoded->h);
     SDL_FreeSurface(decoded);

@@ -18,6 +18,13 @@ bool readPictureFile(const char* path, std::string& bytes, std::string& problem)
 // Decodes BMP bytes; nullptr when SDL cannot (SDL_GetError says why).
 SDL_Surface* decodeBmp(const std::string& bytes);
 
+// The picture in `format` (16 or 32 bits a pixel, no palette, no alpha), as
+// SDL_ConvertSurface makes it: pixel for pixel the same (each 8-bit channel cut to the
+// format's bits), worked out here a row at a time for the decoded BMPs of 24 bits a pixel
+// without a colour key or alpha, and left to SDL for any other picture. nullptr when no
+// surface can be made.
+SDL_Surface* convertPicture(SDL_Surface* picture, const SDL_PixelFormat* format);
+
 // Reads and decodes an icon: a BMP whose header declares at most `side` by `side`
 // pixels. nullptr with `problem` set when it is missing, no regular file or damaged.
 SDL_Surface* loadIconBmp(const char* path, int side, std::string& problem);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "draw/messages.h"
+#include "draw/picturefile.h"
 #include "draw/scene.h"
 #include "draw/summary.h"
 #include "game/scoring.h"
@@ -837,4 +839,54 @@ TEST_F(FrameTest, TheDecksCountIsWhatIsLeftToDeal)
     EXPECT_EQ(countInk(), 0);
     EXPECT_NE(pixelAt(at.deck.x + 4, at.deck.y + 5), screenColour(170, 30, 36)) << "no deck";
     EXPECT_EQ(pixelAt(at.dealerMark.x + 3, at.dealerMark.y + 3), screenColour(255, 212, 56)) << "the mark stays";
+}
+
+// Every picture of the game converted by convertPicture is, pixel for pixel, what
+// SDL_ConvertSurface makes of it, into 16-bit pixels of either layout and into 32-bit
+// ones; a picture with a colour key is left to SDL and keeps it.
+TEST(PictureConversion, EveryPictureComesOutAsSdlConvertsIt)
+{
+    struct Target { const char* name; int bits; Uint32 r, g, b; } targets[] = {
+        {"RGB565", 16, 0xF800, 0x07E0, 0x001F},
+        {"RGB555", 16, 0x7C00, 0x03E0, 0x001F},
+        {"BGR565", 16, 0x001F, 0x07E0, 0xF800},
+        {"XRGB8888", 32, 0xFF0000, 0xFF00, 0xFF},
+    };
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(MORLAVIA_RESOURCES_DIR) + "/bmps"))
+        paths.push_back(entry.path().string());
+    ASSERT_GT(paths.size(), 40u);
+    for (const Target& t : targets) {
+        SDL_Surface* like = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, t.bits, t.r, t.g, t.b, 0);
+        ASSERT_NE(like, nullptr);
+        for (const std::string& path : paths) {
+            SDL_Surface* picture = SDL_LoadBMP(path.c_str());
+            ASSERT_NE(picture, nullptr) << path;
+            SDL_Surface* ours = convertPicture(picture, like->format);
+            SDL_Surface* sdls = SDL_ConvertSurface(picture, like->format, SDL_SWSURFACE);
+            ASSERT_TRUE(ours && sdls) << path;
+            ASSERT_EQ(ours->w, sdls->w);
+            ASSERT_EQ(ours->h, sdls->h);
+            size_t rowBytes = size_t(ours->w) * ours->format->BytesPerPixel;
+            int differing = 0;
+            for (int y = 0; y < ours->h; ++y)
+                differing += std::memcmp(static_cast<Uint8*>(ours->pixels) + y * ours->pitch,
+                                         static_cast<Uint8*>(sdls->pixels) + y * sdls->pitch, rowBytes) != 0;
+            EXPECT_EQ(differing, 0) << path << " into " << t.name << ": rows that differ";
+            SDL_FreeSurface(ours);
+            SDL_FreeSurface(sdls);
+            SDL_FreeSurface(picture);
+        }
+        SDL_FreeSurface(like);
+    }
+    SDL_Surface* keyed = SDL_LoadBMP(paths.front().c_str());
+    ASSERT_NE(keyed, nullptr);
+    SDL_SetColorKey(keyed, SDL_SRCCOLORKEY, 0);
+    SDL_Surface* like = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 16, 0xF800, 0x07E0, 0x001F, 0);
+    SDL_Surface* converted = convertPicture(keyed, like->format);
+    ASSERT_NE(converted, nullptr);
+    EXPECT_TRUE(converted->flags & SDL_SRCCOLORKEY);
+    SDL_FreeSurface(converted);
+    SDL_FreeSurface(like);
+    SDL_FreeSurface(keyed);
 }
