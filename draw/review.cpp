@@ -124,22 +124,22 @@ void drawMovePage(const ReviewWork& work, const MatchReview& review, int page)
         const Card& c = s.table.slots[slot];
         if (!isOccupied(c))
             continue;
-        int x = 70 + 19 * (shown % 10), y = 32 + 30 * (shown / 10);
+        int x = 70 + 19 * (shown % 10), y = 30 + 28 * (shown / 10);  // up to three rows: 21 cards
         bool inBest = (best.taken >> slot) & 1u, inPlayed = (played.taken >> slot) & 1u;
         drawSmallCard(c, x, y, inBest || inPlayed, inBest ? 60 : 220, inBest ? 200 : 60, 60);
         shown += 1;
     }
-    write("Mesa", 12, 40);
-    write("Tu mano", 12, 110);
+    write("Mesa", 12, 38);
+    write("Tu mano", 12, 126);
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& c = s.hands[s.currentPlayer].slots[slot];
         bool isBest = best.handSlot == slot, isPlayed = played.handSlot == slot;
-        drawSmallCard(c, 70 + 22 * slot, 104, isBest || isPlayed, isBest ? 60 : 220, isBest ? 200 : 60, 60);
+        drawSmallCard(c, 70 + 22 * slot, 118, isBest || isPlayed, isBest ? 60 : 220, isBest ? 200 : 60, 60);
     }
     std::string playedLine = "Jugaste: " + moveWords(s, played) + ".";
-    write(playedLine, 12, 138, 200);
+    write(playedLine, 12, 150, 200);
     std::vector<std::string> why = adviceLines(s, j);
-    int y = 152;
+    int y = 163;
     for (const std::string& line : why) {
         write(line, 12, y);
         y += 12;
