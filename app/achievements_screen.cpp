@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "achievements/achievements.h"
+#include "app/screens.h"
 #include "draw/picturefile.h"
 
 namespace {
@@ -40,7 +41,22 @@ void loadIcons()
         icons[i] = loadIcon(i + 1);
 }
 
+void drawList(Session&)
+{
+    drawAchievementsScreen();
+}
+
+void backToTitle(Session& session)
+{
+    showScreen(session, Title);
+}
+
 } // namespace
+
+// Any touch leaves the list, and so does Escape (or Start); the tally keys still act.
+const Screen AchievementsListScreen = {
+    drawList, nullptr, backToTitle, backToTitle, [](Session&, int) { loadIcons(); }, nullptr, nullptr, false,
+};
 
 void openAchievementsList(ShellState& shell)
 {

@@ -28,8 +28,7 @@ void queueAdvice(Session& session, const Decision& decision, const Judgement& ju
     }
     for (Card& c : scene.state.hands[0].slots)
         c.selected = 0;
-    if (best.handSlot >= 0)
-        scene.state.hands[0].slots[best.handSlot].selected = 1;
+    scene.hintSlot = best.handSlot;  // framed as the hint frames its card
     const char* words[2] = {lines[0].c_str(), lines.size() > 1 ? lines[1].c_str() : ""};
     addAdvice(scene, words, lines.size() > 1 ? 2 : 1);
     queueWaitingScene(session, scene);

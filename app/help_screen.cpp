@@ -2,6 +2,7 @@
 #include "app/help_screen.h"
 
 #include "app/presenter.h"
+#include "app/screens.h"
 #include "app/view.h"
 #include "draw/help.h"
 #include "draw/layout.h"
@@ -15,7 +16,30 @@ void turnPage(Session& session, int step)
         session.shell.helpPage = page;
 }
 
+void drawHelp(Session& session)
+{
+    drawHelpScreen(session.shell.helpPage);
+}
+
+bool helpKey(Session& session, int key)
+{
+    handleHelpKey(session, key, session.passTime);
+    return true;  // every key is the help's, Escape and the tally keys too
+}
+
+void helpTouch(Session& session)
+{
+    handleHelpTouch(session, session.passTime);
+}
+
+void helpBack(Session& session)
+{
+    closeHelp(session, session.passTime);
+}
+
 } // namespace
+
+const Screen HelpPagesScreen = {drawHelp, helpKey, helpTouch, helpBack, nullptr, nullptr, nullptr, false};
 
 void openHelp(Session& session, uint32_t now)
 {
@@ -25,7 +49,7 @@ void openHelp(Session& session, uint32_t now)
     if (shell.screenMode == Playing)
         pausePresentations(session, now);
     shell.helpFrom = shell.screenMode;
-    shell.screenMode = Help;
+    showScreen(session, Help);
 }
 
 void closeHelp(Session& session, uint32_t now)
@@ -33,7 +57,7 @@ void closeHelp(Session& session, uint32_t now)
     ShellState& shell = session.shell;
     if (shell.screenMode != Help)
         return;
-    shell.screenMode = shell.helpFrom;
+    showScreen(session, shell.helpFrom);
     if (shell.screenMode == Playing)
         resumePresentations(session, now);
     requestRedraw(session);

@@ -31,7 +31,5 @@ struct Keeping {
     bool unfinished = false;
     bool offered = false;
     SavedMatch left;
-    // The statistics screen asks whether to clear them.
-    bool askingToClear = false;
     bool statisticsByLevel = false;  // the statistics screen shows the levels' columns
 };

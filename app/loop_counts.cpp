@@ -51,3 +51,8 @@ void countHeldMilliseconds(unsigned long length)
     heldMilliseconds += length;
     writeLoopCounts();
 }
+
+LoopCounts loopCounts()
+{
+    return LoopCounts{passesRun, heldStepsRun, heldMilliseconds};
+}

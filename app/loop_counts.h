@@ -15,3 +15,8 @@ void writeLoopCountsTo(const std::string& file);
 void countPass();
 void countHeldStep();
 void countHeldMilliseconds(unsigned long length);
+// The counts so far: passes, held steps, the held screens' milliseconds.
+struct LoopCounts {
+    unsigned long passes, heldSteps, heldMilliseconds;
+};
+LoopCounts loopCounts();

@@ -3,13 +3,17 @@
 #include "app/match.h"
 
 
+#include "app/confirm.h"
 #include "app/coach.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
+#include "app/screens.h"
+#include "draw/frame.h"
 #include "app/view.h"
 #include "draw/advice.h"
 #include "draw/layout.h"
+#include "draw/results.h"
 #include "game/ai/hard.h"
 #include "game/captures.h"
 #include "game/human.h"
@@ -63,7 +67,73 @@ bool touchesTakenPile(const GameSettings& settings, int x, int y)
     return false;
 }
 
+// Whether the match screen of the game as it stands says that it is the human's move:
+// the human is to play, holds cards, and nothing waits to be shown first.
+bool humansMove(const Session& session)
+{
+    const GameState& game = session.game;
+    return inputToPlay(session) && !session.matchOver && game.humanReady == 1 && handCardCount(game, 0) > 0 &&
+           !presenting(session);
+}
+
+void drawMatch(Session& session)
+{
+    const ShellState& shell = session.shell;
+    MatchLook look;
+    look.tallyDetail = shell.showTallyDetail == 1;
+    look.yourTurn = humansMove(session);
+    look.hintSlot = shell.hintSlot;
+    look.dealer = handDealer(session);
+    drawMatchScreen(session.game, look);
+}
+
+// F1 opens the help, H the hint; any other key goes on from a screen that waits for the
+// player. Escape is the way back (the question whether to leave); the tally keys are
+// the shell's.
+bool matchKey(Session& session, int key)
+{
+    if (key == KeyEscape || isTallyKey(key))
+        return false;
+    if (key == KeyF1) {
+        openHelp(session, session.passTime);
+    } else if (goOnFromWaiting(session)) {
+        // any other key goes on from a screen that waits for the player
+    } else if (key == letterKey('h')) {
+        session.shell.hintSlot = -1;
+        askForHint(session);
+    }
+    return true;
+}
+
+void askToLeaveNow(Session& session)
+{
+    askToLeave(session, session.passTime);
+}
+
+void questionShows(Session& session)
+{
+    session.presenter.redraw = true;  // a held screen shows the question too
+}
+
+void leaveOrStay(Session& session, bool leave)
+{
+    if (leave)
+        leaveMatch(session);
+    else
+        stayInMatch(session, session.passTime);
+}
+
 } // namespace
+
+// "¿Abandonar la partida?": "Sí", Escape or Start leaves; any other key or touch goes back
+// to the match as it was.
+extern const Question LeaveMatch = {
+    LeaveYesButton, LeaveNoButton, true, {KeyEscape, KeyNone, KeyNone, KeyNone}, {KeyNone, KeyNone, KeyNone, KeyNone},
+    true, Question::StartAnswersYes, drawLeaveQuestion, questionShows, leaveOrStay,
+};
+
+// Each pass plays the match on: its held screens, then the rules.
+const Screen MatchScreen = {drawMatch, matchKey, handleMatchTouch, askToLeaveNow, nullptr, nullptr, advanceMatch, true};
 
 void beginMatch(Session& session)
 {
@@ -73,8 +143,8 @@ void beginMatch(Session& session)
     GameSettings settings = session.game.settings;
     session.game = startingGameState();
     session.game.settings = settings;
-    session.shell.screenMode = Playing;
-    session.shell.leaveAsked = 0;
+    showScreen(session, Playing);
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
     session.matchOver = false;
     presentFrom(session);
@@ -95,13 +165,6 @@ void handleMatchTouch(Session& session)
 {
     ShellState& shell = session.shell;
     int x = shell.pointerX, y = shell.pointerY;
-    if (shell.leaveAsked) {
-        if (contains(LeaveYesButton, x, y))
-            leaveMatch(session);
-        else
-            stayInMatch(session, session.passTime);
-        return;
-    }
     if (contains(MatchHelpControl, x, y)) {
         openHelp(session, session.passTime);
         return;
@@ -142,14 +205,14 @@ void continueMatch(Session& session)
 
 void advanceMatch(Session& session, uint32_t now)
 {
-    if (session.shell.leaveAsked)
+    if (session.shell.question == LeaveMatchQuestion)
         return;
     coachWhileReading(session, now);  // the human's move judged while it shows
     for (;;) {
         if (playPresentations(session, now))
             return;
         if (session.matchOver) {
-            session.shell.screenMode = Results;
+            showScreen(session, Results);
             return;
         }
         // The coach speaks before the next player moves.
@@ -196,7 +259,7 @@ void askForHint(Session& session)
     std::string reason = hintReason(game, hint);
     Scene scene = sceneOf(game);
     scene.yourTurn = true;
-    scene.state.hands[0].slots[hint.handSlot].selected = 1;
+    scene.hintSlot = hint.handSlot;
     const char* words[1] = {reason.c_str()};
     addAdvice(scene, words, 1);
     queueScene(session, scene, Hold::Hint);
@@ -204,18 +267,17 @@ void askForHint(Session& session)
 
 void askToLeave(Session& session, uint32_t now)
 {
-    if (session.shell.leaveAsked) {
+    if (session.shell.question == LeaveMatchQuestion) {
         leaveMatch(session);
         return;
     }
-    session.shell.leaveAsked = 1;
     pausePresentations(session, now);
-    session.presenter.redraw = true;  // a held screen shows the question too
+    ask(session, LeaveMatchQuestion);
 }
 
 void stayInMatch(Session& session, uint32_t now)
 {
-    session.shell.leaveAsked = 0;
+    session.shell.question = NoQuestion;
     resumePresentations(session, now);
 }
 
@@ -223,9 +285,9 @@ void leaveMatch(Session& session)
 {
     clearPresentations(session);
     keepLeftMatch(session);  // unfinished: the title offers to continue it
-    session.shell.leaveAsked = 0;
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
-    session.shell.screenMode = Title;
+    showScreen(session, Title);
 }
 
 bool resumeMatch(Session& session)
@@ -235,8 +297,8 @@ bool resumeMatch(Session& session)
     clearPresentations(session);
     seatComputerPlayers(session);  // the match's level, and its seed from its record
     startCoaching(session);        // its moves so far judged as it goes on
-    session.shell.screenMode = Playing;
-    session.shell.leaveAsked = 0;
+    showScreen(session, Playing);
+    session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;
     session.matchOver = false;
     continueMatch(session);

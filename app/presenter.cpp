@@ -216,7 +216,7 @@ void queueScene(Session& session, const Scene& scene, Hold hold)
 void queueWaitingScene(Session& session, const Scene& scene)
 {
     flushDeferred(session.presenter);
-    session.presenter.queue.push_back(waitingFor(scene));
+    session.presenter.queue.push_back(dealtBy(session.presenter, waitingFor(scene)));
 }
 
 bool playPresentations(Session& session, uint32_t now)
@@ -247,9 +247,8 @@ bool playPresentations(Session& session, uint32_t now)
             p.queue.pop_front();
             continue;
         }
-        showScene(session, next.scene);
         p.showing = true;
-        p.redraw = false;
+        p.redraw = true;  // drawn with the pass's frame (app/view.cpp), the one place frames are made
         uint32_t length = holdMilliseconds(next.hold, session.holdStepMs, session.presentation.speed);
         p.due = now + length;
         countHeldMilliseconds(length);

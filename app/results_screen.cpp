@@ -3,7 +3,31 @@
 
 #include "app/match.h"
 #include "app/review_screen.h"
+#include "app/screens.h"
 #include "draw/layout.h"
+#include "draw/results.h"
+
+namespace {
+
+void drawResults(Session& session)
+{
+    drawResultsScreen(session.game, session.record.winner, session.record);
+}
+
+// Every key but Escape (the way back) and the tally keys is the results' own.
+bool resultsKey(Session& session, int key)
+{
+    if (key == KeyEscape || isTallyKey(key))
+        return false;
+    handleResultsKey(session, key);
+    return true;
+}
+
+} // namespace
+
+const Screen ResultsPageScreen = {
+    drawResults, resultsKey, handleResultsTouch, leaveResults, nullptr, nullptr, nullptr, false,
+};
 
 void handleResultsTouch(Session& session)
 {
@@ -28,5 +52,5 @@ void handleResultsKey(Session& session, int key)
 
 void leaveResults(Session& session)
 {
-    session.shell.screenMode = Title;
+    showScreen(session, Title);
 }

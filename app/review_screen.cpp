@@ -2,10 +2,25 @@
 #include "app/review_screen.h"
 
 #include "app/coach.h"
+#include "app/screens.h"
 #include "draw/layout.h"
 #include "draw/review.h"
 
 namespace {
+
+void drawReview(Session& session)
+{
+    drawReviewScreen(session.review, session.matchReview, session.shell.reviewPage);
+}
+
+// Every key but Escape (the way back) and the tally keys turns the pages or does nothing.
+bool reviewKey(Session& session, int key)
+{
+    if (key == KeyEscape || isTallyKey(key))
+        return false;
+    handleReviewKey(session, key);
+    return true;
+}
 
 void turnPage(Session& session, int by)
 {
@@ -19,12 +34,16 @@ constexpr int WorstMovesShown = 5;
 
 } // namespace
 
+const Screen ReviewPageScreen = {
+    drawReview, reviewKey, handleReviewTouch, leaveReview, nullptr, nullptr, nullptr, false,
+};
+
 void openReview(Session& session)
 {
     finishReview(session);
     session.matchReview = reviewOf(session.record, session.review.decisions, session.review.judgements, WorstMovesShown);
     session.shell.reviewPage = 0;
-    session.shell.screenMode = ReviewScreen;
+    showScreen(session, ReviewScreen);
 }
 
 void handleReviewTouch(Session& session)
@@ -48,5 +67,5 @@ void handleReviewKey(Session& session, int key)
 
 void leaveReview(Session& session)
 {
-    session.shell.screenMode = Results;
+    showScreen(session, Results);
 }

@@ -44,6 +44,17 @@ bool waitingForPlayer(const Session& session)
     return p.showing && !p.queue.empty() && p.queue.front().waits && p.queue.front().scene.waiting;
 }
 
+void requestRedraw(Session& session)
+{
+    session.shown.valid = false;
+    session.presenter.redraw = true;
+}
+
+bool isTallyKey(int key)
+{
+    return key == KeyKeypadPlus || key == KeyPlus || key == KeyEquals || key == KeyTab;
+}
+
 bool holdRunning(const Session& session)
 {
     const Presenter& p = session.presenter;

@@ -38,7 +38,8 @@ struct ShellState {
                           //   until a key is used
     int helpPage = 0;     // the help's page on show
     int helpFrom = Title; // the screen the help returns to (the title, or a match)
-    int leaveAsked = 0;   // 1: the match shows the question whether to leave it
+    int question = 0;     // the question standing over the screen (app/confirm.h): 0
+                          //   none, or whether to leave the match or clear the statistics
     int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
     int reviewPage = 0;   // the review's page on show (0 the hands' summary)
 };
@@ -121,3 +122,9 @@ bool screenHeld(const Session& session);
 bool waitingForPlayer(const Session& session);
 // Whether a held screen is running its time (neither paused nor waiting for the player).
 bool holdRunning(const Session& session);
+// The next frame is drawn afresh even if nothing seems to have changed (the window was
+// uncovered, resized, or a key changed what the screen shows).
+void requestRedraw(Session& session);
+// The keys that show or hide every side's counters: keypad plus, and for keyboards
+// without a keypad '+' ('=' on its key) and Tab.
+bool isTallyKey(int key);

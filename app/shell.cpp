@@ -13,16 +13,11 @@
 #include "app/achievements_screen.h"
 #include "app/catalogue.h"
 #include "app/desktop_profile.h"
-#include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/loop_counts.h"
-#include "app/match.h"
 #include "app/presenter.h"
 #include "app/resources.h"
-#include "app/results_screen.h"
-#include "app/review_screen.h"
-#include "app/statistics_screen.h"
-#include "app/title.h"
+#include "app/screens.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/fontfile.h"
@@ -45,127 +40,6 @@ uint32_t passClock = 0;
 uint32_t passTimeNow()
 {
     return passClock;
-}
-
-// Escape and the console's Start button: the title screen is left, a match asks first
-// whether to leave it (and leaves at the second), the help goes back where it was
-// opened, the list, the statistics and the results go back to the title.
-void goBack(Session& session, uint32_t now)
-{
-    ShellState& shell = session.shell;
-    switch (shell.screenMode) {
-    case Playing:
-        askToLeave(session, now);
-        break;
-    case Help:
-        closeHelp(session, now);
-        break;
-    case Results:
-        leaveResults(session);
-        break;
-    case ReviewScreen:
-        leaveReview(session);
-        break;
-    case AchievementsList:
-    case StatisticsScreen:
-        shell.screenMode = Title;
-        break;
-    case Title:
-        shell.leaveAsked = 0;  // the question before a new match: answered no
-        break;
-    default:
-        break;
-    }
-}
-
-bool isTallyKey(int key)
-{
-    // keypad plus, and for keyboards without a keypad '+' ('=' on its key) and Tab
-    return key == KeyKeypadPlus || key == KeyPlus || key == KeyEquals || key == KeyTab;
-}
-
-void handleKey(Session& session, int key)
-{
-    ShellState& shell = session.shell;
-    uint32_t now = session.passTime;
-    if (shell.screenMode == StatisticsScreen && handleStatisticsKey(session, key))
-        return;
-    if (shell.screenMode == Help) {
-        handleHelpKey(session, key, now);
-        return;
-    }
-    if (shell.screenMode == Results && key != KeyEscape && !isTallyKey(key)) {
-        handleResultsKey(session, key);
-        return;
-    }
-    if (shell.screenMode == ReviewScreen && key != SDLK_ESCAPE && !isTallyKey(key)) {
-        handleReviewKey(session, key);
-        return;
-    }
-    if (shell.screenMode == Title && answerTitleQuestion(session, key))
-        return;  // Escape too keeps the match rather than leaving the program
-    if (key == KeyEscape) {
-        if (shell.screenMode == Title)
-            shell.quitRequested = 1;
-        else
-            goBack(session, now);
-    } else if (shell.screenMode == Playing && shell.leaveAsked) {
-        stayInMatch(session, now);  // any other key: back to the match as it was
-    } else if (key == KeyF1 && (shell.screenMode == Title || shell.screenMode == Playing)) {
-        openHelp(session, now);
-    } else if (isTallyKey(key)) {
-        shell.showTallyDetail = toggled(shell.showTallyDetail);
-        requestRedraw(session);  // a held screen shows them (or not) at once too
-    } else if (shell.screenMode == Playing && goOnFromWaiting(session)) {
-        // any other key goes on from a screen that waits for the player
-    } else if (key == letterKey('l') && shell.screenMode == Title) {
-        openAchievementsList(shell);
-    } else if (key == letterKey('s') && shell.screenMode == Title) {
-        openStatistics(session);
-    } else if (key == letterKey('c') && shell.screenMode == Title) {
-        resumeMatch(session);  // when an unfinished match is offered
-    } else if (key == letterKey('h') && shell.screenMode == Playing) {
-        shell.hintSlot = -1;
-        askForHint(session);
-    } else if (shell.screenMode == Title) {
-        handleTitleKey(session, key);
-    }
-}
-
-// The end of a touch. It acts where the finger left the screen: the release's own
-// position, not the pass's sample. On the match screen a touch released while a held
-// screen shows is dropped (handleMatchTouch): it was made against a table the player had
-// not seen yet.
-void handleTouchRelease(Session& session, int x, int y)
-{
-    ShellState& shell = session.shell;
-    shell.pointerX = x;
-    shell.pointerY = y;
-    switch (shell.screenMode) {
-    case AchievementsList:
-        shell.screenMode = Title;  // any touch leaves the list
-        break;
-    case StatisticsScreen:
-        handleStatisticsTouch(session);
-        break;
-    case Title:
-        handleTitleTouch(session);
-        break;
-    case Playing:
-        handleMatchTouch(session);
-        break;
-    case Help:
-        handleHelpTouch(session, session.passTime);
-        break;
-    case Results:
-        handleResultsTouch(session);
-        break;
-    case ReviewScreen:
-        handleReviewTouch(session);
-        break;
-    default:
-        break;
-    }
 }
 
 // What the native back end's loop (or a page's animation frame) runs: one pass of the
@@ -224,13 +98,13 @@ void dispatchEvent(Session& session, const InputEvent& event)
 {
     switch (event.kind) {
     case InputEvent::Kind::Key:
-        handleKey(session, event.key);
+        screenKey(session, event.key);
         break;
     case InputEvent::Kind::TouchRelease:
-        handleTouchRelease(session, event.x, event.y);
+        screenTouch(session, event.x, event.y);
         break;
     case InputEvent::Kind::Start:
-        goBack(session, session.passTime);  // as Escape, but on the title
+        screenBack(session);  // as Escape, but on the title
         break;
     case InputEvent::Kind::Quit:
         session.shell.quitRequested = 1;
@@ -253,8 +127,9 @@ PassAnswer runPass(Session& session, uint32_t now)
     InputEvent event;
     while (platform.nextEvent(event))
         dispatchEvent(session, event);
-    if (shell.screenMode == Playing && shell.quitRequested == 0)
-        advanceMatch(session, now);
+    const Screen& screen = screenOf(shell.screenMode);
+    if (screen.advance && shell.quitRequested == 0)
+        screen.advance(session, now);
     storeWhatWaits(session);  // what a held lock or a failing card kept back, when due
     refreshFrame(session);
     PassAnswer answer;

@@ -2,7 +2,9 @@
 // question before clearing.
 #include "app/statistics_screen.h"
 
+#include "app/confirm.h"
 #include "app/keeping.h"
+#include "app/screens.h"
 #include "draw/layout.h"
 
 namespace {
@@ -26,18 +28,9 @@ long long figureOfLine(const Figures& f, int line)
     }
 }
 
-// The screen changes without a change of mode: the next frame is drawn afresh.
-void ask(Session& session, bool asking)
+void leave(Session& session)
 {
-    session.keeping.askingToClear = asking;
-    session.shown.valid = false;
-}
-
-void answer(Session& session, bool clear)
-{
-    if (clear)
-        clearStatistics(session);
-    ask(session, false);
+    showScreen(session, Title);
 }
 
 // The other view of the figures: by level, or by players and rules.
@@ -47,35 +40,48 @@ void switchView(Session& session)
     session.shown.valid = false;
 }
 
-void leave(Session& session)
+void answerClear(Session& session, bool clear)
 {
-    session.keeping.askingToClear = false;
-    session.shell.screenMode = Title;
+    if (clear)
+        clearStatistics(session);
+}
+
+void drawStatistics(Session& session)
+{
+    drawStatisticsScreen(session);
+}
+
+// The figures read again each time the screen comes in.
+void enterStatistics(Session& session, int)
+{
+    refreshStatistics(session);
+    session.keeping.statisticsByLevel = false;
+    session.shown.valid = false;
 }
 
 } // namespace
 
+// "¿Borrar todas las estadísticas?", drawn on the statistics page itself: "Sí" (or Return,
+// S) clears, "No" (or Escape, N) does not; other touches and keys do nothing.
+extern const Question ClearStatistics = {
+    ClearYesArea, ClearNoArea, false, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyEscape, letterKey('n'), KeyNone, KeyNone}, false, Question::StartGoesBack, nullptr, nullptr, answerClear,
+};
+
+const Screen StatisticsPageScreen = {
+    drawStatistics, handleStatisticsKey, handleStatisticsTouch, leave, enterStatistics, nullptr, nullptr, false,
+};
+
 void openStatistics(Session& session)
 {
-    refreshStatistics(session);
-    session.keeping.askingToClear = false;
-    session.keeping.statisticsByLevel = false;
-    session.shell.screenMode = StatisticsScreen;
-    session.shown.valid = false;
+    showScreen(session, StatisticsScreen);
 }
 
 void handleStatisticsTouch(Session& session)
 {
     int x = session.shell.pointerX, y = session.shell.pointerY;
-    if (session.keeping.askingToClear) {
-        if (contains(ClearYesArea, x, y))
-            answer(session, true);
-        else if (contains(ClearNoArea, x, y))
-            answer(session, false);
-        return;
-    }
     if (contains(ClearButtonArea, x, y))
-        ask(session, true);
+        ask(session, ClearStatisticsQuestion);
     else if (contains(StatisticsViewButton, x, y))
         switchView(session);
     else if (contains(BackButtonArea, x, y))
@@ -84,15 +90,8 @@ void handleStatisticsTouch(Session& session)
 
 bool handleStatisticsKey(Session& session, int key)
 {
-    if (session.keeping.askingToClear) {
-        if (key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'))
-            answer(session, true);
-        else if (key == KeyEscape || key == letterKey('n'))
-            answer(session, false);
-        return key != KeyKeypadPlus && key != KeyPlus && key != KeyEquals && key != KeyTab;
-    }
     if (key == letterKey('b') || key == KeyDelete) {
-        ask(session, true);
+        ask(session, ClearStatisticsQuestion);
         return true;
     }
     if (key == letterKey('n') || key == KeyLeft || key == KeyRight) {
@@ -118,16 +117,12 @@ StatisticsPage statisticsPageOf(const Session& session)
         }
     page.byLevel = session.keeping.statisticsByLevel;
     if (page.byLevel)
-        for (int level = 0; level < LevelCount; ++level)
-            for (int line = 0; line < StatisticsLines; ++line)
-                page.values[line][level] = figureOfLine(shown.levels[level], line);
-    if (page.byLevel)
         for (int line = 0; line < StatisticsLines; ++line)
-            for (int column = LevelCount; column < StatisticsColumns; ++column)
-                page.values[line][column] = 0;
+            for (int column = 0; column < StatisticsColumns; ++column)
+                page.values[line][column] = column < LevelCount ? figureOfLine(shown.levels[column], line) : 0;
     page.kept = session.keeping.saves.fd >= 0;
     page.guest = session.keeping.guest;
-    page.asking = session.keeping.askingToClear;
+    page.asking = session.shell.question == ClearStatisticsQuestion;
     return page;
 }
 

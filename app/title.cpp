@@ -6,10 +6,13 @@
 
 #include "app/achievements_screen.h"
 #include "app/coach.h"
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/match.h"
+#include "app/screens.h"
 #include "app/statistics_screen.h"
 #include "draw/layout.h"
+#include "draw/results.h"
 #include "draw/title.h"
 
 namespace {
@@ -82,7 +85,7 @@ void changeRow(Session& session, int row, bool back)
 void play(Session& session)
 {
     if (session.keeping.offered) {
-        session.shell.leaveAsked = 1;
+        ask(session, GiveUpKeptMatchQuestion);
         return;
     }
     beginMatch(session);
@@ -92,20 +95,55 @@ void play(Session& session)
 // statistics, as they were.
 void answer(Session& session, bool giveUp)
 {
-    session.shell.leaveAsked = 0;
     if (giveUp)
         beginMatch(session);
 }
 
-} // namespace
-
-bool answerTitleQuestion(Session& session, int key)
+void drawTitle(Session& session)
 {
-    if (!session.shell.leaveAsked)
+    const ShellState& shell = session.shell;
+    drawTitleScreen(session.game.settings, session.presentation.speed,
+                    coachShownOn(session.presentation, session.game.settings.level));
+    if (shell.titleRow >= 0 && !session.platform->handheld())
+        drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
+    drawTitleSmallButtons(session.keeping.offered);
+    if (session.keeping.guest)
+        drawTitleWarning(GuestWarning);
+}
+
+// Escape leaves the program, F1 opens the help, L the achievements list, S the
+// statistics, C the unfinished match; the rest choose and change the options.
+bool titleKey(Session& session, int key)
+{
+    ShellState& shell = session.shell;
+    if (key == KeyEscape)
+        shell.quitRequested = 1;
+    else if (key == KeyF1)
+        openHelp(session, session.passTime);
+    else if (isTallyKey(key))
         return false;
-    answer(session, key == KeyReturn || key == KeyKeypadEnter || key == letterKey('s'));
+    else if (key == letterKey('l'))
+        openAchievementsList(shell);
+    else if (key == letterKey('s'))
+        openStatistics(session);
+    else if (key == letterKey('c'))
+        resumeMatch(session);  // when an unfinished match is offered
+    else
+        handleTitleKey(session, key);
     return true;
 }
+
+} // namespace
+
+// "Jugar" with a match kept: whether to give it up for a new one. "Sí", Return (the key
+// that asked) or S gives it up; any other key or touch keeps it, and so does Start.
+extern const Question NewMatch = {
+    LeaveYesButton, LeaveNoButton, true, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyNone, KeyNone, KeyNone, KeyNone}, true, Question::StartAnswersNo, drawNewMatchQuestion, nullptr, answer,
+};
+
+// The console's Start button does nothing on the title (Escape leaves the program).
+const Screen TitleScreen = {drawTitle, titleKey, handleTitleTouch, nullptr, nullptr, nullptr, nullptr, false};
 
 void handleTitleKey(Session& session, int key)
 {
@@ -140,10 +178,6 @@ void handleTitleTouch(Session& session)
     ShellState& shell = session.shell;
     GameSettings& settings = session.game.settings;
     int x = shell.pointerX, y = shell.pointerY;
-    if (shell.leaveAsked) {
-        answer(session, contains(LeaveYesButton, x, y));  // any touch but on "Sí" is a no
-        return;
-    }
     if (contains(ExitTouchArea, x, y))
         shell.quitRequested = 1;
     if (contains(PlayTouchArea, x, y))

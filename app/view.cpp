@@ -6,43 +6,28 @@
 #include <cstring>
 
 #include "achievements/achievements.h"
-#include "app/achievements_screen.h"
 #include "app/loop_counts.h"
-#include "app/statistics_screen.h"
+#include "app/confirm.h"
+#include "app/screens.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
-#include "draw/frame.h"
-#include "draw/help.h"
-#include "draw/messages.h"
-#include "draw/results.h"
-#include "draw/review.h"
-#include "draw/title.h"
 
 namespace {
 
-// Whether two records of the shell show the same: its pointer does not count.
-bool showsTheSame(const ShellState& a, const ShellState& b)
+// Whether two records of the shell show the same: every field counts but the pointer and
+// the quit request (a screen's own state in the record, added later, counts by itself).
+bool showsTheSame(ShellState a, ShellState b)
 {
-    return a.screenMode == b.screenMode && a.showTallyDetail == b.showTallyDetail && a.titleRow == b.titleRow &&
-           a.helpPage == b.helpPage && a.leaveAsked == b.leaveAsked && a.hintSlot == b.hintSlot &&
-           a.reviewPage == b.reviewPage;
+    a.pointerX = a.pointerY = b.pointerX = b.pointerY = 0;
+    a.quitRequested = b.quitRequested = 0;
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
 bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
-           shown.coach == session.presentation.coach &&
-           std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
-}
-
-// Whether the match screen of the game as it stands says that it is the human's move:
-// the human is to play, holds cards, and nothing waits to be shown first.
-bool humansMove(const Session& session)
-{
-    const GameState& game = session.game;
-    return inputToPlay(session) && !session.matchOver && game.humanReady == 1 && handCardCount(game, 0) > 0 &&
-           !presenting(session);
+           shown.coach == session.presentation.coach && std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
 // The banner's rows of the frame as drawn, kept when a banner goes over them; and the
@@ -79,40 +64,9 @@ bool removeBanner()
 
 void drawScreen(Session& session)
 {
-    const ShellState& shell = session.shell;
-    const GameState& state = session.game;
     // The title and match screens cover the whole screen from black up (their backdrops);
     // the other screens clear it or fill it first.
-    if (shell.screenMode == Title) {
-        drawTitleScreen(state.settings, session.presentation.speed, coachShownOn(session.presentation, state.settings.level));
-        if (shell.titleRow >= 0 && !session.platform->handheld())
-            drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
-        drawTitleSmallButtons(session.keeping.offered);
-        if (session.keeping.guest)
-            drawTitleWarning(GuestWarning);
-        if (shell.leaveAsked)
-            drawNewMatchQuestion();  // "Jugar" with a match kept
-    }
-    if (shell.screenMode == Playing) {
-        MatchLook look;
-        look.tallyDetail = shell.showTallyDetail == 1;
-        look.yourTurn = humansMove(session);
-        look.hintSlot = shell.hintSlot;
-        look.dealer = handDealer(session);
-        drawMatchScreen(state, look);
-        if (shell.leaveAsked)
-            drawLeaveQuestion();
-    }
-    if (shell.screenMode == AchievementsList)
-        drawAchievementsScreen();
-    if (shell.screenMode == StatisticsScreen)
-        drawStatisticsScreen(session);
-    if (shell.screenMode == Help)
-        drawHelpScreen(shell.helpPage);
-    if (shell.screenMode == Results)
-        drawResultsScreen(state, session.record.winner, session.record);
-    if (shell.screenMode == ReviewScreen)
-        drawReviewScreen(session.review, session.matchReview, shell.reviewPage);
+    drawCurrentScreen(session);
     bannerOnCanvas = false;
 }
 
@@ -158,8 +112,7 @@ void presentBannerStep(const Platform& platform)
 void showScene(Session& session, const Scene& scene)
 {
     drawScene(scene, session.shell.showTallyDetail == 1);
-    if (session.shell.leaveAsked)
-        drawLeaveQuestion();
+    drawQuestion(session);
     bannerOnCanvas = false;
     presentFrame(*session.platform);
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
@@ -168,7 +121,7 @@ void showScene(Session& session, const Scene& scene)
 void refreshFrame(Session& session)
 {
     Presenter& held = session.presenter;
-    if (held.showing && session.shell.screenMode == Playing) {
+    if (held.showing && screenOf(session.shell.screenMode).showsHeldScreens) {
         if (held.redraw)
             showScene(session, held.queue.front().scene);
         else
@@ -189,8 +142,3 @@ void refreshFrame(Session& session)
     countPass();
 }
 
-void requestRedraw(Session& session)
-{
-    session.shown.valid = false;
-    session.presenter.redraw = true;
-}

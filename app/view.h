@@ -33,6 +33,3 @@ void showScene(Session& session, const Scene& scene);
 // moves). Each pass is counted as a held step or as a pass of the game standing free
 // (app/loop_counts.h: what the end-to-end tests wait on).
 void refreshFrame(Session& session);
-// The next frame is drawn afresh even if nothing seems to have changed (the window was
-// uncovered, resized, or a key changed what the screen shows).
-void requestRedraw(Session& session);

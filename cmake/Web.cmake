@@ -1,17 +1,18 @@
 # The browser build, included by the top-level CMakeLists.txt under emcmake (scripts/web):
 # the rules, the view, the shell, the achievement service and the storage built as wasm
 # against SDL 1.2, FreeType and SDL_ttf built the same way (build/web-deps), the page in
-# <build>/page (index.html, morlavia.js, .wasm and .data, manifest, service worker,
-# icons, licences), and the rules', formats' and drawing tests run under Node.
+# MORLAVIA_WEB_PAGE_DIRECTORY (index.html, morlavia.js, .wasm and .data, manifest, service
+# worker, icons, licences), and the rules', formats' and drawing tests run under Node.
 add_link_options(-sALLOW_MEMORY_GROWTH=1)
 
 option(MORLAVIA_WEB_PAGE "Build the page (the game as wasm and the page's files)" ON)
+set(MORLAVIA_WEB_PAGE_DIRECTORY "${morlavia_BINARY_DIR}/page" CACHE PATH "Where the page's files go")
 set(MORLAVIA_WEB_LICENCES "" CACHE STRING
     "The libraries' copyright files the page carries, ';'-separated NAME=FILE (scripts/web-deps.sh)")
 
 if(MORLAVIA_WEB_PAGE)
   find_program(MORLAVIA_CONVERT convert REQUIRED)
-  set(page ${morlavia_BINARY_DIR}/page)
+  set(page ${MORLAVIA_WEB_PAGE_DIRECTORY})
   target_sources(morlavia_platform PRIVATE platform/browser.cpp)  # the browser back end
   add_executable(morlavia app/web_main.cpp)
   target_link_libraries(morlavia PRIVATE morlavia_app)

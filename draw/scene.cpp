@@ -52,6 +52,7 @@ void drawScene(const Scene& scene, bool tallyDetail)
     look.tallyDetail = tallyDetail;
     look.yourTurn = scene.yourTurn;
     look.dealer = scene.dealer;
+    look.hintSlot = scene.hintSlot;
     drawMatchScreen(scene.state, look);
     if (scene.summary)
         drawHandSummary(scene.state, scene.points);

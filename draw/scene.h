@@ -21,6 +21,7 @@ struct Scene {
     bool waiting = false;   // the screen waits for the player, its foot says so
     bool yourTurn = false;  // the human's panel says that it is the human's move
     int dealer = -1;        // who deals the hand shown (the deck lies by its cards), or -1
+    int hintSlot = -1;      // the hand card the hint frames, or -1
     char advice[2][72] = {};  // the coach's or the hint's words, in a box over the table
     int adviceLines = 0;
 };

@@ -33,6 +33,8 @@ EM_JS(void, pageEnded, (), { Module.morlaviaEnded(); });
 
 // Events waiting beyond this many are dropped (a page that sends without end).
 constexpr size_t EventCap = 256;
+// Passes closer than this are skipped: 60 a second at most, with a frame's jitter allowed.
+constexpr uint32_t ShortestPassGapMs = 1000 / 60 - 2;
 
 struct BrowserState {
     double start = 0;  // the page's clock when the back end opened, in ms
@@ -42,6 +44,8 @@ struct BrowserState {
     void* context = nullptr;
     void (*ended)() = nullptr;
     bool open = false;
+    bool passed = false;  // a pass has run, at lastPass
+    uint32_t lastPass = 0;
 };
 
 BrowserState& state()
@@ -133,12 +137,18 @@ void setCaptionBrowser(const char* caption)
     pageSetTitle(caption);
 }
 
-// One pass at each of the page's animation frames; the held screens' times are kept to
-// within a frame (1/60 s), as on the handheld.
+// One pass at each of the page's animation frames, 60 a second at most (a 120 Hz screen
+// runs one at every other frame), as natively; the held screens' times are kept to within
+// a frame.
 void animationFrame()
 {
     BrowserState& browser = state();
-    PassAnswer answer = browser.pass(browser.context, nowBrowser());
+    uint32_t now = nowBrowser();
+    if (browser.passed && now - browser.lastPass < ShortestPassGapMs)
+        return;
+    browser.passed = true;
+    browser.lastPass = now;
+    PassAnswer answer = browser.pass(browser.context, now);
     if (answer.goOn)
         return;
     emscripten_cancel_main_loop();
@@ -159,14 +169,18 @@ int driveBrowser(PassFunction pass, void* context)
     return 0;
 }
 
+// A page never waits: its next animation frame runs the next pass.
+void waitUntilNever(uint32_t) {}
+
 void leaveBrowser()
 {
     // the page says that the game has ended (pageEnded)
 }
 
 const Platform Browser = {
-    "browser",      openBrowser,          handheldBrowser,       nowBrowser,        pointerBrowser, nextEventBrowser,
-    presentBrowser, presentBrowserRows,   pageToggleFullscreen,  setCaptionBrowser, driveBrowser,   leaveBrowser,
+    "browser",      openBrowser,        handheldBrowser, nowBrowser,           pointerBrowser,    nextEventBrowser,
+    presentBrowser, presentBrowserRows, waitUntilNever,  pageToggleFullscreen, setCaptionBrowser, driveBrowser,
+    leaveBrowser,
 };
 
 struct KeyName {

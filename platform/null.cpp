@@ -52,8 +52,8 @@ struct NullState {
     int pointerX = 0, pointerY = 0;
     std::deque<InputEvent> events;
     std::string input, directory;
-    bool scripted = false;  // useNullScript gave the script
-    std::string scriptName, scriptText;
+    bool started = false;  // the first pass has run
+    PassAnswer last;       // the last pass's answer
 };
 
 NullState& state()
@@ -189,8 +189,6 @@ bool readScript(const std::string& name, const std::string& text, std::vector<Co
 bool loadScript(std::vector<Command>& commands)
 {
     NullState& null = state();
-    if (null.scripted)
-        return readScript(null.scriptName, null.scriptText, commands);
     if (null.input.empty()) {
         std::fprintf(stderr, "morlavia: the null platform plays from a script: give it with --input FILE\n");
         return false;
@@ -260,6 +258,14 @@ bool nextEventNull(InputEvent& event)
     return true;
 }
 
+// The script's clock moves on to the time waited for; the script's own commands say when.
+void waitUntilNull(uint32_t time)
+{
+    NullState& null = state();
+    if (int32_t(time - null.clock) > 0)
+        null.clock = time;
+}
+
 void presentNothing() {}
 void presentNoRows(int, int) {}
 void noFullscreen() {}
@@ -287,14 +293,12 @@ bool writeFrame(const Command& command)
     return written;
 }
 
-// Runs the script's commands, a pass after each; the run's status.
-int driveNull(PassFunction pass, void* context)
+// Runs the commands, a pass after each, until the run ends; 0, or 1 for a fault of the
+// game (a screen held for ever) or of the frame's file.
+int runCommands(const std::vector<Command>& commands, PassFunction pass, void* context)
 {
     NullState& null = state();
-    std::vector<Command> commands;
-    if (!loadScript(commands))
-        return 2;
-    PassAnswer answer = pass(context, null.clock);
+    PassAnswer& answer = null.last;
     auto passAt = [&](uint32_t time) {
         null.clock = time;
         answer = pass(context, null.clock);
@@ -303,6 +307,10 @@ int driveNull(PassFunction pass, void* context)
         null.events.push_back(event);
         passAt(null.clock);
     };
+    if (!null.started) {
+        null.started = true;
+        passAt(null.clock);  // the first frame, as the program starts
+    }
     for (const Command& command : commands) {
         if (!answer.goOn)
             return 0;
@@ -357,12 +365,23 @@ int driveNull(PassFunction pass, void* context)
             break;
         }
     }
-    if (answer.goOn) {
-        InputEvent quit;
-        quit.kind = InputEvent::Kind::Quit;
-        send(quit);  // the script's end closes the game as a close request would
-    }
     return 0;
+}
+
+// The script of --input, then the close request its end stands for.
+int driveNull(PassFunction pass, void* context)
+{
+    std::vector<Command> commands;
+    if (!loadScript(commands))
+        return 2;
+    int status = runCommands(commands, pass, context);
+    if (status == 0 && state().last.goOn) {
+        Command quit{};
+        quit.kind = Command::Kind::Quit;
+        commands.assign(1, quit);
+        status = runCommands(commands, pass, context);  // closed as a close request would
+    }
+    return status;
 }
 
 // A channel of a pixel widened to 8 bits as the desktop window shows it (SDL's conversion
@@ -377,18 +396,34 @@ Uint8 channelOf(Uint16 pixel, const SDL_PixelFormat& format, int channel)
 }
 
 const Platform Null = {
-    "null",     openNull,         handheldNull, nowNull,    pointerNull, nextEventNull,
-    presentNothing, presentNoRows, noFullscreen, noCaption, driveNull,   leaveNull,
+    "null",         openNull,      handheldNull,  nowNull,      pointerNull, nextEventNull,
+    presentNothing, presentNoRows, waitUntilNull, noFullscreen, noCaption,   driveNull,
+    leaveNull,
 };
 
 } // namespace
 
-void useNullScript(const std::string& name, const std::string& text)
+int playNullScript(const std::string& name, const std::string& text, PassFunction pass, void* context)
+{
+    std::vector<Command> commands;
+    if (!readScript(name, text, commands))
+        return 2;
+    return runCommands(commands, pass, context);
+}
+
+void resetNullPlatform()
 {
     NullState& null = state();
-    null.scripted = true;
-    null.scriptName = name;
-    null.scriptText = text;
+    null.clock = 0;
+    null.pointerX = null.pointerY = 0;
+    null.events.clear();
+    null.started = false;
+    null.last = PassAnswer{};
+}
+
+bool nullRunGoesOn()
+{
+    return state().last.goOn;
 }
 
 std::string canvasAsPpm()

@@ -95,6 +95,9 @@ struct Platform {
     // Shows the whole canvas; shows its rows top to bottom - 1 only.
     void (*present)();
     void (*presentRows)(int top, int bottom);
+    // Waits until the clock reads `time` (at once when it is past): a native back end's
+    // pause between passes; the null one's clock simply moves on; a browser's never waits.
+    void (*waitUntil)(uint32_t time);
     // Enters or leaves the full screen (nothing where there is none).
     void (*toggleFullscreen)();
     // The window's title.

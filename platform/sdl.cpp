@@ -95,6 +95,13 @@ bool nextEventSdl(InputEvent& event)
     return false;
 }
 
+void waitUntilSdl(uint32_t time)
+{
+    uint32_t now = SDL_GetTicks();
+    if (int32_t(time - now) > 0)
+        SDL_Delay(time - now);
+}
+
 void setCaptionSdl(const char* caption)
 {
     SDL_WM_SetCaption(caption, caption);
@@ -121,8 +128,9 @@ void leaveSdl()
 }
 
 const Platform Sdl = {
-    "sdl",         openSdl,          handheldSdl,   nowSdl,   pointerSdl, nextEventSdl,
-    presentCanvas, presentCanvasRows, toggleFullscreen, setCaptionSdl, driveSdl, leaveSdl,
+    "sdl",         openSdl,           handheldSdl,  nowSdl,           pointerSdl,    nextEventSdl,
+    presentCanvas, presentCanvasRows, waitUntilSdl, toggleFullscreen, setCaptionSdl, driveSdl,
+    leaveSdl,
 };
 
 } // namespace

@@ -182,6 +182,13 @@ ensure_web_deps() {
   echo "$wanted" >"$WEB_DEPS/.built"
 }
 
+# build_web_page: the page as players get it (Release) in build/web, from the tree
+# build/web-release.
+build_web_page() {
+  build_web_tree build/web-release -DCMAKE_BUILD_TYPE=Release -DMORLAVIA_TESTS=OFF -DMORLAVIA_TOOLS=OFF \
+    -DMORLAVIA_WEB_PAGE_DIRECTORY="$PWD/build/web"
+}
+
 # build_web_tree DIR CMAKE-ARGS...: the libraries above made if need be, and the wasm tree
 # in DIR configured and built. Programs run under Node (its own fetch off: the wasm is
 # read from the file system).

@@ -62,9 +62,9 @@ var Module = (function () {
     syncing = true;
     Module.FS.syncfs(false, function (error) {
       syncing = false;
-      lastSyncFailed = !!error;
-      if (error)
+      if (error && !lastSyncFailed)  // said once, until a write works again
         console.error('morlavia: the profile could not be written to IndexedDB: ' + error);
+      lastSyncFailed = !!error;
       if (syncAgain) {
         syncAgain = false;
         syncProfile(done);

@@ -5,6 +5,7 @@
 // short; the next run's sign-in leaves no temporary file and a summary that agrees with
 // the records, and the game's declarations complete every file again.
 #include "support.h"
+#include "tests/support/crash_points.h"
 
 #include <functional>
 #include <iostream>
@@ -42,21 +43,6 @@ Bytes countersOf(const Bytes& records) {
         }
     }
     return le32({unlocked, items, unlockedPoints, points});
-}
-
-// What the failing or stopping step hook does, and where.
-long stepsTaken = 0;
-long stepToCut = 0;
-bool stopAtCut = false;
-std::string cutStep;
-
-int cutAtOneStep(const char* step, const std::string&) {
-    if (++stepsTaken != stepToCut)
-        return 0;
-    cutStep = step;
-    if (stopAtCut)
-        _exit(0); // as a kill would: nothing after this step runs
-    return EIO;
 }
 
 class CrashPoints : public ExpTest {
@@ -150,26 +136,19 @@ protected:
     // The reference: the files after every call, and the steps taken up to it.
     void runWhole() {
         freshProfile("reference");
-        stepsTaken = 0;
-        stepToCut = -1;
-        storageSetStepHook(cutAtOneStep);
+        countSteps();
         versions.push_back(files());
         stepsAfter.push_back(0);
         for (const auto& call : run) {
             call();
             versions.push_back(files());
-            stepsAfter.push_back(stepsTaken);
+            stepsAfter.push_back(stepsCounted());
         }
-        storageSetStepHook(nullptr);
+        stopCounting();
     }
 
     // The call during which step `step` runs.
-    size_t callOfStep(long step) const {
-        size_t call = 1;
-        while (stepsAfter[call] < step)
-            ++call;
-        return call;
-    }
+    size_t callOfStep(long step) const { return ::callOfStep(stepsAfter, step); }
 
     // 1 when a file is neither its version before nor after the call.
     int tornFiles(size_t call, const std::string& when) {
@@ -242,20 +221,7 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
     for (long step = 1; step <= steps; ++step) {
         const std::string when = "stopped before step " + std::to_string(step);
         freshProfile("stop" + std::to_string(step));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stepsTaken = 0;
-            stepToCut = step;
-            stopAtCut = true;
-            storageSetStepHook(cutAtOneStep);
-            for (const auto& call : run)
-                call();
-            _exit(3); // never reached the step
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << when;
+        ASSERT_TRUE(stoppedInAChild(step, run)) << when;
         torn += tornFiles(callOfStep(step), when);
         drift += driftAfterNextRun(when);
     }
@@ -264,16 +230,14 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
     for (long step = 1; step <= steps; ++step) {
         const std::string when = "step " + std::to_string(step) + " failing";
         freshProfile("fail" + std::to_string(step));
-        stepsTaken = 0;
-        stepToCut = step;
-        stopAtCut = false;
-        storageSetStepHook(cutAtOneStep);
+        cutAtStep(step, false);
         const size_t cut = callOfStep(step);
         testing::internal::CaptureStderr();
         for (size_t call = 0; call < cut; ++call)
             run[call]();
         const std::string errors = testing::internal::GetCapturedStderr();
-        storageSetStepHook(nullptr);
+        stopCounting();
+        const std::string cutStep = stepCutShort();
         torn += tornFiles(cut, when + " (" + cutStep + ")");
         EXPECT_TRUE(temporaries().empty()) << when;
         if (cutStep != "sync directory" && cutStep != "mkdir") {

@@ -5,6 +5,8 @@
 // make the game's directory.
 #include "support.h"
 
+#include "storage/safewrite.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,8 +26,12 @@ void meetTheOtherCopy(int toOther, int fromOther) {
 
 // One copy: each start signs in and declares every achievement, waits for the other copy
 // to have signed in too, then earns its own achievements one store at a time. Exits 0
-// when every call went through.
+// when every call went through. A store never waits for the other copy's lock while the
+// game runs (it is tried again at a later pass); here each start's stores may wait for it,
+// as the program's first and last stores do, so that every store is made before the
+// copies meet again.
 [[noreturn]] void playCopy(const std::string& base, int copy, int toOther, int fromOther) {
+    PatientStores patient(60000);
     for (int start = 0; start < Starts; ++start) {
         expResetState();
         expSetBaseDir(base);
@@ -71,8 +77,12 @@ TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
     for (int copy = 0; copy < 2; ++copy) {
         copies[copy] = fork();
         ASSERT_GE(copies[copy], 0);
-        if (copies[copy] == 0)
+        if (copies[copy] == 0) {
+            // Only its own ends stay open: a copy that stops early ends the other's wait.
+            close(copy == 0 ? toSecond[0] : toFirst[0]);
+            close(copy == 0 ? toFirst[1] : toSecond[1]);
             playCopy(base, copy, copy == 0 ? toSecond[1] : toFirst[1], copy == 0 ? toFirst[0] : toSecond[0]);
+        }
     }
     for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]})
         close(fd);

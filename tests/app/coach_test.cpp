@@ -85,7 +85,7 @@ TEST_F(CoachTest, AMistakeIsExplainedOverTheTableAsItWasWhenTheCoachIsOn)
     EXPECT_STREQ(shown->scene.advice[0], "Con el 7 de bastos hac\xed" "as escoba.");
     EXPECT_EQ(shown->scene.state.table.slots[0].selected + shown->scene.state.table.slots[1].selected, 2)
         << "the cards the 7 would have taken";
-    EXPECT_EQ(shown->scene.state.hands[0].slots[0].selected, 1) << "and the 7 itself";
+    EXPECT_EQ(shown->scene.hintSlot, 0) << "and the 7 itself, framed as the hint frames it";
     EXPECT_EQ(handCardCount(shown->scene.state, 0), 3) << "the table as it was before the move";
     ASSERT_EQ(session.review.decisions.size(), 1u);
     ASSERT_NE(lastJudgement(session.review), nullptr);

@@ -18,28 +18,11 @@
 #include "app/statistics_screen.h"
 #include "storage/faults.h"
 #include "tests/app/keeping_fixture.h"
+#include "tests/support/crash_points.h"
 
 namespace {
 
 using Files = std::map<std::string, std::string>;  // name in "saves" -> bytes
-
-long stepsTaken = 0;
-long stepToCut = 0;
-bool stopAtCut = false;
-std::string cutStep;
-std::function<void()> beforeEveryStep;  // the reference run notes the files as they stand
-
-int cutAtOneStep(const char* step, const std::string&)
-{
-    if (beforeEveryStep)
-        beforeEveryStep();
-    if (++stepsTaken != stepToCut)
-        return 0;
-    cutStep = step;
-    if (stopAtCut)
-        _exit(0);  // as a kill would: nothing after this step runs
-    return EIO;
-}
 
 // A match's identity comes from the clock: each run's differ, so they are left out when
 // files of two runs are compared.
@@ -144,10 +127,7 @@ protected:
     void runWhole()
     {
         freshRun("reference");
-        stepsTaken = 0;
-        stepToCut = -1;
-        storageSetStepHook(cutAtOneStep);
-        beforeEveryStep = [this] { stepVersions.push_back(files()); };
+        countSteps([this] { stepVersions.push_back(files()); });  // the files as they stand
         versions.push_back(files());
         countedAfter.push_back(0);
         stepsAfter.push_back(0);
@@ -155,19 +135,12 @@ protected:
             call();
             versions.push_back(files());
             countedAfter.push_back(counted());
-            stepsAfter.push_back(stepsTaken);
+            stepsAfter.push_back(stepsCounted());
         }
-        beforeEveryStep = nullptr;
-        storageSetStepHook(nullptr);
+        stopCounting();
     }
 
-    size_t callOfStep(long step) const
-    {
-        size_t call = 1;
-        while (stepsAfter[call] < step)
-            ++call;
-        return call;
-    }
+    size_t callOfStep(long step) const { return ::callOfStep(stepsAfter, step); }
 
     // Every file is one of the versions the call left whole: as before it, as after it, or
     // as one of its stores left it on the way (a call may store the match more than once).
@@ -248,20 +221,7 @@ TEST_F(KeepingCrashPoints, EveryFileIsOldOrNewAndEachMatchIsCountedOnce)
     for (long step = 1; step <= steps; ++step) {
         const std::string when = "stopped before step " + std::to_string(step);
         freshRun("stop" + std::to_string(step));
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            stepsTaken = 0;
-            stepToCut = step;
-            stopAtCut = true;
-            storageSetStepHook(cutAtOneStep);
-            for (const auto& call : calls)
-                call();
-            _exit(3);  // never reached the step
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << when;
+        ASSERT_TRUE(stoppedInAChild(step, calls)) << when;
         size_t call = callOfStep(step);
         torn += tornFiles(call, when);
         drift += driftInNextRun(call, when);
@@ -271,16 +231,14 @@ TEST_F(KeepingCrashPoints, EveryFileIsOldOrNewAndEachMatchIsCountedOnce)
     for (long step = 1; step <= steps; ++step) {
         const std::string when = "step " + std::to_string(step) + " failing";
         freshRun("fail" + std::to_string(step));
-        stepsTaken = 0;
-        stepToCut = step;
-        stopAtCut = false;
-        storageSetStepHook(cutAtOneStep);
+        cutAtStep(step, false);
         size_t cut = callOfStep(step);
         testing::internal::CaptureStderr();
         for (size_t call = 0; call < cut; ++call)
             calls[call]();
         std::string said = testing::internal::GetCapturedStderr();
-        storageSetStepHook(nullptr);
+        stopCounting();
+        const std::string cutStep = stepCutShort();
         torn += tornFiles(cut, when + " (" + cutStep + ")");
         if (cutStep != "sync directory") {
             EXPECT_NE(said.find("morlavia: cannot "), std::string::npos) << when << " (" << cutStep << ")";

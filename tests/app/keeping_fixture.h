@@ -15,6 +15,7 @@
 
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
+#include "app/confirm.h"
 #include "app/keeping.h"
 #include "app/match.h"
 #include "app/presenter.h"
@@ -156,7 +157,7 @@ protected:
     {
         applyOptions(PlayOptions{players, target, rules, NormalSpeed, game.settings.level}, game.settings);
         touch(PlayTouchArea);
-        if (shell.screenMode == Title && shell.leaveAsked)
+        if (shell.screenMode == Title && shell.question == GiveUpKeptMatchQuestion)
             touch(LeaveYesButton);
         settle(session);
     }

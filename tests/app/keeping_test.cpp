@@ -295,9 +295,9 @@ TEST_F(KeepingTest, JugarWithAMatchKeptAsksAndNoKeepsIt)
     for (const auto& no : noes) {
         touch(PlayTouchArea);
         ASSERT_EQ(shell.screenMode, Title);
-        ASSERT_EQ(shell.leaveAsked, 1) << "the question shows";
+        ASSERT_EQ(shell.question, GiveUpKeptMatchQuestion) << "the question shows";
         no();
-        EXPECT_EQ(shell.leaveAsked, 0);
+        EXPECT_EQ(shell.question, NoQuestion);
         EXPECT_EQ(shell.screenMode, Title);
         EXPECT_EQ(shell.quitRequested, 0);
         EXPECT_TRUE(session.keeping.offered);
@@ -306,7 +306,7 @@ TEST_F(KeepingTest, JugarWithAMatchKeptAsksAndNoKeepsIt)
     }
     EXPECT_FALSE(exists(saves() + "statistics")) << "nothing counted";
     press(SDLK_RETURN);
-    ASSERT_EQ(shell.leaveAsked, 1);
+    ASSERT_EQ(shell.question, GiveUpKeptMatchQuestion);
     touch(LeaveYesButton);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(figures(2, Simple).abandoned, 1);

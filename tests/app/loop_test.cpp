@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "app/confirm.h"
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/shell.h"
@@ -113,7 +114,7 @@ TEST_F(LoopTest, EscapeTwiceLeavesTheMatchWithinOnePassWhateverIsHeld)
     push(SDL_KEYDOWN, SDLK_ESCAPE);
     runPass(session);
     EXPECT_EQ(shell.screenMode, Playing) << "the first Escape asks";
-    EXPECT_EQ(shell.leaveAsked, 1);
+    EXPECT_EQ(shell.question, LeaveMatchQuestion);
     push(SDL_KEYDOWN, SDLK_ESCAPE);
     runPass(session);
     EXPECT_EQ(shell.screenMode, Title);

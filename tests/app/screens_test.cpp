@@ -5,6 +5,7 @@
 // fifteen.
 #include <gtest/gtest.h>
 
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/match.h"
 #include "app/presenter.h"
@@ -209,15 +210,15 @@ TEST_F(ScreensTest, LeavingAMatchAsksFirst)
     ASSERT_TRUE(playPresentations(session, 1000));  // the computer's move, held to 2500
     GameState before = game;
     askToLeave(session, 2000);
-    EXPECT_EQ(shell.leaveAsked, 1);
+    EXPECT_EQ(shell.question, LeaveMatchQuestion);
     EXPECT_TRUE(playPresentations(session, 9000)) << "nothing moves under the question";
     touch(160, 30);  // elsewhere
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_EQ(shell.screenMode, Playing);
     EXPECT_EQ(std::memcmp(&before, &game, sizeof game), 0) << "the match as it was";
     key(SDLK_ESCAPE);
     key(SDLK_a);  // any other key
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_EQ(shell.screenMode, Playing);
     key(SDLK_ESCAPE);
     touch(LeaveNoButton);
@@ -226,7 +227,7 @@ TEST_F(ScreensTest, LeavingAMatchAsksFirst)
     key(SDLK_ESCAPE);
     touch(LeaveYesButton);
     EXPECT_EQ(shell.screenMode, Title);
-    EXPECT_EQ(shell.leaveAsked, 0);
+    EXPECT_EQ(shell.question, NoQuestion);
     EXPECT_FALSE(presenting(session));
     EXPECT_EQ(shell.quitRequested, 0);
 }
@@ -367,4 +368,31 @@ TEST_F(ScreensTest, ACaptureThatDoesNotMakeFifteenSaysSo)
     for (const Presentation& shown : session.presenter.queue)
         for (int line = 0; line < shown.scene.lineCount; ++line)
             EXPECT_NE(shown.scene.lines[line].kind, Message::NoFifteen);
+}
+
+// The console's Start button over each question: it leaves the match, keeps the match kept
+// on the title (no new one), and goes back from the statistics (nothing cleared).
+TEST_F(ScreensTest, TheStartButtonOverEachQuestion)
+{
+    SDL_Event start{};
+    start.type = SDL_JOYBUTTONDOWN;
+    start.jbutton.button = 8;
+    struct Case {
+        int screen, question, screenAfter;
+        const char* what;
+    } cases[] = {
+        {Playing, LeaveMatchQuestion, Title, "leaving the match: yes"},
+        {Title, GiveUpKeptMatchQuestion, Title, "giving the kept match up: no"},
+        {StatisticsScreen, ClearStatisticsQuestion, Title, "clearing the statistics: back to the title"},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        shell.screenMode = c.screen;
+        ask(session, c.question);
+        ASSERT_EQ(shell.question, c.question) << c.what;
+        dispatchSdl(session, start);
+        EXPECT_EQ(shell.question, NoQuestion) << c.what << ": the question is gone";
+        EXPECT_EQ(shell.screenMode, c.screenAfter) << c.what;
+        EXPECT_EQ(shell.quitRequested, 0) << c.what;
+    }
 }

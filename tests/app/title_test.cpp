@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/coach.h"
+#include "app/confirm.h"
 #include "app/match.h"
 #include "app/shell.h"
 #include "app/title.h"
@@ -245,7 +246,7 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
     shell.screenMode = Playing;
     dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Playing);
-    EXPECT_EQ(shell.leaveAsked, 1);
+    EXPECT_EQ(shell.question, LeaveMatchQuestion);
     dispatchSdl(session, start);
     EXPECT_EQ(shell.screenMode, Title);
     EXPECT_EQ(shell.quitRequested, 0);

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "achievements/internal/notifier.h"
+#include "app/confirm.h"
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"
@@ -207,16 +208,16 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
         [&] {
             Scene scene = sceneOf(game);
             scene.yourTurn = true;
-            scene.state.hands[0].slots[0].selected = 1;
+            scene.hintSlot = 0;
             const char* words[2] = {"As\xed dejabas escoba al siguiente.", "Mejor: echar el as de espadas."};
             addAdvice(scene, words, 2);
             scene.waiting = true;
             showHeld(scene);
         },
-        "b9518a439ed19da8", "the coach's words over the table as it was, the better move's cards marked");
-    shell.leaveAsked = 1;
+        "0e9692925322a22c", "the coach's words over the table as it was, the better move's cards marked");
+    shell.question = LeaveMatchQuestion;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
-    shell.leaveAsked = 0;
+    shell.question = NoQuestion;
     shell.screenMode = Help;
     shell.helpPage = 1;
     expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
@@ -242,7 +243,7 @@ TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
     session.keeping.statisticsByLevel = true;
     expectFrame(compose, "f1c837d5a3063027", "statistics by the computer players' level");
     session.keeping.statisticsByLevel = false;
-    session.keeping.askingToClear = true;
+    session.shell.question = ClearStatisticsQuestion;
     expectFrame(compose, "d8620d32b0f1cb3c", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }

@@ -49,12 +49,14 @@ check "no match is left to continue" test ! -e "$work/first/profile/ana/velmor_m
 check "the results frame is a 320x240 PPM" test "$(head -c 15 "$work/first/results.ppm" | tr '\n' ' ')" = "P6 320 240 255 "
 check "nothing said on stderr but the sign-in" test -z "$(grep -v 'signed in\|sesi' "$work/first/err" || true)"
 
-# Lines it cannot read: status 2, the file and line named, nothing written.
+# Lines it cannot read: status 2, the file and line named, nothing written (an empty card
+# for a profile: nothing else to say).
+mkdir -p "$work/card"
 bad_line() {  # bad_line LINE: the script "frame a.ppm", LINE, "frame b.ppm"
   mkdir -p "$work/none"  # a profile with no user: nothing to say about it
   printf 'frame a.ppm\n%s\nframe b.ppm\n' "$1" >"$work/bad.txt"
   local status=0
-  (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile none 2>"$work/said") || status=$?
+  (cd "$work" && rm -f a.ppm b.ppm && "$game" --platform null --input bad.txt --profile "$work/card" 2>"$work/said") || status=$?
   [ "$status" = 2 ] && grep -q "bad.txt:2: cannot read" "$work/said" && [ "$(wc -l <"$work/said")" = 1 ] &&
     [ ! -e "$work/a.ppm" ] && [ ! -e "$work/b.ppm" ]
 }

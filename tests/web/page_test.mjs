@@ -267,6 +267,33 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('says a store the browser\'s database refused as a full card\'s, and stores again once it takes them', async () => {
+    const { context, page } = await newGame({ MORLAVIA_SEED: '5' });
+    const said = [];
+    page.on('console', (message) => said.push(message.text()));
+    // The database refuses every write from now on, as a browser whose storage is full.
+    await page.evaluate(() => {
+      const real = Module.FS.syncfs;
+      window.realSyncfs = real;
+      Module.FS.syncfs = (populate, done) => populate ? real(populate, done)
+        : setTimeout(() => done(new Error('QuotaExceededError')), 0);
+    });
+    const refused = () => said.some((line) => /cannot store \/profile\/.*: No space left on device/.test(line));
+    await touch(page, 260, 180);  // Jugar: the options and the match are stored
+    for (let round = 0; round < 20 && !refused(); ++round) {
+      await touch(page, handCards[round % 3], 232);
+      await synced(page);
+    }
+    assert.ok(refused(), 'the refusal is said (said: ' + said.slice(-3).join(' | ') + ')');
+    await page.evaluate(() => { Module.FS.syncfs = window.realSyncfs; });
+    const again = () => said.some((line) => /storing \/profile\/.* works again/.test(line));
+    await until('a store to work again', async () => {
+      await touch(page, handCards[0], 232);
+      return again();
+    });
+    await context.close();
+  });
+
   it('refuses a second tab on the same profile and goes on in the first', async () => {
     const { context, page } = await newGame({});
     const second = await context.newPage();
@@ -343,6 +370,22 @@ describe('the page', () => {
     assert.equal(await page.evaluate(() => window.morlaviaBuild), 2, 'the new build plays, from the cache');
     await context.close();
     rmSync(copy, { recursive: true, force: true });
+  });
+
+  it('names itself and its icons in its manifest, as an installable app does', () => {
+    const manifest = JSON.parse(readFileSync(join(pageDirectory, 'manifest.webmanifest'), 'utf8'));
+    assert.equal(manifest.name, 'Morlavia');
+    assert.equal(manifest.start_url, './');
+    assert.ok(['fullscreen', 'standalone'].includes(manifest.display));
+    const sizes = manifest.icons.map((icon) => icon.sizes);
+    assert.ok(sizes.includes('192x192') && sizes.includes('512x512'), 'icons of 192 and 512 pixels: ' + sizes);
+    for (const icon of manifest.icons) {
+      const png = readFileSync(join(pageDirectory, icon.src));
+      assert.equal(png.toString('latin1', 1, 4), 'PNG', icon.src);
+      assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, icon.sizes, icon.src + ' is as large as it says');
+    }
+    const index = readFileSync(join(pageDirectory, 'index.html'), 'utf8');
+    assert.match(index, /<link rel="manifest" href="manifest.webmanifest">/);
   });
 
   it('fits its files in 600 KB gzip', () => {

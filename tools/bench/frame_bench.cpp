@@ -2,7 +2,8 @@
 // opens it (the handheld's screen, or a desktop's window of a given scale):
 // - a frame drawn again with nothing changed (the title, matches of 2-4 players);
 // - real play: a new state at every frame, as a match goes (a move, a new turn, a
-//   selection growing, a computer move shown), the tally lines on;
+//   selection growing, a computer move shown), the tally lines on (and, for 4 players,
+//   off, as a match starts);
 // - the hand summary, the achievements list of a profile, the results of a match, the
 //   statistics, a page of the help (each drawn again, nothing changed);
 // - banner steps: a banner moving over a frame that does not change (a match, the
@@ -437,11 +438,11 @@ std::vector<BenchScene> scenes()
         game = played[static_cast<size_t>(i) % played.size()];
         refreshFrame(session);
     };
-    auto play = [&](const char* name, int players) {
+    auto play = [&](const char* name, int players, int tally = 1) {
         return BenchScene{name, "handheld", 1,
-                     [players] {
+                     [players, tally] {
                          played = playedStates(players, 400);
-                         dealMatch(players, 1);
+                         dealMatch(players, tally);
                      },
                      playFrame};
     };
@@ -460,6 +461,7 @@ std::vector<BenchScene> scenes()
         play("play2tally", 2),
         play("play3tally", 3),
         play("play4tally", 4),
+        play("play4", 4, 0),  // as a match starts: the tally lines off
         {"summary3", "handheld", 1, [] { points = handAtItsEnd(); },
          [](int) { showScene(session, summaryScene(points)); }},
         {"results", "handheld", 1, showResults, compose},
