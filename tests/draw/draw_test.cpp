@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/presenter.h"
 #include "app/view.h"
+#include "draw/advice.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
@@ -610,6 +611,28 @@ std::vector<std::string> shellTexts()
             texts.push_back(winnerText(settings, side));
         }
     }
+    // The coach's, the hint's and the review's words, for every reason and grade.
+    texts.push_back(ReviewWord);
+    texts.push_back("Consejos: S\xed");
+    texts.push_back("Revisi\xf3n de tus jugadas");
+    GameState state = startingGameState();
+    setTable(state, {card(Cups, 3), card(Coins, 7)});
+    setHand(state, 0, {card(Clubs, 5), card(Swords, 8), card(Swords, 1)});
+    Judgement j;
+    j.judged = true;
+    j.count = 2;
+    j.moves[0] = JudgedMove{Move{2, 0}, 0.0};
+    j.moves[1] = JudgedMove{Move{1, 0b10}, 1.0};
+    j.best = 1;
+    for (int reason = 1; reason < LossReasonCount; ++reason) {
+        j.reason = static_cast<LossReason>(reason);
+        for (const std::string& line : adviceLines(state, j))
+            texts.push_back(line);
+    }
+    for (int grade = 0; grade < GradeCount; ++grade)
+        texts.push_back(gradeWords(static_cast<Grade>(grade)));
+    texts.push_back(hintReason(state, Move{1, 0b10}));
+    texts.push_back(hintReason(state, Move{2, 0}));
     for (int page = 0; page < HelpPageCount; ++page) {
         const HelpPage& shown = helpPage(page);
         texts.push_back(shown.title);
