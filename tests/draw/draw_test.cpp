@@ -706,6 +706,33 @@ TEST(Texts, TheHelpsPagesFitTheScreen)
     }
 }
 
+// The coach's and the hint's lines fit their box with the longest card names, whatever
+// the reason, with two players and with more.
+TEST(Texts, TheCoachsWordsFitTheirBox)
+{
+    openTestScreen();
+    for (int players : {2, 3}) {
+        GameState state = startingGameState();
+        state.settings.playerCount = players;
+        setTable(state, {card(Cups, 6), card(Coins, 7)});
+        setHand(state, 0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
+        Judgement j;
+        j.judged = true;
+        j.count = 2;
+        j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
+        j.moves[1] = JudgedMove{Move{0, 0b01}, 1.0};  // the caballo of swords takes the 6
+        j.best = 1;
+        std::vector<std::string> lines = {hintReason(state, Move{0, 0b01}), hintReason(state, Move{2, 0})};
+        for (int reason = 1; reason < LossReasonCount; ++reason) {
+            j.reason = static_cast<LossReason>(reason);
+            for (const std::string& line : adviceLines(state, j))
+                lines.push_back(line);
+        }
+        for (const std::string& line : lines)
+            EXPECT_LE(textWidth(line.c_str()), AdviceBox.width - 8) << line;
+    }
+}
+
 // With three players and the counters shown, the right side's counter lines stand in the
 // right seat's own panel (its tab over the top strip), not in the top seat's; the top
 // seat's panel stops short of them. With four, the top strip is the partner's, whole: each
