@@ -33,6 +33,7 @@ enum Coach : int { CoachOff = 0, CoachOn = 1, CoachByLevel = 2 };
 struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
     int coach = CoachByLevel; // Coach
+    bool motion = true;       // cards move ("Animaciones: S\xed"), or jump as they always did
 };
 
 // "Consejos" as the title shows it and as a match at level follows it: on or off (never

@@ -224,6 +224,7 @@ void readOptions(Session& session)
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
     session.presentation.coach = k.options.coach;
+    session.presentation.motion = k.options.motion == 1;
 }
 
 // The match file at start-up: offered when it holds an unfinished match not counted yet.
@@ -291,6 +292,7 @@ void keepNewMatch(Session& session)
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
     k.options.coach = session.presentation.coach;
+    k.options.motion = session.presentation.motion ? 1 : 0;
     k.options = optionsOf(session.game.settings, k.options);
     storeOptions(k);
     k.playing = true;
@@ -356,6 +358,7 @@ bool takeOfferedMatch(Session& session)
     k.options = k.left.options;
     k.options.coach = coach;
     session.presentation.speed = k.options.speed;  // the pace it was played at
+    k.options.motion = session.presentation.motion ? 1 : 0;  // not the match's: the player's now
     k.matchId = k.left.id;
     k.playing = true;
     k.storedSize = 0;  // stored again at the next move (the file may lag behind)

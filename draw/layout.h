@@ -246,9 +246,6 @@ constexpr Area AchievementsTouchArea = {127, 175, 66, 11};
 // "Continuar" under "Jugar" while an unfinished match waits.
 constexpr Area StatisticsButtonArea = {127, 191, 66, 11};
 constexpr Area ContinueButtonArea = {225, 191, 76, 11};
-// "Consejos" (the coach, on or off) under Ayuda, left of the credit line.
-constexpr Area CoachButtonArea = {25, 222, 66, 11};
-constexpr int CoachMarkerX = 19;
 constexpr int TitleWarningY = 205;  // a warning's line under them (another copy keeps the profile)
 // The statistics screen: a heading, two header rows naming the six tables (2, 3 and 4
 // players, each simple and complete), then one row per figure: its name, then the six
@@ -287,6 +284,16 @@ constexpr int LevelLabelX = 170;
 constexpr int LevelValueX = 226;
 constexpr int LevelMarkerX = 164;
 constexpr Area TitleHelpButton = {25, 191, 66, 11};
+// The motion's row, left of the credit line and under a warning's line: "Animaciones:
+// S\xed" or "No" in the font, touched anywhere from x 0 to 139 and y 216 down, the key
+// marker left of it.
+constexpr Point MotionRowText = {14, 220};
+constexpr Area MotionTouchArea = {0, 216, 140, 24};
+constexpr int MotionMarkerX = 4;
+// "Consejos" (the coach, on or off), drawn as the motion's row, under the credit line.
+constexpr Point CoachRowText = {176, 230};
+constexpr Area CoachTouchArea = {150, 229, 170, 11};
+constexpr int CoachMarkerX = 166;
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;

@@ -38,6 +38,26 @@ void drawPaceLevelAndHelp(int speed, int level)
     drawButton(HelpWord, TitleHelpButton, BlueButton);
 }
 
+// The motion's row: "Animaciones: S\xed" or "No", label and value in the rows' colours.
+void drawMotionRow(bool motion)
+{
+    const char* label = "Animaciones: ";
+    drawText(canvas.screen, label, MotionRowText.x, MotionRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, motion ? "S\xed" : "No", MotionRowText.x + textWidth(label), MotionRowText.y,
+             OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
+}
+
+// The coach's row, as the motion's: "Consejos: Sí" or "No".
+void drawCoachRow(bool coach)
+{
+    const char* label = "Consejos: ";
+    drawText(canvas.screen, label, CoachRowText.x, CoachRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, coach ? "S\xed" : "No", CoachRowText.x + textWidth(label), CoachRowText.y,
+             OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
+}
+
 } // namespace
 
 const char* levelName(int level)
@@ -46,17 +66,20 @@ const char* levelName(int level)
     return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
 }
 
-void drawTitleScreen(const GameSettings& settings, int speed, bool coachOn)
+void drawTitleScreen(const GameSettings& settings, int speed, int motion, int coach)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(coachOn ? 1 : 0) << 38 |
-                   uint64_t(settings.level & 0x3F) << 32 |
-                   uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
-                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((coach + 1) & 0xFF) << 56 | uint64_t((motion + 1) & 0xFF) << 48 |
+                   uint64_t(settings.level & 0xFF) << 32 | uint64_t(speed & 0xFF) << 24 |
+                   uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
+                   uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
-        drawButton(coachOn ? "Consejos: S\xed" : "Consejos: No", CoachButtonArea, coachOn ? GreenButton : BlueButton);
+        if (motion >= 0)
+            drawMotionRow(motion == 1);
+        if (coach >= 0)
+            drawCoachRow(coach == 1);
     });
 }
 
@@ -68,7 +91,8 @@ void drawTitleRowMarker(int row)
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
                                                  {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {CoachMarkerX, CoachButtonArea.top + CoachButtonArea.height / 2}};
+                                                 {MotionMarkerX, MotionRowText.y + 4},
+                                                 {CoachMarkerX, CoachRowText.y + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
@@ -78,6 +102,7 @@ void drawTitleRowMarker(int row)
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }
+
 
 void drawTitleWarning(const char* text)
 {

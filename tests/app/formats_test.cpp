@@ -20,7 +20,7 @@ struct BadFile {
     FileVerdict verdict;
 };
 
-const std::string Options = "morlavia options 2\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\ncoach 1\n";
+const std::string Options = "morlavia options 1\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\n";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to)
 {
@@ -36,17 +36,31 @@ TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
     for (int players : {2, 3, 4})
         for (int target : {11, 21, 31})
             for (int rules : {Simple, Complete})
-                for (int pace : {0, 1, 2}) {
-                    PlayOptions options{players, target, rules, pace, 2 - pace, (pace + players) % 3};
-                    OptionsRead read = decodeOptions(encodeOptions(options), false);
-                    ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
-                    EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
-                }
-    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 1}), Options);
-    // A file of version 1, written before the coach: the coach as never set.
-    OptionsRead older = decodeOptions("morlavia options 1\nplayers 3\ntarget 21\nrules 1\nspeed 2\nlevel 0\n", false);
-    ASSERT_EQ(older.verdict, FileVerdict::Good) << older.why;
-    EXPECT_EQ(encodeOptions(older.options), encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 2}));
+                for (int pace : {0, 1, 2})
+                    for (int motion : {0, 1}) {
+                        PlayOptions options{players, target, rules, pace, 2 - pace, motion};
+                        OptionsRead read = decodeOptions(encodeOptions(options), false);
+                        ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
+                        EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
+                        EXPECT_EQ(read.options.motion, motion);
+                    }
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 0}), Options + "motion 0\n")
+        << "the motion's line only once it is off";
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options);
+    // The coach's line only once it is set, after the motion's.
+    for (int coach : {0, 1}) {
+        PlayOptions set{3, 21, Complete, 2, 0, 0, coach};
+        std::string bytes = Options + "motion 0\ncoach " + std::to_string(coach) + "\n";
+        EXPECT_EQ(encodeOptions(set), bytes);
+        OptionsRead read = decodeOptions(bytes, false);
+        ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
+        EXPECT_EQ(read.options.coach, coach);
+        EXPECT_EQ(read.options.motion, 0);
+        OptionsRead alone = decodeOptions(Options + "coach " + std::to_string(coach) + "\n", false);
+        ASSERT_EQ(alone.verdict, FileVerdict::Good) << alone.why;
+        EXPECT_EQ(alone.options.motion, 1) << "the motion as a new player has it";
+    }
+    EXPECT_EQ(decodeOptions(Options, false).options.coach, 2) << "never set";
     GameSettings settings = startingGameState().settings;
     applyOptions(PlayOptions{4, 11, Complete, 0, 2}, settings);
     EXPECT_EQ(settings.playerCount, 4);
@@ -74,15 +88,19 @@ TEST(OptionsFile, AnythingElseIsRefusedAndSaidWhy)
          FileVerdict::Damaged},
         {"a line missing", replaced(Options, "level 0\n", ""), FileVerdict::Damaged},
         {"a line more", Options + "sound 1\n", FileVerdict::Damaged},
+        {"a motion no one writes", Options + "motion 1\n", FileVerdict::Damaged},
+        {"a coach never set, written", Options + "coach 2\n", FileVerdict::Damaged},
+        {"the coach before the motion", Options + "coach 1\nmotion 0\n", FileVerdict::Damaged},
+        {"the coach twice", Options + "coach 1\ncoach 0\n", FileVerdict::Damaged},
+        {"a motion of no value", Options + "motion 2\n", FileVerdict::Damaged},
+        {"two lines more", Options + "motion 0\nmotion 0\n", FileVerdict::Damaged},
         {"a zero byte", replaced(Options, "rules 1", std::string("rules 1\0", 8)), FileVerdict::Damaged},
-        {"no version", replaced(Options, "options 2", "options"), FileVerdict::Damaged},
-        {"a version never written", replaced(Options, "options 2", "options 0"), FileVerdict::Damaged},
-        {"another kind", replaced(Options, "options 2", "statistics 1"), FileVerdict::Foreign},
-        {"a coach of version 1", replaced(Options, "options 2", "options 1"), FileVerdict::Damaged},
-        {"version 2 without its coach", replaced(Options, "coach 1\n", ""), FileVerdict::Damaged},
+        {"no version", replaced(Options, "options 1", "options"), FileVerdict::Damaged},
+        {"a version never written", replaced(Options, "options 1", "options 0"), FileVerdict::Damaged},
+        {"another kind", replaced(Options, "options 1", "statistics 1"), FileVerdict::Foreign},
         {"another program's", "[display]\nscale=3\n", FileVerdict::Foreign},
         {"binary", std::string("\x89PNG\r\n\x1a\n", 8), FileVerdict::Foreign},
-        {"a newer version", replaced(Options, "options 2", "options 3") + "volume 3\n", FileVerdict::Newer},
+        {"a newer version", replaced(Options, "options 1", "options 2") + "volume 3\n", FileVerdict::Newer},
     };
     for (const BadFile& c : cases) {
         OptionsRead read = decodeOptions(c.bytes, false);

@@ -1,7 +1,6 @@
 // Fuzzes the reading of the game's "options": a file read as good is exactly the file the
-// game writes for the options it holds (an earlier version's reads back the same once
-// written again), and those are options the title offers; a file longer than its cap is
-// damaged, whatever its first bytes.
+// game writes for the options it holds, and those are options the title offers; a file
+// longer than its cap is damaged, whatever its first bytes.
 #include "app/options.h"
 #include "fuzz_check.h"
 
@@ -13,10 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(!cut || read.verdict == FileVerdict::Damaged);
     if (read.verdict == FileVerdict::Good) {
         FUZZ_CHECK(validOptions(read.options));
-        const std::string written = encodeOptions(read.options);
-        const std::string header = headerLine("options", OptionsVersion);
-        FUZZ_CHECK(bytes.compare(0, header.size(), header) != 0 || written == bytes);
-        FUZZ_CHECK(encodeOptions(decodeOptions(written, false).options) == written);
+        FUZZ_CHECK(encodeOptions(read.options) == bytes);
     }
     FUZZ_CHECK((read.verdict == FileVerdict::Damaged) == !read.why.empty());
     return 0;
