@@ -223,6 +223,7 @@ void readOptions(Session& session)
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
+    session.presentation.coach = k.options.coach;
     session.presentation.motion = k.options.motion == 1;
 }
 
@@ -290,6 +291,7 @@ void keepNewMatch(Session& session)
     Keeping& k = session.keeping;
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
+    k.options.coach = session.presentation.coach;
     k.options.motion = session.presentation.motion ? 1 : 0;
     k.options = optionsOf(session.game.settings, k.options);
     storeOptions(k);
@@ -361,9 +363,11 @@ bool takeOfferedMatch(Session& session)
         return false;
     session.game = k.left.state;
     session.record = k.left.record;
-    int language = k.options.language;  // the language is the player's, not the match's
+    int language = k.options.language;        // the language is the player's, not the match's
+    int coach = session.presentation.coach;  // and so is the coach
     k.options = k.left.options;
     k.options.language = language;
+    k.options.coach = coach;
     session.presentation.speed = k.options.speed;  // the pace it was played at
     k.options.motion = session.presentation.motion ? 1 : 0;  // not the match's: the player's now
     k.matchId = k.left.id;

@@ -8,22 +8,53 @@ struct OptionLine {
     const char* name;
     int PlayOptions::*field;
     int values[3];  // the option's values; -1 where it has fewer
+    const char* words[3] = {};  // the words that stand for the values, where not numbers
 };
 
+// The five every file holds, then those written only when they are not as a new player
+// has them: each with the values it may then hold.
 const OptionLine OptionLines[] = {
     {"players", &PlayOptions::players, {2, 3, 4}},
     {"target", &PlayOptions::target, {11, 21, 31}},
     {"rules", &PlayOptions::rules, {Simple, Complete, -1}},
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
-    {"motion", &PlayOptions::motion, {0, 1, -1}},  // written only when off
+    {"motion", &PlayOptions::motion, {0, -1, -1}},  // written only when off
+    {"coach", &PlayOptions::coach, {0, 1, -1}},     // written only once set
+    {"language", &PlayOptions::language, {0, 1, -1}, {"es", "en", nullptr}},  // only once chosen
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
-constexpr size_t AlwaysWritten = OptionCount - 1;
-// The language's word, by its number.
-const char* const LanguageWords[] = {"es", "en"};
+constexpr size_t AlwaysWritten = 5;
 
-bool chosenLanguage(int language) { return language == 0 || language == 1; }
+// Whether an option is written: every one of the five, the others unless as a new
+// player has them.
+bool written(const PlayOptions& options, size_t line)
+{
+    const PlayOptions fresh;
+    return line < AlwaysWritten || options.*OptionLines[line].field != fresh.*OptionLines[line].field;
+}
+
+// The value's word on the option's line.
+std::string valueWord(const OptionLine& line, int value)
+{
+    for (size_t i = 0; i < 3; ++i)
+        if (line.words[i] && line.values[i] == value)
+            return line.words[i];
+    return std::to_string(value);
+}
+
+// Reads the value's word of a line: a number, or one of the line's words.
+bool readValue(const OptionLine& line, const std::string& word, int64_t& value)
+{
+    if (!line.words[0])
+        return numberWord(word, 99, value);
+    for (size_t i = 0; i < 3; ++i)
+        if (line.words[i] && word == line.words[i]) {
+            value = line.values[i];
+            return true;
+        }
+    return false;
+}
 
 bool isValueOf(const OptionLine& line, int64_t value)
 {
@@ -42,7 +73,7 @@ PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others)
     options.target = settings.targetScore;
     options.rules = settings.rules;
     options.level = settings.level;
-    return options;  // with the motion and the language of others
+    return options;  // with the motion, the coach and the language of others
 }
 
 void applyOptions(const PlayOptions& options, GameSettings& settings)
@@ -56,63 +87,50 @@ void applyOptions(const PlayOptions& options, GameSettings& settings)
 
 bool validOptions(const PlayOptions& options)
 {
+    const PlayOptions fresh;
     for (const OptionLine& line : OptionLines)
-        if (!isValueOf(line, options.*line.field))
+        if (!isValueOf(line, options.*line.field) && options.*line.field != fresh.*line.field)
             return false;
-    return options.language == -1 || chosenLanguage(options.language);
+    return true;
 }
 
 std::string encodeOptions(const PlayOptions& options)
 {
-    bool withLanguage = chosenLanguage(options.language);
-    std::string bytes = headerLine("options", withLanguage ? OptionsVersion : 1);
-    size_t lines = options.motion == 1 ? AlwaysWritten : OptionCount;
-    for (size_t i = 0; i < lines; ++i)
-        bytes += std::string(OptionLines[i].name) + " " + std::to_string(options.*OptionLines[i].field) + "\n";
-    if (withLanguage)
-        bytes += std::string("language ") + LanguageWords[options.language] + "\n";
+    std::string bytes = headerLine("options", OptionsVersion);
+    for (size_t i = 0; i < OptionCount; ++i)
+        if (written(options, i))
+            bytes += std::string(OptionLines[i].name) + " " + valueWord(OptionLines[i], options.*OptionLines[i].field) + "\n";
     return bytes;
 }
 
 OptionsRead decodeOptions(const std::string& bytes, bool cut)
 {
     OptionsRead read;
-    // A file without the language is version 1; one that names it, version 2.
-    int version = 1;
-    TextFile file = readTextFile(bytes, cut, "options", version);
-    if (file.verdict == FileVerdict::Newer) {
-        version = OptionsVersion;
-        file = readTextFile(bytes, cut, "options", version);
-    }
+    TextFile file = readTextFile(bytes, cut, "options", OptionsVersion);
     read.verdict = file.verdict;
     read.why = file.why;
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    size_t languageLines = version == 2 ? 1 : 0;
-    size_t options = file.lines.size() >= languageLines ? file.lines.size() - languageLines : 0;
-    if (options != OptionCount && options != AlwaysWritten) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " +
-                   std::to_string(AlwaysWritten + languageLines) + " or " + std::to_string(OptionCount + languageLines);
+    if (file.lines.size() < AlwaysWritten || file.lines.size() > OptionCount) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(AlwaysWritten) +
+                   " to " + std::to_string(OptionCount);
         return read;
     }
-    for (size_t i = 0; i < options; ++i) {
-        const OptionLine& line = OptionLines[i];
+    // The five in their order, then each further one at most once, in its order.
+    size_t option = 0;
+    for (size_t i = 0; i < file.lines.size(); ++i, ++option) {
         const Words& words = file.lines[i];
+        while (option >= AlwaysWritten && option < OptionCount && !words.empty() && words[0] != OptionLines[option].name)
+            option += 1;
         int64_t value = 0;
-        if (words.size() != 2 || words[0] != line.name || !numberWord(words[1], 99, value) || !isValueOf(line, value)) {
-            read.why = "line " + std::to_string(i + 2) + " is not \"" + line.name + "\" and one of its values";
+        if (option >= OptionCount || words.size() != 2 || words[0] != OptionLines[option].name ||
+            !readValue(OptionLines[option], words[1], value) || !isValueOf(OptionLines[option], value)) {
+            const char* name = option < OptionCount ? OptionLines[option].name : "an option";
+            read.why = "line " + std::to_string(i + 2) + " is not \"" + name + "\" and one of its values";
             return read;
         }
-        read.options.*line.field = static_cast<int>(value);
-    }
-    if (version == 2) {
-        const Words& words = file.lines[options];
-        if (words.size() != 2 || words[0] != "language" || (words[1] != LanguageWords[0] && words[1] != LanguageWords[1])) {
-            read.why = "line " + std::to_string(options + 2) + " is not \"language\" and es or en";
-            return read;
-        }
-        read.options.language = words[1] == LanguageWords[0] ? 0 : 1;
+        read.options.*OptionLines[option].field = static_cast<int>(value);
     }
     read.verdict = FileVerdict::Good;
     return read;

@@ -1,8 +1,8 @@
 // The options a player chooses on the title screen, as the game keeps them from one run
 // to the next: the number of players, the target, the rules, and the pace and the
 // computer players' level (0 slow or easy, 1 normal, 2 fast or hard), whether cards
-// move, and the language once the player has chosen one. The file "options" in the
-// profile's saves directory holds them (its format: encodeOptions).
+// move, the coach, and the language once the player has chosen one. The file "options" in
+// the profile's saves directory holds them (its format: encodeOptions).
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ struct PlayOptions {
     int speed = NormalChoice; // 0 slow, 1 normal, 2 fast
     int level = NormalChoice; // 0 easy, 1 normal, 2 hard
     int motion = 1;           // 1 cards move, 0 they jump ("Animaciones")
+    int coach = 2;            // "Consejos": 0 off, 1 on, 2 never set (on at Fácil only)
     int language = -1;        // -1 none chosen (the profile decides), 0 Spanish, 1 English
 };
 
@@ -31,18 +32,19 @@ void applyOptions(const PlayOptions& options, GameSettings& settings);
 // Whether every option holds one of its values.
 bool validOptions(const PlayOptions& options);
 
-// "options", version 1: six lines, and a seventh once motion is turned off (so that a
-// file with every option as a new player has it is as an older game wrote it); version 2,
-// written once a language is chosen, is the same with the language's line last.
-//   morlavia options 1|2
+// "options", version 1: six lines, then the options a new player does not have as they
+// are, each once in this order (so that a file with every option as a new player has it
+// is as an older game wrote it).
+//   morlavia options 1
 //   players P     2, 3 or 4
 //   target T      11, 21 or 31
 //   rules R       0 simple, 1 complete
 //   speed S       0 slow, 1 normal, 2 fast
 //   level L       0 easy, 1 normal, 2 hard
 //   motion M      0 off, 1 on (only when 0)
-//   language W    es or en (version 2 only)
-constexpr int OptionsVersion = 2;
+//   coach C       0 off, 1 on (only once set: never set, on at Fácil only)
+//   language W    es or en (only once chosen: until then the profile decides)
+constexpr int OptionsVersion = 1;
 constexpr size_t OptionsFileCap = 256;  // the file is far smaller; a larger one is damaged
 std::string encodeOptions(const PlayOptions& options);
 

@@ -3,32 +3,12 @@
 // by what the judge found the loss came from.
 #include "draw/advice.h"
 
-#include <initializer_list>
-
 #include "draw/texts.h"
 #include "game/moves.h"
 
 namespace {
 
 const Text SuitNames[SuitCount] = {Text::SuitCoinsWord, Text::SuitCupsWord, Text::SuitSwordsWord, Text::SuitClubsWord};
-
-// A sentence of the language shown with its blanks ("%s", "%d") filled in order: the
-// words of the cards and the moves go in whole, whatever they hold.
-std::string sentence(Text format, std::initializer_list<std::string> words)
-{
-    std::string out;
-    auto word = words.begin();
-    for (const char* c = text(format); *c; ++c) {
-        if (c[0] == '%' && (c[1] == 's' || c[1] == 'd')) {
-            if (word != words.end())
-                out += *word++;
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
-}
 
 int takenCount(const Move& move)
 {
@@ -46,18 +26,6 @@ std::string cardsCount(int count)
 const Card& playedCard(const GameState& state, const Move& move)
 {
     return state.hands[state.currentPlayer].slots[move.handSlot];
-}
-
-bool takesSevenOfCoins(const GameState& state, const Move& move)
-{
-    if (move.taken == 0)
-        return false;
-    if (!isSteal(move) && isSevenOfCoins(playedCard(state, move)))
-        return true;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
-            return true;
-    return false;
 }
 
 // Whom cards given away go to: the rival of two players, or the rivals.

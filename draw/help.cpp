@@ -89,9 +89,8 @@ const HelpPage Pages[HelpPageCount] = {
        4}}},
     {Text::Help8Title,
      {paragraph(Text::Help8Touch), paragraph(Text::Help8Controls), paragraph(Text::Help8TitleScreen),
-      paragraph(Text::Help8Keyboard), paragraph(Text::Help8Help), paragraph(Text::Help8End),
-      paragraph(Text::Help8Desktop)},
-     7,
+      paragraph(Text::Help8Keyboard), paragraph(Text::Help8Others)},
+     5,
      {}},
 };
 

@@ -44,9 +44,22 @@ void writeCentred(const char* text, int left, int width, int y, Colour c)
     write(text, left + (width - textWidth(text)) / 2, y, c);
 }
 
-void drawHeaders()
+int levelColumnX(int column)
+{
+    return StatisticsFirstColumnX + StatisticsLevelColumnWidth * column;
+}
+
+void drawHeaders(bool byLevel)
 {
     write(text(Text::StatisticsHeading), StatisticsNamesX, StatisticsHeadingY, Heading);
+    if (byLevel) {
+        static const Text levels[StatisticsLevelColumns] = {Text::LevelEasy, Text::LevelNormal, Text::LevelHard};
+        writeCentred(text(Text::StatisticsRivalsLevel), levelColumnX(0), 3 * StatisticsLevelColumnWidth, StatisticsPlayersY,
+                     Bright);
+        for (int column = 0; column < StatisticsLevelColumns; ++column)
+            writeCentred(text(levels[column]), levelColumnX(column), StatisticsLevelColumnWidth, StatisticsRulesY, Dim);
+        return;
+    }
     for (int players = 2; players <= 4; ++players) {
         char name[64];
         std::snprintf(name, sizeof name, text(Text::StatisticsPlayers), players);
@@ -62,10 +75,12 @@ void drawFigures(const StatisticsPage& page)
     for (int line = 0; line < StatisticsLines; ++line) {
         int y = StatisticsRowsTop + StatisticsRowHeight * line;
         write(text(LineNames[line]), StatisticsNamesX, y, Bright);
-        for (int column = 0; column < StatisticsColumns; ++column) {
+        int columns = page.byLevel ? StatisticsLevelColumns : StatisticsColumns;
+        for (int column = 0; column < columns; ++column) {
             char value[24];
             std::snprintf(value, sizeof value, "%lld", page.values[line][column]);
-            int right = columnX(column) + StatisticsColumnWidth - 3;
+            int right = page.byLevel ? levelColumnX(column) + StatisticsLevelColumnWidth - 20
+                                     : columnX(column) + StatisticsColumnWidth - 3;
             write(value, right - textWidth(value), y, page.values[line][column] != 0 ? Bright : Dim);
         }
     }
@@ -98,15 +113,17 @@ std::string whatPageShows(const StatisticsPage& page)
             addToWhat(what, value);
     addToWhat(what, page.kept ? 1 : 0);
     addToWhat(what, page.asking ? 1 : 0);
+    addToWhat(what, page.byLevel ? 1 : 0);
     return what;
 }
 
 void drawPage(const StatisticsPage& page)
 {
     SDL_FillRect(canvas.screen, nullptr, 0);
-    drawHeaders();
+    drawHeaders(page.byLevel);
     drawFigures(page);
     drawButton(text(Text::ClearWord), ClearButtonArea, RedButton);
+    drawButton(text(page.byLevel ? Text::StatisticsByPlayers : Text::StatisticsByLevel), StatisticsViewButton, BlueButton);
     drawButton(text(Text::BackWord), BackButtonArea, GreenButton);
     if (!page.kept)
         write(text(Text::StatisticsNotKept), StatisticsNamesX, StatisticsNoteY, Dim);

@@ -151,3 +151,19 @@ const char* languageName(Language language)
 {
     return textIn(language, Text::LanguageName);
 }
+
+std::string sentence(Text format, std::initializer_list<std::string> words)
+{
+    std::string out;
+    auto word = words.begin();
+    for (const char* c = text(format); *c; ++c) {
+        if (c[0] == '%' && (c[1] == 's' || c[1] == 'd')) {
+            if (word != words.end())
+                out += *word++;
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}

@@ -8,6 +8,9 @@
 // draws them; English is plain ASCII.
 #pragma once
 
+#include <initializer_list>
+#include <string>
+
 #include "draw/text_ids.h"
 
 // The text in the language the game shows now.
@@ -18,5 +21,8 @@ const char* textIn(Language language, Text id);
 // texts alone (draw/language.h changes what is drawn too).
 Language currentLanguage();
 void setTextLanguage(Language language);
+// A text of the language shown with its blanks ("%s", "%d") filled in order: the words
+// of the cards and the moves, and the numbers, go in whole, whatever they hold.
+std::string sentence(Text format, std::initializer_list<std::string> words);
 // The language's own name ("Español", "English").
 const char* languageName(Language language);

@@ -19,6 +19,7 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::StatisticsWord, "Statistics"},
     {Text::ContinueWord, "Continue"},
     {Text::MotionLabel, "Animations: "},
+    {Text::CoachLabel, "Coach: "},
     {Text::LanguageLabel, "Idioma / Language:"},
     {Text::LanguageName, "English"},
     {Text::HintWord, "Hint"},
@@ -72,8 +73,12 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::ResultsTargetHands, "To %d points, in %d hands."},
     {Text::PlayAgainWord, "Play again"},
     {Text::BackToTitleWord, "Back to the title"},
+    {Text::ReviewWord, "Review"},
     {Text::StatisticsHeading, "Statistics"},
     {Text::StatisticsPlayers, "%d players"},
+    {Text::StatisticsRivalsLevel, "Rivals' level"},
+    {Text::StatisticsByPlayers, "Players"},
+    {Text::StatisticsByLevel, "Levels"},
     {Text::StatisticsSimple, "Simple"},
     {Text::StatisticsComplete, "Compl."},
     {Text::StatisticsPlayed, "Played"},
@@ -175,6 +180,23 @@ inline constexpr TextEntry EnglishTexts[] = {
     {Text::GradeMistake, "Mistake"},
     {Text::GradeSerious, "Blunder"},
     {Text::GradeForced, "Forced"},
+    {Text::ReviewHeading, "Review of your moves"},
+    {Text::ReviewHandColumn, "Hand"},
+    {Text::ReviewBestColumn, "Best"},
+    {Text::ReviewGoodColumn, "Good"},
+    {Text::ReviewInexactColumn, "Inacc."},
+    {Text::ReviewMistakeColumn, "Mist."},
+    {Text::ReviewSeriousColumn, "Blund."},
+    {Text::ReviewAccuracyColumn, "Accuracy"},
+    {Text::ReviewNoMistake, "None of your moves was a mistake."},
+    {Text::ReviewSeeWorst, "Touch the right side to see your worst moves."},
+    {Text::ReviewMoveHeading, "Move %d of %d - hand %d"},
+    {Text::ReviewLost, "%s: you lost %s."},
+    {Text::ReviewTable, "Table"},
+    {Text::ReviewHand, "Your hand"},
+    {Text::ReviewPlayed, "You played: %s."},
+    {Text::LossOnePoint, "1 point"},
+    {Text::LossPoints, "%d.%d points"},
     {Text::HelpFoot, "Esc or touch away from the arrows: back"},
     {Text::Help1Title, "The game and the deck"},
     {Text::Help1Deck,
@@ -271,14 +293,15 @@ inline constexpr TextEntry EnglishTexts[] = {
      "+ or Tab: the cards, coins, sevens, velos and sweeps of each side."},
     {Text::Help8TitleScreen,
      "On the title screen: touch a row to change it. Speed: how long moves "
-     "and messages stay in view. Level: how well the computer plays (Easy, "
-     "Normal or Hard). Animations: whether the cards move. Idioma / Language: "
-     "Spanish or English."},
+     "and messages stay in view. Level: how well the computer plays. "
+     "Animations: whether the cards move. Coach: it tells you "
+     "your mistakes. Idioma / Language: Spanish or English."},
     {Text::Help8Keyboard,
      "With a keyboard: Up and Down choose a row; Left, Right and Space change "
      "it; Return plays; C continues the unfinished match; L shows the "
      "achievements, S the statistics and F1 the help."},
-    {Text::Help8Help, "In the help: Left and Right, or < and >, turn the pages."},
-    {Text::Help8End, "When the match ends: Play again, or Back to the title."},
-    {Text::Help8Desktop, "On a desktop, F11 or Alt+Return: full screen."},
+    {Text::Help8Others,
+     "In the help: Left and Right, or < and >, turn the pages.\n"
+     "At the end: Play again, Back to the title, or Review (R) of your moves.\n"
+     "On a desktop, F11 or Alt+Return: full screen."},
 };

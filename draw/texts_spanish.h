@@ -20,6 +20,7 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::StatisticsWord, "Estad\xedsticas"},
     {Text::ContinueWord, "Continuar"},
     {Text::MotionLabel, "Animaciones: "},
+    {Text::CoachLabel, "Consejos: "},
     {Text::LanguageLabel, "Idioma / Language:"},
     {Text::LanguageName, "Espa\xf1ol"},
     {Text::HintWord, "Pista"},
@@ -73,8 +74,12 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::ResultsTargetHands, "A %d puntos, en %d manos."},
     {Text::PlayAgainWord, "Jugar otra vez"},
     {Text::BackToTitleWord, "Volver al t\xedtulo"},
+    {Text::ReviewWord, "Revisi\xf3n"},
     {Text::StatisticsHeading, "Estad\xedsticas"},
     {Text::StatisticsPlayers, "%d jugadores"},
+    {Text::StatisticsRivalsLevel, "Nivel de los rivales"},
+    {Text::StatisticsByPlayers, "Jugadores"},
+    {Text::StatisticsByLevel, "Niveles"},
     {Text::StatisticsSimple, "Senc."},
     {Text::StatisticsComplete, "Comp."},
     {Text::StatisticsPlayed, "Jugadas"},
@@ -176,6 +181,23 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::GradeMistake, "Error"},
     {Text::GradeSerious, "Error grave"},
     {Text::GradeForced, "Obligada"},
+    {Text::ReviewHeading, "Revisi\xf3n de tus jugadas"},
+    {Text::ReviewHandColumn, "Mano"},
+    {Text::ReviewBestColumn, "Mejor"},
+    {Text::ReviewGoodColumn, "Buena"},
+    {Text::ReviewInexactColumn, "Impr."},
+    {Text::ReviewMistakeColumn, "Error"},
+    {Text::ReviewSeriousColumn, "Grave"},
+    {Text::ReviewAccuracyColumn, "Acierto"},
+    {Text::ReviewNoMistake, "Ninguna jugada fue un error."},
+    {Text::ReviewSeeWorst, "Toca a la derecha para ver tus peores jugadas."},
+    {Text::ReviewMoveHeading, "Jugada %d de %d - mano %d"},
+    {Text::ReviewLost, "%s: perdiste %s."},
+    {Text::ReviewTable, "Mesa"},
+    {Text::ReviewHand, "Tu mano"},
+    {Text::ReviewPlayed, "Jugaste: %s."},
+    {Text::LossOnePoint, "1 punto"},
+    {Text::LossPoints, "%d,%d puntos"},
     {Text::HelpFoot, "Esc o toca fuera de las flechas: volver"},
     {Text::Help1Title, "El juego y la baraja"},
     {Text::Help1Deck,
@@ -274,13 +296,15 @@ inline constexpr TextEntry SpanishTexts[] = {
     {Text::Help8TitleScreen,
      "En el t\xedtulo: toca una fila para cambiarla. Velocidad: lo que duran a "
      "la vista las jugadas y los avisos. Nivel: lo bien que juega el "
-     "ordenador (F\xe1" "cil, Normal o Dif\xed" "cil). Animaciones: si las cartas se "
-     "mueven. Idioma / Language: espa\xf1ol o ingl\xe9s."},
+     "ordenador. Animaciones: si las cartas se "
+     "mueven. Consejos: te dice tus errores. Idioma / Language: espa\xf1ol o "
+     "ingl\xe9s."},
     {Text::Help8Keyboard,
      "Con teclado: arriba y abajo eligen fila; izquierda, derecha y Espacio "
      "la cambian; Intro juega; C sigue la partida sin acabar; L muestra los "
      "logros, S las estad\xedsticas y F1 la ayuda."},
-    {Text::Help8Help, "En la ayuda: izquierda y derecha, o < y >, pasan las p\xe1ginas."},
-    {Text::Help8End, "Al acabar la partida: Jugar otra vez, o Volver al t\xedtulo."},
-    {Text::Help8Desktop, "En el escritorio, F11 o Alt+Intro: pantalla completa."},
+    {Text::Help8Others,
+     "En la ayuda: izquierda y derecha, o < y >, pasan las p\xe1ginas.\n"
+     "Al acabar: Jugar otra vez, Volver al t\xedtulo o Revisi\xf3n (R) de tus jugadas.\n"
+     "En el escritorio, F11 o Alt+Intro: pantalla completa."},
 };

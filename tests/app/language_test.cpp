@@ -98,7 +98,7 @@ protected:
 const char NoChoice[] = "morlavia options 1\nplayers 2\ntarget 31\nrules 0\nspeed 1\nlevel 1\n";
 std::string choosing(const char* language)
 {
-    return "morlavia options 2\nplayers 2\ntarget 31\nrules 0\nspeed 1\nlevel 1\nlanguage " + std::string(language) +
+    return "morlavia options 1\nplayers 2\ntarget 31\nrules 0\nspeed 1\nlevel 1\nlanguage " + std::string(language) +
            "\n";
 }
 

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/presenter.h"
 #include "app/view.h"
+#include "draw/advice.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
@@ -608,6 +609,36 @@ TEST(Texts, EveryAccentedLetterIsInTheFontAtTheFontsWidth)
             }
         }
     EXPECT_GT(accented, 20) << "the texts are proper Spanish";
+}
+
+// The coach's and the hint's lines fit their box with the longest card names, whatever
+// the reason, with two players and with more, in each language.
+TEST(Texts, TheCoachsWordsFitTheirBox)
+{
+    openTestScreen();
+    for (Language language : {Language::Spanish, Language::English})
+    for (int players : {2, 3}) {
+        setTextLanguage(language);
+        GameState state = startingGameState();
+        state.settings.playerCount = players;
+        setTable(state, {card(Cups, 6), card(Coins, 7)});
+        setHand(state, 0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
+        Judgement j;
+        j.judged = true;
+        j.count = 2;
+        j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
+        j.moves[1] = JudgedMove{Move{0, 0b01}, 1.0};  // the caballo of swords takes the 6
+        j.best = 1;
+        std::vector<std::string> lines = {hintReason(state, Move{0, 0b01}), hintReason(state, Move{2, 0})};
+        for (int reason = 1; reason < LossReasonCount; ++reason) {
+            j.reason = static_cast<LossReason>(reason);
+            for (const std::string& line : adviceLines(state, j))
+                lines.push_back(line);
+        }
+        for (const std::string& line : lines)
+            EXPECT_LE(textWidth(line.c_str()), AdviceBox.width - 8) << line;
+    }
+    setTextLanguage(Language::Spanish);
 }
 
 // With three players and the counters shown, the right side's counter lines stand in the

@@ -385,6 +385,46 @@ TEST_F(FitTest, TheStatistics)
             }
 }
 
+// The review's summary of twelve hands with every count at two digits, and a worst move
+// with the longest card names, for every reason its words give.
+TEST_F(FitTest, TheReview)
+{
+    for (Language language : PlayerLanguageList)
+        for (int reason = 1; reason < LossReasonCount; ++reason) {
+            deal(2);
+            useLanguage(language);
+            setTable({card(Cups, 6), card(Coins, 7), card(Swords, 8), card(Clubs, 9)});
+            setHand(0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
+            Judgement j;
+            j.judged = true;
+            j.count = 2;
+            j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
+            j.moves[1] = JudgedMove{Move{0, 0b0001}, 1.0};
+            j.best = 1;
+            j.played = 0;
+            j.grade = Grade::SeriousMistake;
+            j.loss = 12.3;
+            j.reason = static_cast<LossReason>(reason);
+            session.review.decisions = {Decision{11, game, Move{1, 0}}};
+            session.review.judgements = {j};
+            session.review.judged = {true};
+            HandReview hand;
+            hand.graded = 99;
+            for (int& count : hand.grades)
+                count = 88;
+            session.matchReview.hands.assign(12, hand);
+            session.matchReview.worst = {0};
+            shell.screenMode = ReviewScreen;
+            for (int page : {0, 1}) {
+                shell.reviewPage = page;
+                expectFits(std::string("the review's page ") + std::to_string(page) + ", reason " + std::to_string(reason));
+            }
+            session.matchReview.worst.clear();
+            shell.reviewPage = 0;
+            expectFits("the review with no mistake");
+        }
+}
+
 // The list with every achievement's title and description in the language, some earned,
 // under the longest heading a name gives; and without a profile.
 TEST_F(FitTest, TheAchievementsList)

@@ -146,10 +146,10 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectTitle(compose, "b261c4d578f3fb4e", "88e8b6a93ed2cbc2",
-                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones and the language");
+    expectTitle(compose, "0ccda4730ff30239", "8e5ceac2af8d5d7d",
+                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones, Consejos and the language");
     session.keeping.offered = true;
-    expectTitle(compose, "219e9d8ad649a0d8", "2873f430c8fb68bc", "title, an unfinished match offered");
+    expectTitle(compose, "07891de0a9740caf", "56c76edf2d466153", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -204,19 +204,40 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.screenMode = Results;
     session.record.winner = 1;
     session.record.hands.resize(3);
-    expectFrame(compose, "dd716ec8acbd265b", "the results of a three-player match");
+    // Each hand's points per side: 4 2 6, 5 7 4, 3 5 6 (the totals 12, 14, 16).
+    const int handPoints[3][3] = {{4, 2, 6}, {5, 7, 4}, {3, 5, 6}};
+    for (int h = 0; h < 3; ++h) {
+        GameEvent end;
+        end.kind = EventKind::HandEnd;
+        end.points.sides = 3;
+        for (int side = 0; side < 3; ++side)
+            end.points.side[side].cards = handPoints[h][side];
+        session.record.hands[static_cast<size_t>(h)].events.push_back(end);
+    }
+    expectFrame(compose, "0025d63fdc90575a", "the results of a three-player match, hand by hand, and the review's button");
     deal(2, 0);
     game.table.slots[1].selected = 1;
     game.table.slots[2].selected = 1;
     shell.hintSlot = 2;
     expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
+    expectFrame(
+        [&] {
+            Scene scene = sceneOf(game);
+            scene.yourTurn = true;
+            scene.hintSlot = 0;
+            const char* words[2] = {"As\xed dejabas escoba al siguiente.", "Mejor: echar el as de espadas."};
+            addAdvice(scene, words, 2);
+            scene.waiting = true;
+            showHeld(scene);
+        },
+        "0e9692925322a22c", "the coach's words over the table as it was, the better move's cards marked");
     shell.question = LeaveMatchQuestion;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
     shell.question = NoQuestion;
     shell.screenMode = Help;
     const char* pages[HelpPageCount] = {"7d8249ec4bee21c0", "543c7471cb62a5d6", "259aa5abffd73765", "ce9cead846d6ad37",
-                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "18e6ada7cc47f3b9"};
+                                        "7b1231bb3047de03", "9929c9f313577eb4", "ac70f1a69d161e83", "4c9fff18ce9fb05b"};
     for (int page = 0; page < HelpPageCount; ++page) {
         shell.helpPage = page;
         expectFrame(compose, pages[page], ("the help's page " + std::to_string(page + 1)).c_str());
@@ -225,22 +246,27 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectTitle(compose, "3c4be37a6eb56bd7", "166d407a023231eb", "the title at the pace Rapida, its row chosen with the keys");
+    expectTitle(compose, "e6a790fec7506858", "1e50c12f9ae46dac", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     shell.screenMode = StatisticsScreen;
-    expectFrame(compose, "7066a459583a1889", "statistics, none yet and no profile");
+    expectFrame(compose, "de859cc6d7d82e06", "statistics, none yet and no profile");
     Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
     two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
     Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
-    expectFrame(compose, "dddb3bf51b7cd93a", "statistics of two tables");
+    expectFrame(compose, "225802ad2fd900ad", "statistics of two tables");
+    session.keeping.statistics.levels[EasyLevel] = Figures{30, 21, 1, 90, 640, 410, 40, 3, 18, 7, 2};
+    session.keeping.statistics.levels[HardLevel] = Figures{9, 2, 0, 31, 150, 260, 6, 0, 4, 1, 0};
+    session.keeping.statisticsByLevel = true;
+    expectFrame(compose, "6c2abd76190d7f09", "statistics by the computer players' level");
+    session.keeping.statisticsByLevel = false;
     session.shell.question = ClearStatisticsQuestion;
-    expectFrame(compose, "704e2570accc2345", "statistics, asking before clearing");
+    expectFrame(compose, "302cf3fe2091a2e6", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }
 
