@@ -25,6 +25,7 @@ constexpr int SpeedCount = 3;
 // What the player chose for the presentation of a match; kept for the whole run.
 struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
+    bool motion = true;       // cards move ("Animaciones: S\xed"), or jump as they always did
 };
 
 // The hold's length in steps (a step is 10 ms in play), at the normal pace.

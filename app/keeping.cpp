@@ -223,6 +223,7 @@ void readOptions(Session& session)
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
+    session.presentation.motion = k.options.motion == 1;
 }
 
 // The match file at start-up: offered when it holds an unfinished match not counted yet.
@@ -289,6 +290,7 @@ void keepNewMatch(Session& session)
     Keeping& k = session.keeping;
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
+    k.options.motion = session.presentation.motion ? 1 : 0;
     k.options = optionsOf(session.game.settings, k.options);
     storeOptions(k);
     k.playing = true;
@@ -352,6 +354,7 @@ bool takeOfferedMatch(Session& session)
     session.record = k.left.record;
     k.options = k.left.options;
     session.presentation.speed = k.options.speed;  // the pace it was played at
+    k.options.motion = session.presentation.motion ? 1 : 0;  // not the match's: the player's now
     k.matchId = k.left.id;
     k.playing = true;
     k.storedSize = 0;  // stored again at the next move (the file may lag behind)

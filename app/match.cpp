@@ -85,15 +85,17 @@ void drawMatch(Session& session)
     drawMatchScreen(session.game, look);
 }
 
-// F1 opens the help, H the hint; any other key goes on from a screen that waits for the
-// player. Escape is the way back (the question whether to leave); the tally keys are
-// the shell's.
+// F1 opens the help, H the hint; any other key ends cards' motion at once (its end state
+// shows), or goes on from a screen that waits for the player. Escape is the way back (the
+// question whether to leave); the tally keys are the shell's.
 bool matchKey(Session& session, int key)
 {
     if (key == KeyEscape || isTallyKey(key))
         return false;
     if (key == KeyF1) {
         openHelp(session, session.passTime);
+    } else if (finishMotion(session)) {
+        // the motion is over: the next pass shows where the cards went
     } else if (goOnFromWaiting(session)) {
         // any other key goes on from a screen that waits for the player
     } else if (key == letterKey('h')) {
@@ -173,6 +175,11 @@ void handleMatchTouch(Session& session)
         return;
     }
     if (goOnFromWaiting(session))
+        return;
+    // A touch while cards move ends the motion at once, and no more: it was made against
+    // cards still on their way (a computer's move, or the deal, whose hand cards may not
+    // have landed under the finger yet), so it plays nothing.
+    if (finishMotion(session))
         return;
     // A message over the table as it was does not take the touch: the touch acts and the
     // message goes. A touch released while any other held screen shows is dropped: it was

@@ -16,8 +16,10 @@ const OptionLine OptionLines[] = {
     {"rules", &PlayOptions::rules, {Simple, Complete, -1}},
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
+    {"motion", &PlayOptions::motion, {0, 1, -1}},  // written only when off
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
+constexpr size_t AlwaysWritten = OptionCount - 1;
 
 bool isValueOf(const OptionLine& line, int64_t value)
 {
@@ -59,8 +61,9 @@ bool validOptions(const PlayOptions& options)
 std::string encodeOptions(const PlayOptions& options)
 {
     std::string bytes = headerLine("options", OptionsVersion);
-    for (const OptionLine& line : OptionLines)
-        bytes += std::string(line.name) + " " + std::to_string(options.*line.field) + "\n";
+    size_t lines = options.motion == 1 ? AlwaysWritten : OptionCount;
+    for (size_t i = 0; i < lines; ++i)
+        bytes += std::string(OptionLines[i].name) + " " + std::to_string(options.*OptionLines[i].field) + "\n";
     return bytes;
 }
 
@@ -73,11 +76,12 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    if (file.lines.size() != OptionCount) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(OptionCount);
+    if (file.lines.size() != OptionCount && file.lines.size() != AlwaysWritten) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(AlwaysWritten) +
+                   " or " + std::to_string(OptionCount);
         return read;
     }
-    for (size_t i = 0; i < OptionCount; ++i) {
+    for (size_t i = 0; i < file.lines.size(); ++i) {
         const OptionLine& line = OptionLines[i];
         const Words& words = file.lines[i];
         int64_t value = 0;

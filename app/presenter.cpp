@@ -2,8 +2,11 @@
 // order with the achievements it earned; and the queue that the main loop plays out.
 #include "app/presenter.h"
 
+#include <algorithm>
+
 #include "achievements/achievements.h"
 #include "app/loop_counts.h"
+#include "app/motions.h"
 #include "app/view.h"
 
 namespace {
@@ -92,6 +95,32 @@ bool playedByComputer(const Session& session, int seat)
     return seat >= 0 && seat < MaxPlayers && session.seats.seat[seat].choose != nullptr;
 }
 
+// With motion on, the event's cards move over the game as the event left it, in the time
+// its held screen would have taken (or their flight's, when longer): the cards of a move
+// rest marked on the table for what is left of the hold. A line may be written over it
+// ("Escoba.", "Escoba de mano."). False when the event moves nothing (or motion is off).
+bool showMotion(Session& session, const GameState& state, const GameEvent& event, Hold hold,
+                const Message* line = nullptr)
+{
+    Presenter& p = session.presenter;
+    if (!motionOn(session))
+        return false;
+    int speed = session.presentation.speed;
+    MotionShow show;
+    if (!motionOfEvent(p.before, state, event, p.dealer, speed, 0, show))
+        return false;
+    int held = static_cast<int>(holdMilliseconds(hold, 10, speed));
+    if (held > show.motion.lengthMs)
+        motionOfEvent(p.before, state, event, p.dealer, speed, held - show.motion.lengthMs, show);
+    if (line)
+        addMessage(show.still, *line);
+    Presentation moving = showing(show.still, hold);
+    moving.kind = Presentation::Kind::Move;
+    moving.motion = show.motion;
+    p.queue.push_back(dealtBy(p, moving));
+    return true;
+}
+
 // A move shows with its cards marked before they go: a capture or steal its table cards
 // (a computer player's hand card face up, the human's shaded), a laid card where it
 // lies, its player's panel lit. A computer player's move stays for its hold; the human's
@@ -103,7 +132,10 @@ void presentMove(Session& session, const GameState& state, const GameEvent& even
     Presenter& p = session.presenter;
     bool computer = playedByComputer(session, event.player);
     Hold hold = computer ? Hold::ComputerMove : Hold::OwnMove;
-    if (event.taken != 0) {
+    Message sweep = Message::Sweep;
+    if (showMotion(session, state, event, hold, event.sweep && computer ? &sweep : nullptr)) {
+        // shown moving
+    } else if (event.taken != 0) {
         Scene scene = moveScene(p.before, event.player);
         if (event.kind == EventKind::MovePlayed)
             scene.state.hands[event.player].slots[event.move.handSlot].selected = 1;
@@ -148,14 +180,24 @@ void presentEvent(Session& session, const GameState& state, const GameEvent& eve
     case EventKind::Achievement:
         p.queue.push_back(unlocking(event.achievement));
         break;
+    case EventKind::HandDealt:
+        showMotion(session, state, event, Hold::OwnMove);  // the deal lasts its own time
+        break;
     case EventKind::DealerSweep: {
+        Message line = Message::DealerSweep;
+        if (showMotion(session, state, event, Hold::DealerSweep, &line))
+            break;
         Scene scene = sceneOf(p.before);  // the table as dealt
         markTable(scene, event.taken);
         addMessage(scene, Message::DealerSweep);
         showNow(p, scene, Hold::DealerSweep);
         break;
     }
+    case EventKind::LastCards:
+        showMotion(session, state, event, Hold::OwnMove);
+        break;
     case EventKind::CardsDealt:
+        showMotion(session, state, event, Hold::OwnMove);
         if (event.lastDeal) {
             Scene scene = sceneOf(state);
             addMessage(scene, Message::LastDeal);
@@ -206,6 +248,7 @@ bool playPresentations(Session& session, uint32_t now)
 {
     Presenter& p = session.presenter;
     flushDeferred(p);
+    p.now = now;
     if (p.paused)
         return p.showing;
     while (!p.queue.empty()) {
@@ -229,6 +272,17 @@ bool playPresentations(Session& session, uint32_t now)
             expUnlock(next.achievement);
             p.queue.pop_front();
             continue;
+        }
+        if (next.kind == Presentation::Kind::Move) {
+            // Its frames are drawn pass by pass with the pass's frame, the first over its
+            // still picture drawn anew; a step of 10 ms is a millisecond of motion in ten.
+            p.showing = true;
+            p.redraw = true;
+            p.started = now;
+            uint32_t length = motionMilliseconds(session, next.motion.lengthMs);
+            p.due = now + length;
+            countHeldMilliseconds(length);
+            return true;
         }
         p.showing = true;
         p.redraw = true;  // drawn with the pass's frame (app/view.cpp), the one place frames are made
@@ -265,6 +319,22 @@ bool dismissTableMessage(Session& session)
     return true;
 }
 
+bool finishMotion(Session& session)
+{
+    Presenter& p = session.presenter;
+    if (!motionShowing(session) || p.paused)
+        return false;
+    p.queue.pop_front();
+    p.showing = false;
+    session.shown.valid = false;
+    return true;
+}
+
+uint32_t motionMilliseconds(const Session& session, int motionMs)
+{
+    return static_cast<uint32_t>(std::max(motionMs, 0)) * static_cast<uint32_t>(std::max(session.holdStepMs, 0)) / 10;
+}
+
 void pausePresentations(Session& session, uint32_t now)
 {
     Presenter& p = session.presenter;
@@ -280,8 +350,10 @@ void resumePresentations(Session& session, uint32_t now)
     if (!p.paused)
         return;
     p.paused = false;
-    if (p.showing)
+    if (p.showing) {
         p.due += now - p.pausedAt;  // the held screen gets the time it had left
+        p.started += now - p.pausedAt;
+    }
     p.redraw = true;
 }
 

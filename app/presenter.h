@@ -32,6 +32,12 @@ bool goOnFromWaiting(Session& session);
 // found none) gives way at once: dropped from the front of what shows, so that the touch
 // that ends it acts on that table. True when one was dropped.
 bool dismissTableMessage(Session& session);
+// A key or touch while cards move: the motion is over at once (its end state shows at
+// the next pass). False, and nothing done, when no motion shows.
+bool finishMotion(Session& session);
+// A motion's length in wall time (steps of other than 10 ms scale it as they scale the
+// holds; app/session.h has how far the one showing has gone).
+uint32_t motionMilliseconds(const Session& session, int motionMs);
 // The match stands still while the help or a question shows over it: the held screen's
 // time stops, and goes on when resumed with what it had left.
 void pausePresentations(Session& session, uint32_t now);

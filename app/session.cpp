@@ -60,3 +60,24 @@ bool holdRunning(const Session& session)
     const Presenter& p = session.presenter;
     return p.showing && !p.paused && !waitingForPlayer(session);
 }
+
+bool motionShowing(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    return p.showing && !p.queue.empty() && p.queue.front().kind == Presentation::Kind::Move;
+}
+
+int motionTime(const Session& session)
+{
+    const Presenter& p = session.presenter;
+    uint32_t elapsed = (p.paused ? p.pausedAt : p.now) - p.started;
+    if (session.holdStepMs <= 0)
+        return 1 << 30;
+    uint64_t motionMs = uint64_t(elapsed) * 10 / uint64_t(session.holdStepMs);
+    return static_cast<int>(motionMs < (1u << 30) ? motionMs : (1u << 30));
+}
+
+bool motionOn(const Session& session)
+{
+    return session.presentation.motion && session.holdStepMs > 0;
+}

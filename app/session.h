@@ -11,6 +11,7 @@
 
 #include "app/holds.h"
 #include "app/keeping_state.h"
+#include "draw/motion.h"
 #include "draw/scene.h"
 #include "game/ai/levels.h"
 #include "game/computer.h"
@@ -40,14 +41,15 @@ struct ShellState {
     int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
 };
 
-// One thing a match shows in its turn: a held screen, or an achievement handed to the
-// service (whose banner then moves over whatever shows).
+// One thing a match shows in its turn: a held screen, cards that move, or an achievement
+// handed to the service (whose banner then moves over whatever shows).
 struct Presentation {
-    enum class Kind { Show, Unlock } kind;
-    Scene scene;          // Show: what the screen shows
+    enum class Kind { Show, Unlock, Move } kind;
+    Scene scene;          // Show: what the screen shows; Move: the still picture under the cards
     Hold hold;            // Show: for how long (a screen that waits: at least how long)
     int achievement;      // Unlock: its number
     bool waits = false;   // Show: it stays, once its hold is over, until a touch or a key
+    Animation motion = {};  // Move: the cards that move over the scene, and for how long
 };
 
 // What the rules' events have asked to show, played out by the main loop in order.
@@ -63,6 +65,8 @@ struct Presenter {
     bool paused = false;        // the match stands still (the help, or the question whether
     uint32_t pausedAt = 0;      //   to leave it, shows): its held screen's time stops too
     int dealer = -1;            // the dealer of the hand the events are of, for their screens
+    uint32_t started = 0;       // when the motion showing started
+    uint32_t now = 0;           // the time of the pass that played the queue last
 };
 
 // What the frame on the screen was drawn from, to skip drawing the same frame again.
@@ -72,6 +76,7 @@ struct ShownFrame {
     GameState game;
     ShellState shell;  // its screen mode and every choice of the shell it shows
     int speed;
+    bool motion;
 };
 
 // The run's random source, glibc's rand sequence from seed on every platform, so that a
@@ -113,6 +118,14 @@ bool screenHeld(const Session& session);
 bool waitingForPlayer(const Session& session);
 // Whether a held screen is running its time (neither paused nor waiting for the player).
 bool holdRunning(const Session& session);
+// Whether cards are moving on the screen now, and how far their motion has gone at the
+// last pass, in milliseconds of motion (steps of other than 10 ms scale it as they scale
+// the holds; the motion's clock stops while the match stands still).
+bool motionShowing(const Session& session);
+int motionTime(const Session& session);
+// Whether the match's events are shown as cards that move: the player's choice, and held
+// screens that take time (a run with holds of no length shows none).
+bool motionOn(const Session& session);
 // The next frame is drawn afresh even if nothing seems to have changed (the window was
 // uncovered, resized, or a key changed what the screen shows).
 void requestRedraw(Session& session);

@@ -1,5 +1,5 @@
 // The title screen's touch areas and keys: each row cycles its option (the pace and the
-// level in the halves of the compact row too), and the buttons leave the program, start a
+// level in the halves of the compact row too, and whether cards move), and the buttons leave the program, start a
 // match, show the achievements list, the statistics or the help, or continue the
 // unfinished match.
 #include "app/title.h"
@@ -55,13 +55,13 @@ void cycleLevel(GameSettings& settings)
     settings.level = (settings.level + 1) % LevelCount;
 }
 
-constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level, motion
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount, 2};
     GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
@@ -74,6 +74,8 @@ void changeRow(Session& session, int row, bool back)
             cycleSpeed(session.presentation);
         if (row == 4)
             cycleLevel(settings);
+        if (row == 5)
+            session.presentation.motion = !session.presentation.motion;
     }
 }
 
@@ -99,7 +101,7 @@ void answer(Session& session, bool giveUp)
 void drawTitle(Session& session)
 {
     const ShellState& shell = session.shell;
-    drawTitleScreen(session.game.settings, session.presentation.speed);
+    drawTitleScreen(session.game.settings, session.presentation.speed, session.presentation.motion ? 1 : 0);
     if (shell.titleRow >= 0 && !session.platform->handheld())
         drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
     drawTitleSmallButtons(session.keeping.offered);
@@ -194,6 +196,8 @@ void handleTitleTouch(Session& session)
         cycleSpeed(session.presentation);
     if (contains(LevelTouchArea, x, y))
         cycleLevel(settings);
+    if (contains(MotionTouchArea, x, y))
+        session.presentation.motion = !session.presentation.motion;
     if (contains(TitleHelpButton, x, y))
         openHelp(session, session.passTime);
 }

@@ -3,6 +3,7 @@
 // over every one, its steps shown on their own rows while the frame under it stays as it is.
 #include "app/view.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "achievements/achievements.h"
@@ -11,6 +12,7 @@
 #include "app/screens.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
+#include "draw/moving.h"
 
 namespace {
 
@@ -27,6 +29,7 @@ bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
+           shown.motion == session.presentation.motion &&
            std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
@@ -35,6 +38,7 @@ bool sameAsShown(const Session& session)
 KeptRows underBanner;
 KeptRows bannerShown;
 bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over underBanner
+MovingPicture moving;         // the still picture under the cards that move, and where they were
 
 int bannerTop() { return notifierTopRow(); }
 int screenBottom() { return canvas.screen ? canvas.screen->h : 0; }
@@ -74,7 +78,8 @@ void composeFrame(Session& session)
 {
     drawScreen(session);
     presentFrame(*session.platform);
-    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed};
+    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
+                               session.presentation.motion};
 }
 
 void presentFrame(const Platform& platform)
@@ -117,10 +122,55 @@ void showScene(Session& session, const Scene& scene)
     session.shown.valid = false;  // the screen shows the scene, not the game as it stands
 }
 
+void showMotionFrame(Session& session)
+{
+    Presenter& held = session.presenter;
+    const Presentation& front = held.queue.front();
+    int t = motionTime(session);
+    if (held.redraw || !moving.kept || moving.still.screen != canvas.screen) {
+        // The still picture anew (the motion's first frame, a window uncovered, the tally
+        // lines toggled), then the cards where they now are: the whole frame shown.
+        drawScene(front.scene, session.shell.showTallyDetail == 1);
+        keepStillPicture(moving);
+        drawMovingFrame(moving, front.motion, t);
+        drawQuestion(session);  // over the cards; the match, and its motion, stand still under it
+        bannerOnCanvas = false;
+        presentFrame(*session.platform);
+        session.shown.valid = false;
+        return;
+    }
+    // Only what moved: the frame under the banner put back, the cards drawn where they
+    // now are, the banner over them again; the rows that changed (and the banner's) shown.
+    bool banner = bannerOnCanvas || notifierBusy();
+    if (!removeBanner()) {
+        held.redraw = true;
+        showMotionFrame(session);
+        return;
+    }
+    ChangedRows rows = drawMovingFrame(moving, front.motion, t);
+    drawBanner(true);
+    if (banner) {
+        rows.top = rows.top < rows.bottom ? std::min(rows.top, bannerTop()) : bannerTop();
+        rows.bottom = screenBottom();
+    }
+    if (rows.top < rows.bottom)
+        session.platform->presentRows(rows.top, rows.bottom);
+}
+
 void refreshFrame(Session& session)
 {
     Presenter& held = session.presenter;
-    if (held.showing && screenOf(session.shell.screenMode).showsHeldScreens) {
+    bool heldScreen = held.showing && screenOf(session.shell.screenMode).showsHeldScreens;
+    if (heldScreen && motionShowing(session)) {
+        showMotionFrame(session);
+        held.redraw = false;
+        if (holdRunning(session))
+            countHeldStep();
+        else
+            countPass();
+        return;
+    }
+    if (heldScreen) {
         if (held.redraw)
             showScene(session, held.queue.front().scene);
         else

@@ -91,18 +91,19 @@ void drawMatchScreen(const GameState& state, const MatchLook& look)
     showBackdrop(key, [&] {
         drawFelt();
         drawWaitingPanels(state, tally);
+        if (tally)
+            drawRivalCounterBoxes(state);
     });
     showCurrentPanel(state, tally);
     drawHumanLabel(state, look.yourTurn);
     drawTableCards(state);
-    drawHandCards(state);
+    drawHandCards(state, tally);
     drawPiles(state, look.dealer);
     if (look.hintSlot >= 0 && look.hintSlot < HandSlots && isOccupied(state.hands[0].slots[look.hintSlot])) {
         Point card = humanCardPosition(look.hintSlot);
         drawHintFrame(card.x, card.y);
     }
     if (tally) {
-        drawRivalCounterBoxes(state);
         drawTallyDetail(state);
         drawRivalShownFaces(state);
     }

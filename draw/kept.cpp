@@ -3,6 +3,7 @@
 
 #include "draw/backdrop.h"
 #include "draw/controls.h"
+#include "draw/piles.h"
 #include "draw/summary.h"
 #include "draw/text.h"
 
@@ -11,5 +12,6 @@ void forgetKeptDrawings()
     forgetRenderedText();
     forgetKeptButtons();
     forgetKeptSummaries();
+    forgetKeptPiles();
     forgetBackdrop(stillBackdrop());
 }

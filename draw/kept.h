@@ -2,6 +2,6 @@
 #pragma once
 
 // Forgets the kept text lines and dimmed pictures, the kept buttons, the kept hand
-// summaries and the still screens' backdrop: the next frame draws them all afresh (for
-// tests that draw without them, and before the font closes).
+// summaries, the piles' pictures and the still screens' backdrop: the next frame draws
+// them all afresh (for tests that draw without them, and before the font closes).
 void forgetKeptDrawings();

@@ -280,6 +280,12 @@ constexpr int LevelLabelX = 170;
 constexpr int LevelValueX = 226;
 constexpr int LevelMarkerX = 164;
 constexpr Area TitleHelpButton = {25, 191, 66, 11};
+// The motion's row, left of the credit line and under a warning's line: "Animaciones:
+// S\xed" or "No" in the font, touched anywhere from x 0 to 139 and y 216 down, the key
+// marker left of it.
+constexpr Point MotionRowText = {14, 220};
+constexpr Area MotionTouchArea = {0, 216, 140, 24};
+constexpr int MotionMarkerX = 4;
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;

@@ -46,6 +46,7 @@ void slideTaken(Animation& animation, const GameEvent& event, const GameSettings
         if (takenSlot(event.taken, slot) && isOccupied(event.takenCards[slot])) {
             CardMotion slide = flight(event.takenCards[slot], tableCardPosition(slot), pile, startMs, durationMs);
             slide.hiddenAfter = true;
+            slide.markedBefore = true;
             add(animation, slide);
         }
 }
@@ -59,7 +60,7 @@ void addFlash(Animation& animation, int speed)
 
 // A played card: from its hand slot to where it was laid, or onto the first card it
 // takes (a little down and right of it), then with the taken cards to the pile.
-void playedCard(Animation& animation, const GameState& before, const GameEvent& event, int speed)
+void playedCard(Animation& animation, const GameState& before, const GameEvent& event, int speed, int pauseMs)
 {
     const GameSettings& settings = before.settings;
     int move = scaledMs(MoveMs, speed);
@@ -71,7 +72,9 @@ void playedCard(Animation& animation, const GameState& before, const GameEvent& 
     if (event.laidSlot >= 0) {
         played.to = event.laidSlot < DrawnTableSlots ? tableCardPosition(event.laidSlot) : from;
         played.hiddenAfter = event.laidSlot >= DrawnTableSlots;  // a slot the screen does not draw
+        played.markedAfter = true;
         add(animation, played);
+        animation.lengthMs += pauseMs;
         return;
     }
     if (event.taken == 0)  // a card kept in hand, the table being full: nothing moves
@@ -81,11 +84,12 @@ void playedCard(Animation& animation, const GameState& before, const GameEvent& 
         if (takenSlot(event.taken, slot))
             first = slot;
     Point join = first >= 0 ? tableCardPosition(first) : Point{FeltArea.left + 90, FeltArea.top + 35};
-    slideTaken(animation, event, settings, move, move);  // under the played card, drawn after them
+    slideTaken(animation, event, settings, move + pauseMs, move);  // under the played card, drawn after them
     played.to = Point{join.x + 4, join.y + 4};
-    played.hiddenAfter = true;  // then with the others
+    played.hiddenFromMs = move + pauseMs;  // it waits there, then goes with the others
     add(animation, played);
-    CardMotion together = flight(event.played, played.to, takenPilePlace(settings, event.player), move, move);
+    CardMotion together =
+        flight(event.played, played.to, takenPilePlace(settings, event.player), move + pauseMs, move);
     together.hiddenBefore = true;
     together.hiddenAfter = true;
     add(animation, together);
@@ -125,7 +129,16 @@ bool motionDrawn(const CardMotion& motion, int t)
 {
     if (motion.hiddenBefore && !motionStarted(motion, t))
         return false;
+    if (motion.hiddenFromMs >= 0 && t >= motion.hiddenFromMs)
+        return false;
     return !(motion.hiddenAfter && motionArrived(motion, t));
+}
+
+bool motionMarked(const CardMotion& motion, int t)
+{
+    if (!motionStarted(motion, t))
+        return motion.markedBefore;
+    return motion.markedAfter && motionArrived(motion, t);
 }
 
 bool flashing(const Animation& animation, int t)
@@ -190,7 +203,7 @@ Animation dealAnimation(const GameState& dealt, int dealtFrom, int dealer, int s
     return animation;
 }
 
-Animation eventAnimation(const GameState& before, const GameEvent& event, int speed)
+Animation eventAnimation(const GameState& before, const GameEvent& event, int speed, int pauseMs)
 {
     Animation animation;
     const GameSettings& settings = before.settings;
@@ -200,12 +213,12 @@ Animation eventAnimation(const GameState& before, const GameEvent& event, int sp
     case EventKind::MovePlayed:
         if (event.move.handSlot < 0 || event.move.handSlot >= HandSlots)
             return animation;
-        playedCard(animation, before, event, speed);
+        playedCard(animation, before, event, speed, pauseMs < 0 ? 0 : pauseMs);
         break;
     case EventKind::Steal:
     case EventKind::DealerSweep:
     case EventKind::LastCards:
-        slideTaken(animation, event, settings, 0, scaledMs(MoveMs, speed));
+        slideTaken(animation, event, settings, pauseMs < 0 ? 0 : pauseMs, scaledMs(MoveMs, speed));
         break;
     default:
         return animation;

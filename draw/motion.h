@@ -30,6 +30,9 @@ struct CardMotion {
     bool turnsUp = false;   // and its face from halfway (a computer player's played card)
     bool hiddenBefore = false;  // not drawn before it leaves (a dealt card: the deck shows it)
     bool hiddenAfter = false;   // not drawn once arrived (a taken card: the pile shows it)
+    int hiddenFromMs = -1;      // not drawn from then on (a played card going on, by another motion)
+    bool markedBefore = false;  // shaded as selected until it leaves (a card being taken)
+    bool markedAfter = false;   // and once arrived (a laid card, while the move is shown)
 };
 
 // Every card of one event that moves, drawn in this order (later ones over earlier
@@ -45,9 +48,10 @@ struct Animation {
 
 // Where the card is at t milliseconds into its animation (eased; exact at both ends).
 Point motionPosition(const CardMotion& motion, int t);
-// Whether it shows its face at t, and whether it is drawn at all.
+// Whether it shows its face at t, whether it is drawn at all, and whether shaded.
 bool motionShowsFace(const CardMotion& motion, int t);
 bool motionDrawn(const CardMotion& motion, int t);
+bool motionMarked(const CardMotion& motion, int t);
 // Whether it has left its place, and whether it has arrived.
 inline bool motionStarted(const CardMotion& motion, int t) { return t >= motion.startMs; }
 inline bool motionArrived(const CardMotion& motion, int t) { return t >= motion.startMs + motion.durationMs; }
@@ -68,6 +72,8 @@ Animation dealAnimation(const GameState& dealt, int dealtFrom, int dealer, int s
 // it stood before the event (before) to the event's end: a played card flies from its
 // hand slot to the table (a computer player's turning face up on the way); a capture's
 // played card joins the first card it takes, then all the taken cards slide together to
-// the taker's pile; a steal's, the dealer's sweep's and the last cards' slide there at
-// once. A sweep ends with the table's flash. No motion (count 0) for any other event.
-Animation eventAnimation(const GameState& before, const GameEvent& event, int speed);
+// the taker's pile; a steal's, the dealer's sweep's and the last cards' slide there. The
+// taken cards stay marked on the table for pauseMs before they go (a laid card stays
+// marked where it landed for pauseMs), so that the move can be followed. A sweep ends
+// with the table's flash. No motion (count 0) for any other event.
+Animation eventAnimation(const GameState& before, const GameEvent& event, int speed, int pauseMs = 0);

@@ -71,15 +71,16 @@ ChangedRows drawMovingFrame(MovingPicture& picture, const Animation& animation, 
 {
     ChangedRows rows;
     SDL_Rect now[MaxCardMotions];
-    bool face[MaxCardMotions];
+    int look[MaxCardMotions];
     bool redraw[MaxCardMotions];
     int count = animation.count < MaxCardMotions ? animation.count : MaxCardMotions;
+    bool over = t >= animation.lengthMs;  // the end state: nothing marked any more
     for (int i = 0; i < count; ++i) {
         const CardMotion& motion = animation.cards[i];
         Point at = motionPosition(motion, t);
         now[i] = motionDrawn(motion, t) ? makeRect(at.x, at.y, CardWidth, CardHeight) : SDL_Rect{0, 0, 0, 0};
-        face[i] = motionShowsFace(motion, t);
-        redraw[i] = !sameRect(now[i], picture.drawn[i]) || (now[i].w > 0 && face[i] != picture.faceShown[i]);
+        look[i] = (motionShowsFace(motion, t) ? 1 : 0) | (motionMarked(motion, t) && !over ? 2 : 0);
+        redraw[i] = !sameRect(now[i], picture.drawn[i]) || (now[i].w > 0 && look[i] != picture.lookShown[i]);
     }
     bool flash = flashing(animation, t);
     bool flashChanged = flash != picture.flashShown;
@@ -115,12 +116,14 @@ ChangedRows drawMovingFrame(MovingPicture& picture, const Animation& animation, 
     for (int i = 0; i < count; ++i) {
         if (redraw[i] && now[i].w > 0) {
             const Card& card = animation.cards[i].card;
-            blitPicture(face[i] && isOccupied(card) ? images.cardFaces[cardIndex(card)] : images.cardBack, now[i].x,
-                        now[i].y);
+            bool face = (look[i] & 1) != 0 && isOccupied(card);
+            blitPicture(face ? images.cardFaces[cardIndex(card)] : images.cardBack, now[i].x, now[i].y);
+            if (look[i] & 2)
+                blitPicture(images.selectionShade, now[i].x, now[i].y);
             widen(rows, now[i]);
         }
         picture.drawn[i] = now[i];
-        picture.faceShown[i] = face[i];
+        picture.lookShown[i] = look[i];
     }
     return rows;
 }

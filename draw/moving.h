@@ -14,7 +14,7 @@ struct MovingPicture {
     Backdrop still;  // the picture without the moving cards
     bool kept = false;
     SDL_Rect drawn[MaxCardMotions] = {};
-    bool faceShown[MaxCardMotions] = {};
+    int lookShown[MaxCardMotions] = {};  // its face (1) and its shade (2), as drawn
     bool flashShown = false;
 };
 
@@ -28,7 +28,8 @@ struct ChangedRows {
 // draw the cards over whatever the canvas holds.
 bool keepStillPicture(MovingPicture& picture);
 // Draws the animation's frame at t over the canvas, which holds the last frame drawn
-// (or the still picture itself, at the first): returns the rows changed.
+// (or the still picture itself, at the first): returns the rows changed. From the
+// animation's length on it is its end state: every card where it stays, none marked.
 ChangedRows drawMovingFrame(MovingPicture& picture, const Animation& animation, int t);
 // Forgets the kept picture (a new screen, the end of the run).
 void forgetStillPicture(MovingPicture& picture);

@@ -10,6 +10,7 @@
 #include "draw/images.h"
 #include "draw/layout.h"
 #include "draw/messages.h"
+#include "draw/piles.h"
 #include "draw/text.h"
 
 namespace {
@@ -44,12 +45,13 @@ void drawHumanHand(const GameState& state)
     }
 }
 
-// A computer player's hand: backs, and the face of the card it is playing.
-void drawComputerHand(const GameState& state, int player, const Seat& seat)
+// A computer player's hand: backs, and the face of the card it is playing. A back under
+// the rival's counter box (hidden: slot) is left out; the box is already there.
+void drawComputerHand(const GameState& state, int player, const Seat& seat, int hidden)
 {
     for (int slot = 0; slot < HandSlots; ++slot) {
         const Card& card = state.hands[player].slots[slot];
-        if (!isOccupied(card))
+        if (!isOccupied(card) || (slot == hidden && !card.selected))
             continue;
         int x = seat.firstCard.x + seat.stepX * slot;
         int y = seat.firstCard.y + seat.stepY * slot;
@@ -173,6 +175,8 @@ void showCurrentPanel(const GameState& state, bool tallyDetail)
         for (int player = 0; player < players; ++player)
             fillPanel(state, tallyDetail, player, currentPanelPixel());
         drawSeatLabelsAndControls(state);
+        if (tallyDetail)
+            drawRivalCounterBoxes(state);
     };
     if (drawnBackdrop(turnBackdrop(), key, drawRedPanels)) {
         for (int i = 0; i < count; ++i)
@@ -181,6 +185,8 @@ void showCurrentPanel(const GameState& state, bool tallyDetail)
     }
     drawCurrentPanel(state, tallyDetail);
     drawSeatLabelsAndControls(state);
+    if (tallyDetail)
+        drawRivalCounterBoxes(state);
 }
 
 void drawPanels(const GameState& state)
@@ -198,13 +204,13 @@ void drawHumanLabel(const GameState& state, bool yourTurn)
         drawText(canvas.screen, label, HumanLabelPosition.x, HumanLabelPosition.y, 255, 255, 255);
 }
 
-void drawHandCards(const GameState& state)
+void drawHandCards(const GameState& state, bool tallyDetail)
 {
     const Seat* seats[MaxPlayers];
     int players = seatsOf(state, seats);
     drawHumanHand(state);
     for (int player = 1; player < players; ++player)
-        drawComputerHand(state, player, *seats[player]);
+        drawComputerHand(state, player, *seats[player], tallyDetail ? rivalCardUnderBox(state.settings, player) : -1);
 }
 
 void drawHands(const GameState& state)

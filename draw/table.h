@@ -15,8 +15,9 @@ void drawHands(const GameState& state);
 void drawFelt();
 void drawPanels(const GameState& state);
 // Every seated player's panel green, with the computer seats' labels and the human's
-// controls; the current player's panel red over its green one. With tallyDetail (and
-// three or four players) the right seat's panel has its tab for the counter lines.
+// controls; the current player's panel red over its green one. With tallyDetail the
+// right seat's panel has its tab for the counter lines (three players), or each rival's
+// panel its counter box (four).
 void drawWaitingPanels(const GameState& state, bool tallyDetail = false);
 void drawCurrentPanel(const GameState& state, bool tallyDetail = false);
 // The same over the match screen's backdrop, copied from a backdrop of red panels.
@@ -27,4 +28,6 @@ Point seatLabelPosition(const GameSettings& settings, int seat);
 // The human's label: "Tú", or "Tu turno" on the human's move.
 void drawHumanLabel(const GameState& state, bool yourTurn);
 void drawTableCards(const GameState& state);
-void drawHandCards(const GameState& state);
+// The hands' cards; with tallyDetail, a rival's back under its counter box is left out
+// (four players: the box is drawn with the panels).
+void drawHandCards(const GameState& state, bool tallyDetail = false);

@@ -38,6 +38,16 @@ void drawPaceLevelAndHelp(int speed, int level)
     drawButton(HelpWord, TitleHelpButton, BlueButton);
 }
 
+// The motion's row: "Animaciones: S\xed" or "No", label and value in the rows' colours.
+void drawMotionRow(bool motion)
+{
+    const char* label = "Animaciones: ";
+    drawText(canvas.screen, label, MotionRowText.x, MotionRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, motion ? "S\xed" : "No", MotionRowText.x + textWidth(label), MotionRowText.y,
+             OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
+}
+
 } // namespace
 
 const char* levelName(int level)
@@ -46,15 +56,18 @@ const char* levelName(int level)
     return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
 }
 
-void drawTitleScreen(const GameSettings& settings, int speed)
+void drawTitleScreen(const GameSettings& settings, int speed, int motion)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t(settings.level & 0xFF) << 32 |
-                   uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
-                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((motion + 1) & 0xFF) << 48 |
+                   uint64_t(settings.level & 0xFF) << 32 | uint64_t(speed & 0xFF) << 24 |
+                   uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
+                   uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
+        if (motion >= 0)
+            drawMotionRow(motion == 1);
     });
 }
 
@@ -65,7 +78,8 @@ void drawTitleRowMarker(int row)
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2}};
+                                                 {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
+                                                 {MotionMarkerX, MotionRowText.y + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);
@@ -75,6 +89,7 @@ void drawTitleRowMarker(int row)
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }
+
 
 void drawTitleWarning(const char* text)
 {

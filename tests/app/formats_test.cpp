@@ -36,12 +36,16 @@ TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
     for (int players : {2, 3, 4})
         for (int target : {11, 21, 31})
             for (int rules : {Simple, Complete})
-                for (int pace : {0, 1, 2}) {
-                    PlayOptions options{players, target, rules, pace, 2 - pace};
-                    OptionsRead read = decodeOptions(encodeOptions(options), false);
-                    ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
-                    EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
-                }
+                for (int pace : {0, 1, 2})
+                    for (int motion : {0, 1}) {
+                        PlayOptions options{players, target, rules, pace, 2 - pace, motion};
+                        OptionsRead read = decodeOptions(encodeOptions(options), false);
+                        ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
+                        EXPECT_EQ(encodeOptions(read.options), encodeOptions(options));
+                        EXPECT_EQ(read.options.motion, motion);
+                    }
+    EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 0}), Options + "motion 0\n")
+        << "the motion's line only once it is off";
     EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options);
     GameSettings settings = startingGameState().settings;
     applyOptions(PlayOptions{4, 11, Complete, 0, 2}, settings);
@@ -70,6 +74,9 @@ TEST(OptionsFile, AnythingElseIsRefusedAndSaidWhy)
          FileVerdict::Damaged},
         {"a line missing", replaced(Options, "level 0\n", ""), FileVerdict::Damaged},
         {"a line more", Options + "sound 1\n", FileVerdict::Damaged},
+        {"a motion no one writes", Options + "motion 1\n", FileVerdict::Good},
+        {"a motion of no value", Options + "motion 2\n", FileVerdict::Damaged},
+        {"two lines more", Options + "motion 0\nmotion 0\n", FileVerdict::Damaged},
         {"a zero byte", replaced(Options, "rules 1", std::string("rules 1\0", 8)), FileVerdict::Damaged},
         {"no version", replaced(Options, "options 1", "options"), FileVerdict::Damaged},
         {"a version never written", replaced(Options, "options 1", "options 0"), FileVerdict::Damaged},

@@ -13,18 +13,29 @@
 
 TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
 {
-    EXPECT_FALSE(exists(saves() + "options")) << "nothing stored before a match";
-    session.presentation.speed = FastSpeed;  // the pace and the level chosen on the title
-    game.settings.level = EasyLevel;
-    beginWith(3, Complete, 11);
-    EXPECT_EQ(readFile(saves() + "options"), "morlavia options 1\nplayers 3\ntarget 11\nrules 1\nspeed 2\nlevel 0\n");
-    start();
-    EXPECT_EQ(game.settings.playerCount, 3);
-    EXPECT_EQ(game.settings.targetScore, 11);
-    EXPECT_EQ(game.settings.targetChoice, 0);
-    EXPECT_EQ(game.settings.rules, Complete);
-    EXPECT_EQ(session.presentation.speed, FastSpeed);
-    EXPECT_EQ(game.settings.level, EasyLevel);
+    for (bool motion : {true, false}) {
+        SCOPED_TRACE(motion ? "cards that move" : "cards that jump");
+        if (!motion) {  // a profile of its own
+            TearDown();
+            SetUp();
+        }
+        EXPECT_FALSE(exists(saves() + "options")) << "nothing stored before a match";
+        session.presentation.speed = FastSpeed;  // the pace, the level and the motion chosen on the title
+        session.presentation.motion = motion;
+        game.settings.level = EasyLevel;
+        beginWith(3, Complete, 11);
+        // With motion on (a new player's choice) the file is as an older game wrote it.
+        EXPECT_EQ(readFile(saves() + "options"), std::string("morlavia options 1\nplayers 3\ntarget 11\nrules 1\n") +
+                                                     "speed 2\nlevel 0\n" + (motion ? "" : "motion 0\n"));
+        start();  // a new run (of cards that jump, as tests start): the file decides
+        EXPECT_EQ(game.settings.playerCount, 3);
+        EXPECT_EQ(game.settings.targetScore, 11);
+        EXPECT_EQ(game.settings.targetChoice, 0);
+        EXPECT_EQ(game.settings.rules, Complete);
+        EXPECT_EQ(session.presentation.speed, FastSpeed);
+        EXPECT_EQ(game.settings.level, EasyLevel);
+        EXPECT_EQ(session.presentation.motion, motion);
+    }
 }
 
 // A run closed (or killed) in the middle of a match: the next run offers it, and

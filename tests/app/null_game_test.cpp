@@ -181,8 +181,8 @@ TEST(NullPlatform, AMatchsSummariesWaitAndItsResultsLeadBackToTheTitle)
     EXPECT_FALSE(g.running());
 }
 
-// The pace: with "Rápida" a computer player's move is held half as long as with
-// "Normal", and so are the human's move and the answer after it, in fewer held steps.
+// The pace: with "Rápida" the deal and a computer player's move take half as long as with
+// "Normal", and so do the human's move and the answer after it, in fewer held steps.
 TEST(NullPlatform, RapidaHoldsEveryMoveHalfAsLongAsNormal)
 {
     struct Counts {
@@ -205,7 +205,7 @@ TEST(NullPlatform, RapidaHoldsEveryMoveHalfAsLongAsNormal)
     Counts normal = holdCounts(0);
     const unsigned long between = loopCounts().heldMilliseconds;
     Counts fast = holdCounts(1);  // one touch: Normal becomes Rápida
-    EXPECT_EQ(normal.start - counted, 1500u) << "Normal: the computer's opening move is held 1500 ms";
+    EXPECT_EQ(normal.start - counted, 3000u) << "Normal: the deal's 1500 ms, and the computer's opening move's";
     EXPECT_EQ(2 * (fast.start - between), normal.start - counted) << "Rápida: half as long";
     EXPECT_GT(normal.round, 0u);
     EXPECT_EQ(2 * fast.round, normal.round) << "the human's move and the answer held half as long";
@@ -419,11 +419,12 @@ TEST(NullPlatform, OptionsTheMatchAndTheStatisticsAreKeptBetweenRuns)
 }
 
 // A flood of keys the match screen gives no meaning while a computer player's move is
-// held, then the close request: the move stays held, and the run ends at the request.
+// held (cards that do not move: "Animaciones: No"; a key would end a motion), then the
+// close request: the move stays held, and the run ends at the request.
 TEST(NullPlatform, AFloodOfKeysDuringAHeldMoveThenTheCloseRequest)
 {
     NullGame g("");
-    g.play("touch 160 80\ntouch 160 80\ntouch 260 180\nwait\ntouch 139 232");
+    g.play("touch 60 225\ntouch 160 80\ntouch 160 80\ntouch 260 180\nwait\ntouch 139 232");
     ASSERT_TRUE(holdRunning(g.session));
     std::string flood;
     for (int i = 0; i < 160; ++i)

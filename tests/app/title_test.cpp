@@ -143,6 +143,46 @@ TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
     EXPECT_EQ(shell.screenMode, Title) << "a touch outside the help's controls goes back";
 }
 
+// "Animaciones" turns the cards' motion on and off from its own row left of the credit
+// line; the row is the only thing the title gains: every other pixel is the title's
+// as it was.
+TEST_F(TitleTest, TheMotionRowTurnsMotionOnAndOffAndMovesNothingElse)
+{
+    struct Case { int x, y; bool turns; } cases[] = {
+        {0, 216, true}, {139, 239, true}, {60, 225, true}, {140, 225, false},
+        {60, 215, false}, {200, 225, false}, {50, 205, false},
+    };
+    for (const Case& c : cases) {
+        resetForTest();
+        session.presentation.motion = true;
+        touchAt(c.x, c.y);
+        EXPECT_EQ(session.presentation.motion, !c.turns) << "touch at " << c.x << "," << c.y;
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
+    }
+    resetForTest();
+    auto frame = [&](int row) {  // -1 without the row, else the row of motion off (0) or on (1)
+        drawTitleScreen(game.settings, session.presentation.speed, row);
+        drawTitleSmallButtons(false);
+        SDL_Surface* screen = canvas.screen;
+        std::vector<Uint32> pixels;
+        for (int y = 0; y < screen->h; ++y)
+            for (int x = 0; x < screen->w; ++x)
+                pixels.push_back(pixelAt(x, y));
+        return pixels;
+    };
+    std::vector<Uint32> without = frame(-1), with = frame(1), off = frame(0);
+    int changed = 0, outside = 0;
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            bool differs = without[size_t(y) * 320 + x] != with[size_t(y) * 320 + x];
+            changed += differs;
+            outside += differs && !contains(MotionTouchArea, x, y);
+        }
+    EXPECT_GT(changed, 100) << "the row is drawn";
+    EXPECT_EQ(outside, 0) << "and nothing outside it changed";
+    EXPECT_NE(off, with) << "S\xed and No differ";
+}
+
 TEST_F(TitleTest, PlayStartsAMatchWithTheChosenOptions)
 {
     game.settings.playerCount = 4;
@@ -268,19 +308,20 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 1},
         {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0/1", 0},
-        {"then wraps to the level", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
-        {"and up to the speed", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 3},
-        {"down wraps to the players", {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+        {"then wraps to the motion row", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 5},
+        {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
+        {"down wraps to the players",
+         {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
         {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0/1", 0},
         {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0/1", 1},
         {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0/1", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
-        {"level on", {SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
-        {"level back", {SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
+        {"level on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
+        {"level back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
         {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1/1", 0},
         {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1/1", -1},
         {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0/1", 0},
@@ -292,13 +333,25 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(optionsState(), c.options) << c.name;
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
         EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
+        EXPECT_FALSE(session.presentation.motion) << c.name << ": the motion stays (off, as tests start)";
+    }
+    // The motion row, the last: Right, Left and Space each turn it over.
+    for (SDLKey change : {SDLK_RIGHT, SDLK_LEFT, SDLK_SPACE}) {
+        resetForTest();
+        session.presentation.motion = true;
+        for (SDLKey key : {SDLK_UP, SDLK_UP, change})
+            dispatchSdl(session, keyDown(key));
+        EXPECT_FALSE(session.presentation.motion);
+        dispatchSdl(session, keyDown(change));
+        EXPECT_TRUE(session.presentation.motion);
+        EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
     struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
     };
     for (const SpeedCase& c : speeds) {
         resetForTest();

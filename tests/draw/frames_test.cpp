@@ -71,6 +71,7 @@ protected:
     {
         ScreenTest::SetUp();
         forgetKeptDrawings();
+        session.presentation.motion = true;  // the title as a new player sees it: "Animaciones: S\xed"
     }
     void TearDown() override
     {
@@ -130,9 +131,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "1f270a7113345968", "title, with the Logros, Estadisticas and Ayuda buttons, the pace and the level");
+    expectFrame(compose, "88e8b6a93ed2cbc2", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and Animaciones");
     session.keeping.offered = true;
-    expectFrame(compose, "04fac78c92192d16", "title, an unfinished match offered");
+    expectFrame(compose, "2873f430c8fb68bc", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -141,7 +142,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     deal(3, 1);
     expectFrame(compose, "5faeb7f95dd35244", "three players with the tally lines");
     deal(4, 1);
-    expectFrame(compose, "2b329a7558a33c7c", "four players with the tally lines");
+    expectFrame(compose, "203c21158137bc58", "four players with the tally lines");
     deal(2, 0);
     expectFrame(
         [this] {
@@ -201,9 +202,10 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.helpPage = 1;
     expectFrame(compose, "543c7471cb62a5d6", "the help's second page");
     resetForTest();
+    session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "255b8af7cbe00201", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "166d407a023231eb", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
@@ -257,7 +259,7 @@ TEST_F(FramesTest, CardsInFlightAreDrawnAsBefore)
     ASSERT_NE(seen.first(EventKind::MovePlayed), nullptr);
     Animation capture = eventAnimation(before, *seen.first(EventKind::MovePlayed), NormalSpeed);
     struct Moment { int t; const char* hash; const char* what; } moments[] = {
-        {MoveMs / 2, "f623bd381f1b67fe", "a computer's card turning up on its way to the table"},
+        {MoveMs / 2, "84efb5bef8b1acae", "a computer's card turning up on its way to the cards it takes, marked"},
         {MoveMs + MoveMs / 2, "68a703f575726dfa", "a capture halfway to its taker's pile"}};
     GameState still = game;  // the game after the move, the mover's panel lit, its pile as it was
     still.currentPlayer = 1;

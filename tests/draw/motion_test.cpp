@@ -147,6 +147,37 @@ TEST_F(MotionEvents, ACaptureJoinsTheTakenCardsThenAllSlideToTheTakersPile)
     }
 }
 
+// With a pause, the played card rests on the cards it takes, which stay marked on the
+// table; then all go together. A laid card rests marked where it landed.
+TEST_F(MotionEvents, APauseKeepsTheMoveOnTheTableMarked)
+{
+    setTable(game, {card(Cups, 4), card(Swords, 9), card(Clubs, 5)});
+    setHand(game, 1, {card(Coins, 1), card(Cups, 6)});
+    GameState start = game;
+    Played p = play(game, Move{1, 0b101});
+    const int pause = 1000;
+    Animation a = eventAnimation(p.before, p.event, 1, pause);
+    EXPECT_EQ(a.lengthMs, 2 * MoveMs + pause);
+    const CardMotion &taken = a.cards[0], &landing = a.cards[2], &going = a.cards[3];
+    for (int t : {0, MoveMs, MoveMs + pause - 1}) {
+        EXPECT_TRUE(motionMarked(taken, t) && motionDrawn(taken, t)) << t;
+        EXPECT_TRUE(motionPosition(taken, t) == tableCardPosition(0)) << t;
+    }
+    for (int t : {MoveMs, MoveMs + pause / 2, MoveMs + pause - 1}) {
+        EXPECT_TRUE(motionDrawn(landing, t) && !motionDrawn(going, t)) << "resting on the cards it takes at " << t;
+        EXPECT_TRUE(motionShowsFace(landing, t));
+    }
+    EXPECT_TRUE(!motionDrawn(landing, MoveMs + pause) && motionDrawn(going, MoveMs + pause)) << "then it goes on";
+    EXPECT_FALSE(motionMarked(taken, MoveMs + pause)) << "unmarked once moving";
+
+    game = start;
+    Played laid = play(game, Move{0, 0});
+    a = eventAnimation(laid.before, laid.event, 1, pause);
+    EXPECT_EQ(a.lengthMs, MoveMs + pause);
+    EXPECT_FALSE(motionMarked(a.cards[0], MoveMs - 1)) << "not while it flies";
+    EXPECT_TRUE(motionMarked(a.cards[0], MoveMs)) << "marked where it landed";
+}
+
 TEST_F(MotionEvents, ALaidCardFliesToItsSlotAndASweepEndsWithAFlash)
 {
     setTable(game, {card(Cups, 4), card(Swords, 9)});

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The null platform without any display: a whole match played from a script to its
 # results, the same twice over with one seed (frames and kept files alike) and counted
-# in the profile's statistics as the game on the screen counts it; and a script line it
+# in the profile's statistics as the game on the screen counts it; cards that move, frame
+# after frame, during the deal and a computer's move; and a script line it
 # cannot read ends the run with status 2 and one line naming it, nothing played.
 # Usage: null_platform.sh GAME_BINARY
 set -euo pipefail
@@ -48,6 +49,24 @@ check "the match is counted as played, won or lost, in the 2-player simple colum
 check "no match is left to continue" test ! -e "$work/first/profile/ana/velmor_morlavia/saves/match"
 check "the results frame is a 320x240 PPM" test "$(head -c 15 "$work/first/results.ppm" | tr '\n' ' ')" = "P6 320 240 255 "
 check "nothing said on stderr but the sign-in" test -z "$(grep -v 'signed in\|sesi' "$work/first/err" || true)"
+
+# Cards that move, frame by frame on the script's clock: a frame every 50 ms for 4 s from
+# the start of a match (seed 5: the deal, 1.5 s; the human dealer's sweep, 1 s; then the
+# rival's first move, a card laid, 1.5 s). Every frame of the deal differs from the others,
+# and so do the frames of the rival's card on its way to the table.
+{
+  echo "touch 260 180"
+  for i in $(seq 80); do printf 'ticks 50\nframe moving-%02d.ppm\n' "$i"; done
+} >"$work/moving.txt"
+mkdir -p "$work/moving"
+(cd "$work/moving" && "$game" --platform null --input "$work/moving.txt" --seed 5 --profile none 2>/dev/null)
+distinct() {  # distinct FIRST LAST: how many different frames among moving-FIRST..LAST
+  local i
+  for i in $(seq -f %02g "$1" "$2"); do md5sum <"$work/moving/moving-$i.ppm"; done | sort -u | wc -l
+}
+check "the deal moves: its 30 frames all differ ($(distinct 1 30))" test "$(distinct 1 30)" = 30
+check "the rival's move moves: 5 different frames of its card's flight ($(distinct 50 54))" test "$(distinct 50 54)" = 5
+check "then the move rests on the table: the same frame ($(distinct 56 78))" test "$(distinct 56 78)" = 1
 
 # Lines it cannot read: status 2, the file and line named, nothing written (an empty card
 # for a profile: nothing else to say).

@@ -22,6 +22,7 @@ void ScreenTest::resetForTest()
 {
     session = Session{};
     session.holdStepMs = 0;
+    session.presentation.motion = false;  // the held screens as they always were, unless a test moves cards
 }
 
 void ScreenTest::setTable(std::initializer_list<Card> cards)

@@ -16,7 +16,8 @@
 // with the resources directory as working directory.
 void openTestScreen();
 
-// A fixture with the screen open and a session of its own (held screens of no length),
+// A fixture with the screen open and a session of its own (held screens of no length,
+// cards that do not move),
 // its game and shell at hand under their usual names.
 class ScreenTest : public ::testing::Test {
 protected:

@@ -65,9 +65,8 @@
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "draw/frame.h"
-#if __has_include("draw/moving.h")
-#include "draw/motion.h"
-#include "draw/moving.h"
+#if __has_include("app/motions.h")
+#include "app/motions.h"
 #define MORLAVIA_BENCH_MOTION 1
 #endif
 #include "game/computer.h"
@@ -350,10 +349,29 @@ BenchScene bannerOverMatch(const char* name, const char* device, int scale)
 }
 
 #ifdef MORLAVIA_BENCH_MOTION
-// Animated frames: cards moving over the kept still picture, as passes 1/60 s apart meet
-// them (the animation starting again once over), each frame's changed rows shown.
-Animation animation;
-MovingPicture moving;
+// Animated frames: cards moving as a match shows them, the presenter's motion over its
+// kept still picture pass after pass (1/60 s apart, the motion starting again once over),
+// each frame's changed rows shown.
+int motionLength = 0;
+
+// Queues the motion of an event as the presenter does (the move resting on the table for
+// what is left of its hold) and shows its first frame.
+void showMotionOf(const GameState& before, const GameState& after, const GameEvent& event, int dealer, Hold hold)
+{
+    MotionShow show;
+    motionOfEvent(before, after, event, dealer, NormalSpeed, 0, show);
+    int held = static_cast<int>(holdMilliseconds(hold, 10, NormalSpeed));
+    if (held > show.motion.lengthMs)
+        motionOfEvent(before, after, event, dealer, NormalSpeed, held - show.motion.lengthMs, show);
+    clearPresentations(session);
+    session.holdStepMs = 10;
+    Presentation moving{Presentation::Kind::Move, show.still, hold, 0, false};
+    moving.motion = show.motion;
+    session.presenter.queue.push_back(moving);
+    motionLength = show.motion.lengthMs;
+    playPresentations(session, 0);
+    refreshFrame(session);
+}
 
 // The event a sink keeps: the first computer capture of two cards or more, with the game
 // before it.
@@ -372,7 +390,7 @@ void watchCaptures(void* context, const GameState& state, const GameEvent& event
 }
 
 // A computer's capture of two cards or more in a match of players players (the tally
-// lines on): the still picture is the game after it.
+// lines on), held for a computer's move.
 void startCapture(int players)
 {
     dealMatch(players, 1);
@@ -392,42 +410,28 @@ void startCapture(int players)
         else if (stop == TurnStop::PlayerToMove)
             applyMove(state, sink, chooseComputerMove(observe(state, state.currentPlayer), session.random));
     }
-    animation = eventAnimation(watch.before, watch.event, NormalSpeed);
     GameState after = watch.before;
     applyMove(after, NoEvents, watch.event.move);
     game = after;
-    MatchLook look;
-    look.tallyDetail = true;
-    drawMatchScreen(game, look);
-    keepStillPicture(moving);
-    presentCanvas();
+    showMotionOf(watch.before, after, watch.event, players - 1, Hold::ComputerMove);
 }
 
-// The deal of a new hand of players players: the still picture is the game before its
-// cards reach their places.
+// The deal of a new hand of players players.
 void startDeal(int players)
 {
     dealMatch(players, 1);
-    animation = dealAnimation(game, 0, players - 1, NormalSpeed);
-    GameState still = game;
-    for (Hand& hand : still.hands)
-        for (Card& c : hand.slots)
-            emptySlot(c);
-    for (Card& c : still.table.slots)
-        emptySlot(c);
-    MatchLook look;
-    look.tallyDetail = true;
-    look.dealer = players - 1;
-    drawMatchScreen(still, look);
-    keepStillPicture(moving);
-    presentCanvas();
+    GameEvent dealt;
+    dealt.kind = EventKind::HandDealt;
+    dealt.player = game.currentPlayer;
+    showMotionOf(game, game, dealt, players - 1, Hold::OwnMove);
 }
 
 void movingFrame(int i)
 {
-    int t = (i * 1000 / PassesPerSecond) % (animation.lengthMs + 1);
-    ChangedRows rows = drawMovingFrame(moving, animation, t);
-    presentCanvasRows(rows.top, rows.bottom);
+    Presenter& p = session.presenter;
+    p.started = 0;
+    p.now = static_cast<uint32_t>((i * 1000 / PassesPerSecond) % (motionLength + 1));
+    refreshFrame(session);
 }
 #endif
 
