@@ -411,6 +411,16 @@ int playNullScript(const std::string& name, const std::string& text, PassFunctio
     return runCommands(commands, pass, context);
 }
 
+void queueNullEvent(const InputEvent& event)
+{
+    NullState& null = state();
+    if (event.kind == InputEvent::Kind::TouchRelease) {
+        null.pointerX = event.x;
+        null.pointerY = event.y;
+    }
+    null.events.push_back(event);
+}
+
 void resetNullPlatform()
 {
     NullState& null = state();

@@ -12,6 +12,9 @@
 // 1 for a screen held for ever or a frame it cannot write. Nothing runs once a pass has
 // ended the run.
 int playNullScript(const std::string& name, const std::string& text, PassFunction pass, void* context);
+// An event waiting for the next pass (programs that run the passes themselves: self-play
+// touches the cards so, several to one pass).
+void queueNullEvent(const InputEvent& event);
 // The null platform as it starts: the clock at 0, nothing waiting, no pass run yet.
 void resetNullPlatform();
 // Whether the last pass let the run go on (no close request, no Escape off the title).

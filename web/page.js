@@ -17,7 +17,6 @@ var Module = (function () {
   var message = document.getElementById('message');
   var fullscreenButton = document.getElementById('fullscreen');
   var started = false;
-  var loadStart = performance.now();
 
   function say(text) {
     message.textContent = text;
@@ -44,7 +43,7 @@ var Module = (function () {
     }
     context.putImageData(picture, 0, 0, 0, top, Width, bottom - top);
     if (Module.firstFrameMs === undefined) {
-      Module.firstFrameMs = performance.now() - loadStart;
+      Module.firstFrameMs = performance.now();  // since the page's navigation began
       console.log('morlavia: first frame ' + Module.firstFrameMs.toFixed(0) + ' ms after the page began loading');
     }
   }
@@ -53,8 +52,12 @@ var Module = (function () {
   // sync at a time (a store made during a sync is written by the next). A store answers
   // the outcome of the last sync that ended: a refused one (the browser's storage full or
   // gone) makes the game say it could not keep its files, as it does for a full card.
-  var syncing = false, syncAgain = false, lastSyncFailed = false;
-  function syncProfile(done) {
+  // A database that could not be read is never written over (it may hold a profile the
+  // game could not see): the game plays on, every store refused, as on a card that fails.
+  var syncing = false, syncAgain = false, lastSyncFailed = false, unreadable = false;
+  function syncProfile() {
+    if (unreadable)
+      return;
     if (syncing) {
       syncAgain = true;
       return;
@@ -67,15 +70,13 @@ var Module = (function () {
       lastSyncFailed = !!error;
       if (syncAgain) {
         syncAgain = false;
-        syncProfile(done);
-      } else if (done) {
-        done(error);
+        syncProfile();
       }
     });
   }
   function stored() {
     syncProfile();
-    return lastSyncFailed ? -1 : 0;
+    return lastSyncFailed || unreadable ? -1 : 0;
   }
 
   // One tab at a time on the profile: the lock is held for as long as the page lives.
@@ -112,8 +113,11 @@ var Module = (function () {
       fs.mkdir(ProfileDirectory);
       fs.mount(fs.filesystems.IDBFS, {}, ProfileDirectory);
       fs.syncfs(true, function (error) {
-        if (error)
-          console.error('morlavia: the profile could not be read from IndexedDB: ' + error);
+        if (error) {
+          unreadable = true;
+          console.error('morlavia: the profile could not be read from IndexedDB (' + error +
+                        '): this visit keeps nothing, and leaves what the browser holds as it is');
+        }
         if (navigator.storage && navigator.storage.persist)
           navigator.storage.persist();
         Module.removeRunDependency('profile');
@@ -222,7 +226,6 @@ var Module = (function () {
     morlaviaPresent: present,
     morlaviaStored: stored,
     morlaviaToggleFullscreen: toggleFullscreen,
-    morlaviaSync: syncProfile,
     morlaviaSynced: function () { return !syncing && !syncAgain; },
     morlaviaEnded: function () {
       started = false;

@@ -6,8 +6,9 @@
 // screens in portrait and landscape show the largest 4:3 picture and a touch on a card
 // reaches that card; the page's files fit their budget. The game is waited for through its
 // loop's counts (passes, held steps), never for fixed times.
-// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_TITLE.ppm MODULES (the directory holding
-// node_modules/playwright-core)
+// Usage: node page_test.mjs PAGE_DIRECTORY NATIVE_FRAMES MODULES: NATIVE_FRAMES holds the
+// native null platform's title.ppm and dealt.ppm (the match seed 7 deals), MODULES
+// node_modules/playwright-core.
 import assert from 'node:assert/strict';
 import { spawn, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -18,7 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { createRequire } from 'node:module';
 
-const [pageDirectory, nativeTitle, modules] = process.argv.slice(2);
+const [pageDirectory, nativeFrames, modules] = process.argv.slice(2);
 // playwright-core, installed by npm from this directory's package-lock.json into MODULES.
 const { chromium } = createRequire(resolve(modules, 'node_modules', 'x.js'))('playwright-core');
 const here = dirname(fileURLToPath(import.meta.url));
@@ -124,6 +125,12 @@ function count(pixels, x, y, w, h, [r, g, b]) {
       n += pixels[row * Width + column] === colour ? 1 : 0;
   return n;
 }
+function differing(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; ++i)
+    n += a[i] !== b[i] ? 1 : 0;
+  return n;
+}
 function sameRegion(a, b, x, y, w, h) {
   for (let row = y; row < y + h; ++row)
     for (let column = x; column < x + w; ++column)
@@ -185,11 +192,8 @@ describe('the page', () => {
     // drawn 6 s after its start, when the banner has gone).
     await until('the sign-in banner', async () => bannerShown(await frame(page)));
     const drawn = await quietFrame(page);
-    const native = readPpm(nativeTitle);
-    let differing = 0;
-    for (let i = 0; i < drawn.length; ++i)
-      differing += drawn[i] !== native[i] ? 1 : 0;
-    assert.equal(differing, 0, differing + ' pixels differ from the native title');
+    const native = readPpm(join(nativeFrames, 'title.ppm'));
+    assert.equal(differing(drawn, native), 0, 'pixels differ from the native title');
     console.log('first frame ' + (await page.evaluate(() => Module.firstFrameMs)).toFixed(0) +
                 ' ms after the page began loading');
     assert.equal(await page.title(), 'Morlavia');
@@ -205,6 +209,17 @@ describe('the page', () => {
     await page.keyboard.press('Escape');
     await until('the page to say the game has ended', () => page.locator('#message').isVisible());
     assert.match(await page.locator('#message').textContent(), /Has salido de Morlavia/);
+    await context.close();
+  });
+
+  it('deals the match of a seed as the native program does', async () => {
+    const { context, page } = await newGame({ MORLAVIA_SEED: '7' });
+    await until('the sign-in banner', async () => bannerShown(await frame(page)));
+    await quietFrame(page);
+    await touch(page, 260, 180);  // Jugar
+    await idle(page);
+    const dealt = await quietFrame(page);
+    assert.equal(differing(dealt, readPpm(join(nativeFrames, 'dealt.ppm'))), 0, 'pixels differ from the native deal');
     await context.close();
   });
 
@@ -291,6 +306,49 @@ describe('the page', () => {
       await touch(page, handCards[0], 232);
       return again();
     });
+    await context.close();
+  });
+
+  it('never takes a database it cannot read for an empty one', async () => {
+    const context = await browser.newContext({ hasTouch: true, viewport: { width: 960, height: 720 } });
+    const visit = async (broken) => {
+      const page = await context.newPage();
+      if (broken)
+        await page.addInitScript(() => {  // the first read fails, later writes would not
+          const open = indexedDB.open.bind(indexedDB);
+          let opened = 0;
+          indexedDB.open = (...what) => {
+            if (opened++ === 0)
+              throw new Error('unreadable');
+            return open(...what);
+          };
+        });
+      const said = [];
+      page.on('console', (message) => said.push(message.text()));
+      await page.goto(gameUrl(site.address, { MORLAVIA_SEED: '5' }));
+      await started(page);
+      await idle(page);
+      return { page, said };
+    };
+    const first = await visit(false);
+    await touch(first.page, 260, 180);  // Jugar
+    await idle(first.page);
+    await touch(first.page, handCards[0], 232);
+    await idle(first.page);
+    await synced(first.page);
+    await first.page.close();
+
+    const broken = await visit(true);
+    assert.ok(broken.said.some((line) => /could not be read from IndexedDB/.test(line)), 'the page says so');
+    assert.ok(!continueOffered(await frame(broken.page)), 'the game sees no profile');
+    await touch(broken.page, 260, 180);  // Jugar: its stores are refused
+    await idle(broken.page);
+    await touch(broken.page, handCards[1], 232);
+    await until('the refusal to be said', () => broken.said.some((line) => /cannot store \/profile\//.test(line)));
+    await broken.page.close();
+
+    const again = await visit(false);
+    assert.ok(continueOffered(await frame(again.page)), 'the first visit\'s match is still there');
     await context.close();
   });
 

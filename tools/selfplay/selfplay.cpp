@@ -5,7 +5,6 @@
 // play the same games for a seed; the transcript is written from each match's record.
 #include "tools/selfplay/selfplay.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 #include <unistd.h>
 
@@ -28,6 +27,7 @@
 #include "game/triggers.h"
 #include "game/turns.h"
 #include "game/crand.h"
+#include "platform/null.h"
 #include "tools/selfplay/invariants.h"
 #include "tools/selfplay/transcript.h"
 
@@ -133,16 +133,14 @@ Move chooseHumanMove(const GameState& state)
     return Move{chooseCardToLay(seen, seededRand), 0};
 }
 
-// A release of the left button at (x, y), pushed into the event queue for the next pass.
+// A touch released at (x, y), waiting on the null platform for the next pass.
 void pushTouch(int x, int y)
 {
-    SDL_Event release{};
-    release.type = SDL_MOUSEBUTTONUP;
-    release.button.button = SDL_BUTTON_LEFT;
-    release.button.state = SDL_RELEASED;
-    release.button.x = static_cast<Uint16>(x);
-    release.button.y = static_cast<Uint16>(y);
-    SDL_PushEvent(&release);
+    InputEvent release;
+    release.kind = InputEvent::Kind::TouchRelease;
+    release.x = x;
+    release.y = y;
+    queueNullEvent(release);
 }
 
 // Touches the middle of a table card's area (above the hand row), or the lower part of
@@ -328,10 +326,9 @@ void playMatch(Session* session)
 
 bool openHeadlessScreen(const char* resources)
 {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (chdir(resources) != 0 || SDL_Init(SDL_INIT_VIDEO) < 0)
+    // The null platform's canvas: SDL's dummy screen of the handheld's 16-bit pixels.
+    if (chdir(resources) != 0 || !nullPlatform().open(ScreenRequest{}))
         return false;
-    canvas.screen = SDL_SetVideoMode(320, 240, 16, 0);
     TTF_Init();
     canvas.font = TTF_OpenFont("data/pixelberry.ttf", 8);
     if (!canvas.screen || !canvas.font)
@@ -348,6 +345,7 @@ SelfPlaySummary playSelfMatches(const SelfPlayOptions& options)
     inlineIsRand = !touch && usesSameSequenceAsRand(options.seed);
     // Touch mode's session: the program's own, with held screens of no length.
     Session session;
+    session.platform = &nullPlatform();  // its clock stands still: every hold is of no length
     session.holdStepMs = 0;
     session.random = seededRand;
     session.watcher = Watcher;
