@@ -411,6 +411,10 @@ describe('the page', () => {
     await started(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await until('the service worker to control the page', () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    const devtools = await context.newCDPSession(page);
+    const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+    const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(errors, [], 'Chromium finds the page installable (a test\'s context is incognito)');
 
     // A new build: another page.js (so another version in sw.js).
     const worker = join(copy, 'sw.js');
