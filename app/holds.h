@@ -1,8 +1,11 @@
 // How long each held screen of a match stays: the one table of hold lengths, counted in
-// steps, and the one place where steps become wall time, at the pace the player chose.
+// steps, and the one place where steps become wall time, at the pace the player chose;
+// and the presentation's other choice, the coach.
 #pragma once
 
 #include <cstdint>
+
+#include "game/state.h"
 
 enum class Hold {
     ComputerMove,  // a computer player's steal, capture or laid card, its cards marked
@@ -12,6 +15,7 @@ enum class Hold {
     Sweep,         // "Escoba." over the table the human swept
     NoCapture,     // "No hay captura.", the hint having found nothing
     NoFifteen,     // "No suman quince.", a capture tried with cards that do not make it
+    Hint,          // why the hint's move is the one to play, over its marked cards
     Waiting,       // a screen that waits for the player (a hand's summary, the winner):
                    //   the least time it stands before a touch or a key is taken for it
 };
@@ -23,16 +27,30 @@ enum Speed : int { SlowSpeed = 0, NormalSpeed = 1, FastSpeed = 2 };
 constexpr int SpeedCount = 3;
 
 // What the player chose for the presentation of a match; kept for the whole run.
+// "Consejos", the coach: off, on, or never set by the player (then on at Fácil only).
+enum Coach : int { CoachOff = 0, CoachOn = 1, CoachByLevel = 2 };
+
 struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
+    int coach = CoachByLevel; // Coach
     bool motion = true;       // cards move ("Animaciones: S\xed"), or jump as they always did
 };
+
+// "Consejos" as the title shows it and as a match at level follows it: on or off (never
+// set: on at Fácil only).
+inline bool coachShownOn(const PresentationSettings& presentation, int level)
+{
+    if (presentation.coach == CoachOff || presentation.coach == CoachOn)
+        return presentation.coach == CoachOn;
+    return level == EasyLevel;
+}
 
 // The hold's length in steps (a step is 10 ms in play), at the normal pace.
 inline int holdSteps(Hold hold)
 {
     switch (hold) {
     case Hold::ComputerMove:
+    case Hold::Hint:
         return 150;
     case Hold::OwnMove:
     case Hold::Waiting:

@@ -223,6 +223,7 @@ void readOptions(Session& session)
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
+    session.presentation.coach = k.options.coach;
     session.presentation.motion = k.options.motion == 1;
 }
 
@@ -290,6 +291,7 @@ void keepNewMatch(Session& session)
     Keeping& k = session.keeping;
     abandonMatch(session);
     k.options.speed = session.presentation.speed;
+    k.options.coach = session.presentation.coach;
     k.options.motion = session.presentation.motion ? 1 : 0;
     k.options = optionsOf(session.game.settings, k.options);
     storeOptions(k);
@@ -352,7 +354,9 @@ bool takeOfferedMatch(Session& session)
         return false;
     session.game = k.left.state;
     session.record = k.left.record;
+    int coach = session.presentation.coach;  // the player's, not the match's
     k.options = k.left.options;
+    k.options.coach = coach;
     session.presentation.speed = k.options.speed;  // the pace it was played at
     k.options.motion = session.presentation.motion ? 1 : 0;  // not the match's: the player's now
     k.matchId = k.left.id;

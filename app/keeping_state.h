@@ -31,4 +31,5 @@ struct Keeping {
     bool unfinished = false;
     bool offered = false;
     SavedMatch left;
+    bool statisticsByLevel = false;  // the statistics screen shows the levels' columns
 };

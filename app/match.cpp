@@ -4,12 +4,14 @@
 
 
 #include "app/confirm.h"
+#include "app/coach.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
 #include "app/screens.h"
 #include "draw/frame.h"
 #include "app/view.h"
+#include "draw/advice.h"
 #include "draw/layout.h"
 #include "draw/results.h"
 #include "game/ai/hard.h"
@@ -151,6 +153,7 @@ void beginMatch(Session& session)
     // The program's deals come from the C library's rand, seeded once at start-up.
     startMatch(session.game, sessionSink(session), openingDeal(session.random, settings.playerCount));
     seatComputerPlayers(session);
+    startCoaching(session);
     continueMatch(session);
 }
 
@@ -211,6 +214,7 @@ void advanceMatch(Session& session, uint32_t now)
 {
     if (session.shell.question == LeaveMatchQuestion)
         return;
+    coachWhileReading(session, now);  // the human's move judged while it shows
     for (;;) {
         if (playPresentations(session, now))
             return;
@@ -218,6 +222,9 @@ void advanceMatch(Session& session, uint32_t now)
             showScreen(session, Results);
             return;
         }
+        // The coach speaks before the next player moves.
+        if (adviseOnLatestMove(session))
+            continue;
         // One computer turn at a time, each thought out once the move before it has been
         // shown: its thinking counts in its own hold (which starts at now), as far as it
         // leaves the move on the screen for half the hold at least. The thinking is the
@@ -255,6 +262,14 @@ void askForHint(Session& session)
     }
     selectTableCards(game, hint.taken);
     session.shell.hintSlot = hint.handSlot;
+    // Why, over the marked cards; a touch acts at once and the words go.
+    std::string reason = hintReason(game, hint);
+    Scene scene = sceneOf(game);
+    scene.yourTurn = true;
+    scene.hintSlot = hint.handSlot;
+    const char* words[1] = {reason.c_str()};
+    addAdvice(scene, words, 1);
+    queueScene(session, scene, Hold::Hint);
 }
 
 void askToLeave(Session& session, uint32_t now)
@@ -288,6 +303,7 @@ bool resumeMatch(Session& session)
         return false;
     clearPresentations(session);
     seatComputerPlayers(session);  // the match's level, and its seed from its record
+    startCoaching(session);        // its moves so far judged as it goes on
     showScreen(session, Playing);
     session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;

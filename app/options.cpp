@@ -10,16 +10,27 @@ struct OptionLine {
     int values[3];  // the option's values; -1 where it has fewer
 };
 
+// The five every file holds, then those written only when they are not as a new player
+// has them: each with the values it may then hold.
 const OptionLine OptionLines[] = {
     {"players", &PlayOptions::players, {2, 3, 4}},
     {"target", &PlayOptions::target, {11, 21, 31}},
     {"rules", &PlayOptions::rules, {Simple, Complete, -1}},
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
-    {"motion", &PlayOptions::motion, {0, 1, -1}},  // written only when off
+    {"motion", &PlayOptions::motion, {0, -1, -1}},  // written only when off
+    {"coach", &PlayOptions::coach, {0, 1, -1}},     // written only once set
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
-constexpr size_t AlwaysWritten = OptionCount - 1;
+constexpr size_t AlwaysWritten = 5;
+
+// Whether an option is written: every one of the five, the others unless as a new
+// player has them.
+bool written(const PlayOptions& options, size_t line)
+{
+    const PlayOptions fresh;
+    return line < AlwaysWritten || options.*OptionLines[line].field != fresh.*OptionLines[line].field;
+}
 
 bool isValueOf(const OptionLine& line, int64_t value)
 {
@@ -52,8 +63,9 @@ void applyOptions(const PlayOptions& options, GameSettings& settings)
 
 bool validOptions(const PlayOptions& options)
 {
+    const PlayOptions fresh;
     for (const OptionLine& line : OptionLines)
-        if (!isValueOf(line, options.*line.field))
+        if (!isValueOf(line, options.*line.field) && options.*line.field != fresh.*line.field)
             return false;
     return true;
 }
@@ -61,9 +73,9 @@ bool validOptions(const PlayOptions& options)
 std::string encodeOptions(const PlayOptions& options)
 {
     std::string bytes = headerLine("options", OptionsVersion);
-    size_t lines = options.motion == 1 ? AlwaysWritten : OptionCount;
-    for (size_t i = 0; i < lines; ++i)
-        bytes += std::string(OptionLines[i].name) + " " + std::to_string(options.*OptionLines[i].field) + "\n";
+    for (size_t i = 0; i < OptionCount; ++i)
+        if (written(options, i))
+            bytes += std::string(OptionLines[i].name) + " " + std::to_string(options.*OptionLines[i].field) + "\n";
     return bytes;
 }
 
@@ -76,20 +88,25 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    if (file.lines.size() != OptionCount && file.lines.size() != AlwaysWritten) {
+    if (file.lines.size() < AlwaysWritten || file.lines.size() > OptionCount) {
         read.why = "it holds " + std::to_string(file.lines.size()) + " options, not " + std::to_string(AlwaysWritten) +
-                   " or " + std::to_string(OptionCount);
+                   " to " + std::to_string(OptionCount);
         return read;
     }
-    for (size_t i = 0; i < file.lines.size(); ++i) {
-        const OptionLine& line = OptionLines[i];
+    // The five in their order, then each further one at most once, in its order.
+    size_t option = 0;
+    for (size_t i = 0; i < file.lines.size(); ++i, ++option) {
         const Words& words = file.lines[i];
+        while (option >= AlwaysWritten && option < OptionCount && !words.empty() && words[0] != OptionLines[option].name)
+            option += 1;
         int64_t value = 0;
-        if (words.size() != 2 || words[0] != line.name || !numberWord(words[1], 99, value) || !isValueOf(line, value)) {
-            read.why = "line " + std::to_string(i + 2) + " is not \"" + line.name + "\" and one of its values";
+        if (option >= OptionCount || words.size() != 2 || words[0] != OptionLines[option].name ||
+            !numberWord(words[1], 99, value) || !isValueOf(OptionLines[option], value)) {
+            const char* name = option < OptionCount ? OptionLines[option].name : "an option";
+            read.why = "line " + std::to_string(i + 2) + " is not \"" + name + "\" and one of its values";
             return read;
         }
-        read.options.*line.field = static_cast<int>(value);
+        read.options.*OptionLines[option].field = static_cast<int>(value);
     }
     read.verdict = FileVerdict::Good;
     return read;

@@ -1,7 +1,7 @@
 // The options a player chooses on the title screen, as the game keeps them from one run
 // to the next: the number of players, the target, the rules, and the pace and the
-// computer players' level (0 slow or easy, 1 normal, 2 fast or hard), and whether cards
-// move. The file "options"
+// computer players' level (0 slow or easy, 1 normal, 2 fast or hard), whether cards
+// move, and the coach. The file "options"
 // in the profile's saves directory holds them (its format: encodeOptions).
 #pragma once
 
@@ -19,6 +19,7 @@ struct PlayOptions {
     int speed = NormalChoice; // 0 slow, 1 normal, 2 fast
     int level = NormalChoice; // 0 easy, 1 normal, 2 hard
     int motion = 1;           // 1 cards move, 0 they jump ("Animaciones")
+    int coach = 2;            // "Consejos": 0 off, 1 on, 2 never set (on at Fácil only)
 };
 
 // The options of these settings (the level is one of them), with the pace of `others`
@@ -30,8 +31,9 @@ void applyOptions(const PlayOptions& options, GameSettings& settings);
 // Whether every option holds one of its values.
 bool validOptions(const PlayOptions& options);
 
-// "options", version 1: six lines, and a seventh once motion is turned off (so that a
-// file with every option as a new player has it is as an older game wrote it).
+// "options", version 1: six lines, then the options a new player does not have as they
+// are, each once in this order (so that a file with every option as a new player has it
+// is as an older game wrote it).
 //   morlavia options 1
 //   players P     2, 3 or 4
 //   target T      11, 21 or 31
@@ -39,6 +41,7 @@ bool validOptions(const PlayOptions& options);
 //   speed S       0 slow, 1 normal, 2 fast
 //   level L       0 easy, 1 normal, 2 hard
 //   motion M      0 off, 1 on (only when 0)
+//   coach C       0 off, 1 on (only once set: never set, on at Fácil only)
 constexpr int OptionsVersion = 1;
 constexpr size_t OptionsFileCap = 256;  // the file is far smaller; a larger one is damaged
 std::string encodeOptions(const PlayOptions& options);

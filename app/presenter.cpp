@@ -155,10 +155,21 @@ void presentMove(Session& session, const GameState& state, const GameEvent& even
     }
 }
 
+// A move of the human's seat, noted for the coach and the review with the game before
+// it; judged in its turn (app/coach.h).
+void noteForReview(Session& session, const GameState& before, const GameEvent& event)
+{
+    if (event.kind != EventKind::MovePlayed || playedByComputer(session, event.player) || session.record.hands.empty())
+        return;
+    noteDecision(session.review, before, event.move, static_cast<int>(session.record.hands.size()) - 1);
+    session.coachDue = true;
+}
+
 void sessionEvent(void* context, const GameState& state, const GameEvent& event)
 {
     Session& session = *static_cast<Session*>(context);
     recordEvent(session.record, state, event);
+    noteForReview(session, session.presenter.before, event);
     presentEvent(session, state, event);
     reportEvent(session.watcher, state, event);
 }
@@ -244,6 +255,12 @@ void queueScene(Session& session, const Scene& scene, Hold hold)
     showNow(session.presenter, scene, hold);
 }
 
+void queueWaitingScene(Session& session, const Scene& scene)
+{
+    flushDeferred(session.presenter);
+    session.presenter.queue.push_back(dealtBy(session.presenter, waitingFor(scene)));
+}
+
 bool playPresentations(Session& session, uint32_t now)
 {
     Presenter& p = session.presenter;
@@ -309,7 +326,8 @@ bool dismissTableMessage(Session& session)
     Presenter& p = session.presenter;
     flushDeferred(p);
     auto tableAsItWas = [](const Presentation& shown) {
-        return shown.kind == Presentation::Kind::Show && (shown.hold == Hold::NoFifteen || shown.hold == Hold::NoCapture);
+        return shown.kind == Presentation::Kind::Show &&
+               (shown.hold == Hold::NoFifteen || shown.hold == Hold::NoCapture || shown.hold == Hold::Hint);
     };
     if (p.paused || p.queue.empty() || !tableAsItWas(p.queue.front()))
         return false;

@@ -20,6 +20,8 @@ void presentEvent(Session& session, const GameState& state, const GameEvent& eve
 void presentFrom(Session& session);
 // Adds a held screen of the program's own, after whatever waits.
 void queueScene(Session& session, const Scene& scene, Hold hold);
+// The same for a screen that waits for the player's touch or key.
+void queueWaitingScene(Session& session, const Scene& scene);
 // Plays out what is due by now: a held screen whose time is up gives way to the next,
 // which is drawn and shown; achievements go to the service in their turn. A screen that
 // waits for the player stays once its time is up, its foot saying so, until

@@ -1,7 +1,8 @@
-// The results screen's two choices, by touch and by key.
+// The results screen's choices, by touch and by key: play again, the title, the review.
 #include "app/results_screen.h"
 
 #include "app/match.h"
+#include "app/review_screen.h"
 #include "app/screens.h"
 #include "draw/layout.h"
 #include "draw/results.h"
@@ -10,7 +11,7 @@ namespace {
 
 void drawResults(Session& session)
 {
-    drawResultsScreen(session.game, session.record.winner, static_cast<int>(session.record.hands.size()));
+    drawResultsScreen(session.game, session.record.winner, session.record);
 }
 
 // Every key but Escape (the way back) and the tally keys is the results' own.
@@ -35,6 +36,8 @@ void handleResultsTouch(Session& session)
         beginMatch(session);
     else if (contains(BackToTitleButton, x, y))
         leaveResults(session);
+    else if (contains(ReviewButton, x, y))
+        openReview(session);
 }
 
 void handleResultsKey(Session& session, int key)
@@ -43,6 +46,8 @@ void handleResultsKey(Session& session, int key)
         beginMatch(session);
     else if (key == KeyEscape)
         leaveResults(session);
+    else if (key == letterKey('r'))
+        openReview(session);
 }
 
 void leaveResults(Session& session)

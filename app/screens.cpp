@@ -14,6 +14,7 @@ const Screen* const Screens[] = {
     &StatisticsPageScreen,    // StatisticsScreen
     &HelpPagesScreen,         // Help
     &ResultsPageScreen,       // Results
+    &ReviewPageScreen,        // ReviewScreen
 };
 constexpr int ScreenCount = sizeof Screens / sizeof Screens[0];
 

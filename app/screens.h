@@ -47,3 +47,4 @@ extern const Screen AchievementsListScreen;
 extern const Screen StatisticsPageScreen;
 extern const Screen HelpPagesScreen;
 extern const Screen ResultsPageScreen;
+extern const Screen ReviewPageScreen;

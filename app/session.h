@@ -14,6 +14,7 @@
 #include "draw/motion.h"
 #include "draw/scene.h"
 #include "game/ai/levels.h"
+#include "game/ai/review.h"
 #include "game/computer.h"
 #include "game/events.h"
 #include "game/players.h"
@@ -22,7 +23,9 @@
 #include "game/state.h"
 #include "platform/platform.h"
 
-enum ScreenMode : int { Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5 };
+enum ScreenMode : int {
+    Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5, ReviewScreen = 6
+};
 
 struct ShellState {
     int pointerX;         // pointer position sampled at the start of each pass, and
@@ -39,6 +42,7 @@ struct ShellState {
     int question = 0;     // the question standing over the screen (app/confirm.h): 0
                           //   none, or whether to leave the match or clear the statistics
     int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
+    int reviewPage = 0;   // the review's page on show (0 the hands' summary)
 };
 
 // One thing a match shows in its turn: a held screen, cards that move, or an achievement
@@ -76,6 +80,7 @@ struct ShownFrame {
     GameState game;
     ShellState shell;  // its screen mode and every choice of the shell it shows
     int speed;
+    int coach;
     bool motion;
 };
 
@@ -101,6 +106,10 @@ struct Session {
                                      //   taken once as it starts and read by all it does
     EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
     Keeping keeping;                 // the options, statistics and unfinished match kept
+    ReviewWork review;               // the human's moves of the match, judged as it goes
+    MatchReview matchReview;         // their review, once the review screen is opened
+    bool coachDue = false;           // the human's latest move waits for its judgement
+    uint32_t judgeMs = 0;            // how long the last judgement took (ms)
 };
 
 // Who deals the hand in play (the player before its opener), from the match's record; -1

@@ -18,6 +18,8 @@ const char* rulesWord(int rules)
     return rules == Complete ? "complete" : "simple";
 }
 
+const char* const LevelWords[LevelCount] = {"easy", "normal", "hard"};
+
 void add(int64_t& figure, int64_t amount)
 {
     figure = std::min(LargestFigure, figure + amount);
@@ -66,6 +68,30 @@ void countSweeps(const MatchRecord& record, MatchResult& result)
         }
 }
 
+// Adds a result to one table's figures, unless the table is full to the file's largest
+// figure (it then stays as it is).
+void addResult(Figures& f, const MatchResult& result)
+{
+    if (f.played >= LargestFigure)
+        return;
+    bool won = result.won && !result.abandoned;  // an abandoned match is never won
+    add(f.played, 1);
+    add(f.won, won ? 1 : 0);
+    add(f.abandoned, result.abandoned ? 1 : 0);
+    add(f.hands, result.hands);
+    add(f.pointsFor, result.pointsFor);
+    add(f.pointsAgainst, result.pointsAgainst);
+    add(f.sweeps, result.sweeps);
+    add(f.dealerSweeps, result.dealerSweeps);
+    if (won) {
+        f.bestMargin = std::max(f.bestMargin, std::min(result.margin, f.pointsFor));
+        add(f.currentStreak, 1);
+        f.longestStreak = std::max(f.longestStreak, f.currentStreak);
+    } else {
+        f.currentStreak = 0;
+    }
+}
+
 // The identities line: "counted" and the identities, as the file's version writes them.
 bool readCounted(const Words& words, int version, std::vector<uint64_t>& counted)
 {
@@ -103,6 +129,7 @@ MatchResult resultOf(const MatchRecord& record, uint64_t match, bool abandoned)
     result.match = match;
     result.players = record.settings.playerCount;
     result.rules = record.settings.rules;
+    result.level = record.settings.level;
     result.abandoned = abandoned;
     result.won = !abandoned && record.winner >= 0 && record.winner == sideOf(record.settings, 0);
     countPoints(record, result);
@@ -119,27 +146,10 @@ bool countResult(Statistics& statistics, const MatchResult& result)
     statistics.counted.insert(statistics.counted.begin(), result.match);
     if (statistics.counted.size() > CountedKept)
         statistics.counted.pop_back();
-    if (result.players < 2 || result.players > 4 || (result.rules != Simple && result.rules != Complete))
-        return true;
-    Figures& f = statistics.tables[figureTableOf(result.players, result.rules)];
-    if (f.played >= LargestFigure)
-        return true;  // a table full to the file's largest figure stays as it is
-    bool won = result.won && !result.abandoned;  // an abandoned match is never won
-    add(f.played, 1);
-    add(f.won, won ? 1 : 0);
-    add(f.abandoned, result.abandoned ? 1 : 0);
-    add(f.hands, result.hands);
-    add(f.pointsFor, result.pointsFor);
-    add(f.pointsAgainst, result.pointsAgainst);
-    add(f.sweeps, result.sweeps);
-    add(f.dealerSweeps, result.dealerSweeps);
-    if (won) {
-        f.bestMargin = std::max(f.bestMargin, std::min(result.margin, f.pointsFor));
-        add(f.currentStreak, 1);
-        f.longestStreak = std::max(f.longestStreak, f.currentStreak);
-    } else {
-        f.currentStreak = 0;
-    }
+    if (result.players >= 2 && result.players <= 4 && (result.rules == Simple || result.rules == Complete))
+        addResult(statistics.tables[figureTableOf(result.players, result.rules)], result);
+    if (result.level >= 0 && result.level < LevelCount)
+        addResult(statistics.levels[result.level], result);
     return true;
 }
 
@@ -158,6 +168,12 @@ std::string encodeStatistics(const Statistics& statistics)
                 bytes += " " + std::to_string(f.*field);
             bytes += "\n";
         }
+    for (int level = 0; level < LevelCount; ++level) {
+        bytes += LevelWords[level];
+        for (auto field : FigureFields)
+            bytes += " " + std::to_string(statistics.levels[level].*field);
+        bytes += "\n";
+    }
     return bytes;
 }
 
@@ -170,8 +186,10 @@ StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
     if (file.verdict != FileVerdict::Good)
         return read;
     read.verdict = FileVerdict::Damaged;
-    if (file.lines.size() != 1 + FigureTables) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " lines after the first, not 7";
+    size_t lines = 1 + FigureTables + (file.version >= 3 ? LevelCount : 0);  // the levels since version 3
+    if (file.lines.size() != lines) {
+        read.why = "it holds " + std::to_string(file.lines.size()) + " lines after the first, not " +
+                   std::to_string(lines);
         return read;
     }
     if (!readCounted(file.lines[0], file.version, read.statistics.counted)) {
@@ -194,6 +212,18 @@ StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
                 return read;
             }
         }
+    for (size_t level = 0; level + 1 + FigureTables < lines; ++level) {
+        const Words& words = file.lines[1 + FigureTables + level];
+        Figures& f = read.statistics.levels[level];
+        bool whole = words.size() == 1 + FigureCount && words[0] == LevelWords[level];
+        for (size_t i = 0; whole && i < FigureCount; ++i)
+            whole = numberWord(words[1 + i], LargestFigure, f.*FigureFields[i]);
+        if (!whole || !figuresAgree(f)) {
+            read.why = "line " + std::to_string(level + 3 + FigureTables) + " is not the figures of the " +
+                       LevelWords[level] + " level";
+            return read;
+        }
+    }
     read.verdict = FileVerdict::Good;
     return read;
 }

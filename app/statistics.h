@@ -1,5 +1,6 @@
-// The player's statistics, kept apart for each number of players and rules: matches
-// played, won and abandoned, hands, points for and against, the player's sweeps and
+// The player's statistics, kept apart for each number of players and rules, and for each
+// level of the computer players (whatever the players and rules): matches played, won
+// and abandoned, hands, points for and against, the player's sweeps and
 // dealer's sweeps, the best winning margin and the longest winning streak. What one match
 // adds is worked out from its record. The file "statistics" in the profile's saves
 // directory holds them (its format: encodeStatistics).
@@ -39,6 +40,7 @@ constexpr size_t CountedKept = 16;
 struct Statistics {
     std::vector<uint64_t> counted;  // the last matches counted, the latest first (CountedKept at most)
     Figures tables[FigureTables] = {};
+    Figures levels[LevelCount] = {};  // by the computer players' level (Level)
 };
 
 // Whether the match of that identity is counted already.
@@ -53,17 +55,18 @@ struct MatchResult {
     bool abandoned = false;
     int64_t hands = 0, pointsFor = 0, pointsAgainst = 0, sweeps = 0, dealerSweeps = 0;
     int64_t margin = 0;  // won: the player's side's points less the best other side's
+    int level = NormalLevel;  // the computer players' level
 };
 
 // The result of a match as its record tells it: decided (its winner), or abandoned.
 MatchResult resultOf(const MatchRecord& record, uint64_t match, bool abandoned);
-// Adds a result to its table and notes the match as counted; false, and nothing changes,
-// when it was counted already. A table whose figures have reached the largest the file
-// holds counts nothing more.
+// Adds a result to its table and to its level's and notes the match as counted; false,
+// and nothing changes, when it was counted already. A table whose figures have reached
+// the largest the file holds counts nothing more.
 bool countResult(Statistics& statistics, const MatchResult& result);
 
-// "statistics", version 2: eight lines.
-//   morlavia statistics 2
+// "statistics", version 3: eleven lines.
+//   morlavia statistics 3
 //   counted ID...     the identities of the last matches counted, the latest first, none
 //                     to CountedKept of them (each 16 small hexadecimal digits)
 //   2 simple F...     then one line per table: players, rules (simple or complete) and
@@ -72,10 +75,14 @@ bool countResult(Statistics& statistics, const MatchResult& result);
 //   3 complete F...   <= won, and the best margin <= the points for
 //   4 simple F...
 //   4 complete F...
-// Version 1 (read, and written again as 2) is the same but for line 2, "counted ID": the
-// one last match counted, 0000000000000000 for none. A version 1 game takes a version 2
-// file for a newer game's, keeps it aside and starts afresh; nothing is lost.
-constexpr int StatisticsVersion = 2;
+//   easy F...         then one line per level of the computer players: easy, normal and
+//   normal F...       hard, each with the eleven figures of every match at that level
+//   hard F...
+// Version 2 (read, and written again as 3) ends after the six tables: its levels start at
+// 0. Version 1 is version 2 but for line 2, "counted ID": the one last match counted,
+// 0000000000000000 for none. An older game takes a newer file for a newer game's, keeps
+// it aside and starts afresh; nothing is lost.
+constexpr int StatisticsVersion = 3;
 constexpr int OldestStatisticsVersion = 1;
 constexpr size_t StatisticsFileCap = 2048;  // the file is far smaller; a larger one is damaged
 constexpr int64_t LargestFigure = 999999999;

@@ -33,6 +33,13 @@ void leave(Session& session)
     showScreen(session, Title);
 }
 
+// The other view of the figures: by level, or by players and rules.
+void switchView(Session& session)
+{
+    session.keeping.statisticsByLevel = !session.keeping.statisticsByLevel;
+    session.shown.valid = false;
+}
+
 void answerClear(Session& session, bool clear)
 {
     if (clear)
@@ -48,6 +55,7 @@ void drawStatistics(Session& session)
 void enterStatistics(Session& session, int)
 {
     refreshStatistics(session);
+    session.keeping.statisticsByLevel = false;
     session.shown.valid = false;
 }
 
@@ -74,6 +82,8 @@ void handleStatisticsTouch(Session& session)
     int x = session.shell.pointerX, y = session.shell.pointerY;
     if (contains(ClearButtonArea, x, y))
         ask(session, ClearStatisticsQuestion);
+    else if (contains(StatisticsViewButton, x, y))
+        switchView(session);
     else if (contains(BackButtonArea, x, y))
         leave(session);
 }
@@ -82,6 +92,10 @@ bool handleStatisticsKey(Session& session, int key)
 {
     if (key == letterKey('b') || key == KeyDelete) {
         ask(session, ClearStatisticsQuestion);
+        return true;
+    }
+    if (key == letterKey('n') || key == KeyLeft || key == KeyRight) {
+        switchView(session);
         return true;
     }
     if (key == KeyReturn || key == KeyKeypadEnter) {
@@ -101,6 +115,11 @@ StatisticsPage statisticsPageOf(const Session& session)
             for (int line = 0; line < StatisticsLines; ++line)
                 page.values[line][column] = figureOfLine(shown.tables[column], line);
         }
+    page.byLevel = session.keeping.statisticsByLevel;
+    if (page.byLevel)
+        for (int line = 0; line < StatisticsLines; ++line)
+            for (int column = 0; column < StatisticsColumns; ++column)
+                page.values[line][column] = column < LevelCount ? figureOfLine(shown.levels[column], line) : 0;
     page.kept = session.keeping.saves.fd >= 0;
     page.guest = session.keeping.guest;
     page.asking = session.shell.question == ClearStatisticsQuestion;

@@ -1,7 +1,8 @@
 // The statistics screen in the shell: opened from the title (the "Estadísticas" button or
-// the S key), drawn from the statistics kept, left by "Volver" or Escape; "Borrar" (or the
-// B key) asks before clearing every figure: "Sí" (or Return) clears, "No" (or Escape)
-// does not.
+// the S key), drawn from the statistics kept, left by "Volver" or Escape; "Niveles" (or
+// N, Left, Right) shows the figures by the computer players' level instead, "Jugadores"
+// back by players and rules; "Borrar" (or the B key) asks before clearing every figure:
+// "Sí" (or Return) clears, "No" (or Escape) does not.
 #pragma once
 
 #include "platform/platform.h"

@@ -5,6 +5,7 @@
 #include "app/title.h"
 
 #include "app/achievements_screen.h"
+#include "app/coach.h"
 #include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/match.h"
@@ -55,13 +56,13 @@ void cycleLevel(GameSettings& settings)
     settings.level = (settings.level + 1) % LevelCount;
 }
 
-constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level, motion
+constexpr int TitleRows = TitleOptionRows;  // players, points, rules, speed, level, motion, coach
 
 // Moves the option of a row on by one, as a touch on the row does; back goes the other
 // way round (as many steps forward as the row has values, less one).
 void changeRow(Session& session, int row, bool back)
 {
-    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount, 2};
+    static const int values[TitleRows] = {3, 3, 2, SpeedCount, LevelCount, 2, 2};
     GameSettings& settings = session.game.settings;
     for (int step = 0; step < (back ? values[row] - 1 : 1); ++step) {
         if (row == 0)
@@ -76,6 +77,8 @@ void changeRow(Session& session, int row, bool back)
             cycleLevel(settings);
         if (row == 5)
             session.presentation.motion = !session.presentation.motion;
+        if (row == 6)
+            toggleCoach(session);
     }
 }
 
@@ -101,7 +104,8 @@ void answer(Session& session, bool giveUp)
 void drawTitle(Session& session)
 {
     const ShellState& shell = session.shell;
-    drawTitleScreen(session.game.settings, session.presentation.speed, session.presentation.motion ? 1 : 0);
+    drawTitleScreen(session.game.settings, session.presentation.speed, session.presentation.motion ? 1 : 0,
+                    coachShownOn(session.presentation, session.game.settings.level) ? 1 : 0);
     if (shell.titleRow >= 0 && !session.platform->handheld())
         drawTitleRowMarker(shell.titleRow);  // keys are a desktop's; the console shows nothing new
     drawTitleSmallButtons(session.keeping.offered);
@@ -198,6 +202,8 @@ void handleTitleTouch(Session& session)
         cycleLevel(settings);
     if (contains(MotionTouchArea, x, y))
         session.presentation.motion = !session.presentation.motion;
+    if (contains(CoachTouchArea, x, y))
+        toggleCoach(session);
     if (contains(TitleHelpButton, x, y))
         openHelp(session, session.passTime);
 }

@@ -29,7 +29,7 @@ bool sameAsShown(const Session& session)
 {
     const ShownFrame& shown = session.shown;
     return shown.valid && showsTheSame(shown.shell, session.shell) && shown.speed == session.presentation.speed &&
-           shown.motion == session.presentation.motion &&
+           shown.coach == session.presentation.coach && shown.motion == session.presentation.motion &&
            std::memcmp(&shown.game, &session.game, sizeof session.game) == 0;
 }
 
@@ -79,7 +79,7 @@ void composeFrame(Session& session)
     drawScreen(session);
     presentFrame(*session.platform);
     session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
-                               session.presentation.motion};
+                               session.presentation.coach, session.presentation.motion};
 }
 
 void presentFrame(const Platform& platform)

@@ -26,18 +26,6 @@ const Card& playedCard(const GameState& state, const Move& move)
     return state.hands[state.currentPlayer].slots[move.handSlot];
 }
 
-bool takesSevenOfCoins(const GameState& state, const Move& move)
-{
-    if (move.taken == 0)
-        return false;
-    if (!isSteal(move) && isSevenOfCoins(playedCard(state, move)))
-        return true;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
-            return true;
-    return false;
-}
-
 // Whom cards given away go to: the rival of two players, or the rivals.
 const char* rivals(const GameState& state)
 {

@@ -260,6 +260,10 @@ constexpr int StatisticsNamesX = 4;
 constexpr int StatisticsFirstColumnX = 110;
 constexpr int StatisticsColumnWidth = 35;
 constexpr int StatisticsNoteY = 196;
+// Between "Borrar" and "Volver": the other view of the figures (by level, or by players
+// and rules).
+constexpr Area StatisticsViewButton = {127, 181, 66, 11};
+constexpr int StatisticsLevelColumnWidth = 70;
 constexpr Area ClearButtonArea = {25, 181, 66, 11};
 constexpr Area BackButtonArea = {225, 181, 76, 11};
 constexpr Area ClearQuestionBox = {40, 80, 240, 66};
@@ -286,14 +290,26 @@ constexpr Area TitleHelpButton = {25, 191, 66, 11};
 constexpr Point MotionRowText = {14, 220};
 constexpr Area MotionTouchArea = {0, 216, 140, 24};
 constexpr int MotionMarkerX = 4;
+// "Consejos" (the coach, on or off), drawn as the motion's row, under the credit line.
+constexpr Point CoachRowText = {176, 230};
+constexpr Area CoachTouchArea = {150, 229, 170, 11};
+constexpr int CoachMarkerX = 166;
 // The results of a match: the title picture, a box with the winner and every side's
 // total, and the two choices under it.
 constexpr int ResultsPictureY = 6;
 constexpr Area ResultsBox = {30, 56, 260, 118};
 constexpr Area PlayAgainButton = {172, 186, 118, 15};
 constexpr Area BackToTitleButton = {30, 186, 118, 15};
+// The results' way to the review, under the two choices; the review's own way back, and
+// the halves of the screen above it that turn its pages (left back, right on).
+constexpr Area ReviewButton = {101, 208, 118, 15};
+constexpr Area ReviewBackButton = {122, 222, 76, 11};
+constexpr int ReviewPagesBottom = 218;
 // The question whether to leave a match, over its middle, with its two answers.
 constexpr Area LeaveQuestionBox = {60, 86, 200, 54};
+// The coach's and the hint's words over the table, under "Toca para seguir." and the
+// table's first row.
+constexpr Area AdviceBox = {14, 149, 292, 31};
 constexpr Area LeaveYesButton = {88, 116, 60, 15};
 constexpr Area LeaveNoButton = {172, 116, 60, 15};
 // The help: a page's title and number on the top line, its text and pictures under

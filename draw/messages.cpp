@@ -16,6 +16,7 @@ const char NoWord[] = "No";
 const char ResultsHeading[] = "Fin de la partida";
 const char PlayAgainWord[] = "Jugar otra vez";
 const char BackToTitleWord[] = "Volver al t\xedtulo";
+const char ReviewWord[] = "Revisi\xf3n";
 const char SummaryLegend[] = "(n) cu\xe1ntas  = empate  - perdido  Mano: puntos de la mano";
 const char HelpFoot[] = "Esc o toca fuera de las flechas: volver";
 

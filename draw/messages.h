@@ -42,5 +42,6 @@ extern const char NoWord[];           // "No"
 extern const char ResultsHeading[];   // "Fin de la partida"
 extern const char PlayAgainWord[];    // "Jugar otra vez"
 extern const char BackToTitleWord[];  // "Volver al título"
+extern const char ReviewWord[];       // "Revisión": the results' way to the review
 extern const char SummaryLegend[];    // what "(n)", "=", "-" and "Mano" mean in the summary
 extern const char HelpFoot[];         // how to leave the help

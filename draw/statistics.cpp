@@ -44,9 +44,22 @@ void writeCentred(const char* text, int left, int width, int y, Colour c)
 
 // The texts are Latin-1: "\xed" is an i with an acute accent, "\xbf" the opening
 // question mark, "\xf3" an o with an acute accent.
-void drawHeaders()
+int levelColumnX(int column)
+{
+    return StatisticsFirstColumnX + StatisticsLevelColumnWidth * column;
+}
+
+void drawHeaders(bool byLevel)
 {
     write("Estad\xedsticas", StatisticsNamesX, StatisticsHeadingY, Heading);
+    if (byLevel) {
+        static const char* const levels[StatisticsLevelColumns] = {"F\xe1" "cil", "Normal", "Dif\xed" "cil"};
+        writeCentred("Nivel de los rivales", levelColumnX(0), 3 * StatisticsLevelColumnWidth, StatisticsPlayersY,
+                     Bright);
+        for (int column = 0; column < StatisticsLevelColumns; ++column)
+            writeCentred(levels[column], levelColumnX(column), StatisticsLevelColumnWidth, StatisticsRulesY, Dim);
+        return;
+    }
     for (int players = 2; players <= 4; ++players) {
         char name[24];
         std::snprintf(name, sizeof name, "%d jugadores", players);
@@ -62,10 +75,12 @@ void drawFigures(const StatisticsPage& page)
     for (int line = 0; line < StatisticsLines; ++line) {
         int y = StatisticsRowsTop + StatisticsRowHeight * line;
         write(LineNames[line], StatisticsNamesX, y, Bright);
-        for (int column = 0; column < StatisticsColumns; ++column) {
+        int columns = page.byLevel ? StatisticsLevelColumns : StatisticsColumns;
+        for (int column = 0; column < columns; ++column) {
             char value[24];
             std::snprintf(value, sizeof value, "%lld", page.values[line][column]);
-            int right = columnX(column) + StatisticsColumnWidth - 3;
+            int right = page.byLevel ? levelColumnX(column) + StatisticsLevelColumnWidth - 20
+                                     : columnX(column) + StatisticsColumnWidth - 3;
             write(value, right - textWidth(value), y, page.values[line][column] != 0 ? Bright : Dim);
         }
     }
@@ -98,15 +113,17 @@ std::string whatPageShows(const StatisticsPage& page)
             addToWhat(what, value);
     addToWhat(what, page.kept ? 1 : 0);
     addToWhat(what, page.asking ? 1 : 0);
+    addToWhat(what, page.byLevel ? 1 : 0);
     return what;
 }
 
 void drawPage(const StatisticsPage& page)
 {
     SDL_FillRect(canvas.screen, nullptr, 0);
-    drawHeaders();
+    drawHeaders(page.byLevel);
     drawFigures(page);
     drawButton("Borrar", ClearButtonArea, RedButton);
+    drawButton(page.byLevel ? "Jugadores" : "Niveles", StatisticsViewButton, BlueButton);
     drawButton("Volver", BackButtonArea, GreenButton);
     if (!page.kept)
         write("Sin perfil: no se guardan; cuentan solo las de esta sesi\xf3n.", StatisticsNamesX, StatisticsNoteY, Dim);

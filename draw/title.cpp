@@ -48,6 +48,16 @@ void drawMotionRow(bool motion)
              OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
 }
 
+// The coach's row, as the motion's: "Consejos: Sí" or "No".
+void drawCoachRow(bool coach)
+{
+    const char* label = "Consejos: ";
+    drawText(canvas.screen, label, CoachRowText.x, CoachRowText.y, OptionLabelInk.r, OptionLabelInk.g,
+             OptionLabelInk.b);
+    drawText(canvas.screen, coach ? "S\xed" : "No", CoachRowText.x + textWidth(label), CoachRowText.y,
+             OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
+}
+
 } // namespace
 
 const char* levelName(int level)
@@ -56,10 +66,10 @@ const char* levelName(int level)
     return level >= 0 && level < LevelCount ? names[level] : names[NormalLevel];
 }
 
-void drawTitleScreen(const GameSettings& settings, int speed, int motion)
+void drawTitleScreen(const GameSettings& settings, int speed, int motion, int coach)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((motion + 1) & 0xFF) << 48 |
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((coach + 1) & 0xFF) << 56 | uint64_t((motion + 1) & 0xFF) << 48 |
                    uint64_t(settings.level & 0xFF) << 32 | uint64_t(speed & 0xFF) << 24 |
                    uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
                    uint64_t(settings.rules);
@@ -68,18 +78,21 @@ void drawTitleScreen(const GameSettings& settings, int speed, int motion)
         drawPaceLevelAndHelp(speed, settings.level);
         if (motion >= 0)
             drawMotionRow(motion == 1);
+        if (coach >= 0)
+            drawCoachRow(coach == 1);
     });
 }
 
 void drawTitleRowMarker(int row)
 {
-    // Left of each row's label: the three rows, then the pace and the level.
+    // Left of each row's label: the three rows, then the pace and the level, the coach.
     static const Point marks[TitleOptionRows] = {{TitleMarkerX, PlayersRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, PointsRowY + TitleRowHeight / 2},
                                                  {TitleMarkerX, RulesRowY + TitleRowHeight / 2},
                                                  {SpeedMarkerX, SpeedRowY + TitleRowHeight / 2},
                                                  {LevelMarkerX, SpeedRowY + TitleRowHeight / 2},
-                                                 {MotionMarkerX, MotionRowText.y + 4}};
+                                                 {MotionMarkerX, MotionRowText.y + 4},
+                                                 {CoachMarkerX, CoachRowText.y + 4}};
     if (row < 0 || row >= TitleOptionRows)
         return;
     Uint32 gold = SDL_MapRGB(canvas.screen->format, 246, 200, 56);

@@ -90,22 +90,23 @@ long partsTotal(const long parts[PartCount])
     return total;
 }
 
-bool takesSevenOfCoins(const GameState& state, const Move& move)
+bool sweepsNow(const GameState& state, const Move& move)
 {
-    if (move.taken == 0)
-        return false;
-    if (!isSteal(move) && isSevenOfCoins(state.hands[state.currentPlayer].slots[move.handSlot]))
-        return true;
-    for (int slot = 0; slot < TableSlots; ++slot)
-        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
-            return true;
-    return false;
+    return move.taken != 0 && sweepsTable(state, move.taken);
 }
 
-// The part the loss comes from most, and what the two moves do there.
+// What the loss is about: first what the better move does at once and the move played
+// does not, when its part of the hand's points is lost too (a sweep, the seven of coins:
+// what a player sees on the table); else the part the loss comes from most, and what the
+// two moves do there.
 LossReason reasonOf(const GameState& state, const Move& best, const Move& played, const long bestParts[],
                     const long playedParts[])
 {
+    auto lost = [&](int part) { return bestParts[part] - playedParts[part] > 0; };
+    if (sweepsNow(state, best) && !sweepsNow(state, played) && lost(OwnSweepsPart))
+        return LossReason::SweepMissed;
+    if (takesSevenOfCoins(state, best) && !takesSevenOfCoins(state, played) && lost(SevenOfCoinsPart))
+        return LossReason::SevenOfCoinsMissed;
     int most = -1;
     long largest = 0;
     for (int part = 0; part < PartCount; ++part) {
@@ -145,6 +146,18 @@ int indexOfBest(const long totals[], int count, int played)
 }
 
 } // namespace
+
+bool takesSevenOfCoins(const GameState& state, const Move& move)
+{
+    if (move.taken == 0)
+        return false;
+    if (!isSteal(move) && isSevenOfCoins(state.hands[state.currentPlayer].slots[move.handSlot]))
+        return true;
+    for (int slot = 0; slot < TableSlots; ++slot)
+        if (((move.taken >> slot) & 1u) && isSevenOfCoins(state.table.slots[slot]))
+            return true;
+    return false;
+}
 
 Grade gradeOfLoss(double loss)
 {

@@ -77,6 +77,10 @@ struct Judgement {
     int simulatedMoves = 0;
 };
 
+// Whether the move of the player to move in state takes the seven of coins (played with
+// it, or among the table cards taken).
+bool takesSevenOfCoins(const GameState& state, const Move& move);
+
 // Judges the move the seat to move played (a steal, a capture or a laid card) from what
 // the seat saw.
 Judgement judgeMove(const Observation& seen, const Move& played, const JudgeSearch& search);

@@ -62,6 +62,60 @@ Judgement judgeDecision(const Decision& decision, uint32_t seed, int moveBudget,
     return judgeMove(seen, decision.move, JudgeSearch{seed, moveBudget, steals});
 }
 
+ReviewWork startReview(const MatchRecord& record, int seat, uint32_t seed, bool steals)
+{
+    ReviewWork work;
+    work.seat = seat;
+    work.seed = seed;
+    work.steals = steals;
+    work.decisions = decisionsOf(record, seat);
+    work.judgements.resize(work.decisions.size());
+    work.judged.resize(work.decisions.size(), false);
+    return work;
+}
+
+void noteDecision(ReviewWork& work, const GameState& before, const Move& move, int hand)
+{
+    work.decisions.push_back(Decision{hand, before, move});
+    work.judgements.emplace_back();
+    work.judged.push_back(false);
+}
+
+namespace {
+
+void judgeAt(ReviewWork& work, size_t i)
+{
+    work.judgements[i] = judgeDecision(work.decisions[i], work.seed, work.moveBudget, work.steals);
+    work.judged[i] = true;
+}
+
+} // namespace
+
+bool judgeLatestDecision(ReviewWork& work)
+{
+    if (work.decisions.empty() || work.judged.back())
+        return false;
+    judgeAt(work, work.decisions.size() - 1);
+    return true;
+}
+
+bool judgeNextDecision(ReviewWork& work)
+{
+    for (size_t i = 0; i < work.decisions.size(); ++i)
+        if (!work.judged[i]) {
+            judgeAt(work, i);
+            return true;
+        }
+    return false;
+}
+
+const Judgement* lastJudgement(const ReviewWork& work)
+{
+    if (work.decisions.empty() || !work.judged.back())
+        return nullptr;
+    return &work.judgements.back();
+}
+
 int accuracyOf(const HandReview& hand)
 {
     if (hand.graded == 0)

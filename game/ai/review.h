@@ -24,6 +24,31 @@ std::vector<Decision> decisionsOf(const MatchRecord& record, int seat);
 // the judge's budget, and whether the seat could have stolen.
 Judgement judgeDecision(const Decision& decision, uint32_t seed, int moveBudget, bool steals);
 
+// A review in the making, as a match is played: the seat's decisions noted as they are
+// made (or found again from the record of a match resumed), judged one at a time when
+// there is time for it (each judgement costs what one of the hard player's decisions
+// does), the latest first when it is wanted at once, so that the review is ready when
+// the match ends.
+struct ReviewWork {
+    int seat = 0;
+    uint32_t seed = 0;                // the match's seed
+    int moveBudget = JudgeMoveBudget;
+    bool steals = false;              // whether the seat can steal (the program's player cannot)
+    std::vector<Decision> decisions;
+    std::vector<Judgement> judgements;  // one a decision
+    std::vector<bool> judged;           // whether its judgement is made
+};
+// Starts the review of seat in the match of record: its decisions so far, none judged.
+ReviewWork startReview(const MatchRecord& record, int seat, uint32_t seed, bool steals);
+// Notes a decision of the seat: the game before the move, and the move.
+void noteDecision(ReviewWork& work, const GameState& before, const Move& move, int hand);
+// Judges the latest decision when it is not judged yet: false when there is none to judge.
+bool judgeLatestDecision(ReviewWork& work);
+// Judges the earliest decision not judged yet: false when every one is.
+bool judgeNextDecision(ReviewWork& work);
+// The judgement of the seat's latest decision, once it is judged (null before).
+const Judgement* lastJudgement(const ReviewWork& work);
+
 // One hand's figures for the reviewed seat.
 struct HandReview {
     int graded = 0;                // decisions graded (forced ones are not)

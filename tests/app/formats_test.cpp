@@ -47,6 +47,20 @@ TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
     EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0, 0}), Options + "motion 0\n")
         << "the motion's line only once it is off";
     EXPECT_EQ(encodeOptions(PlayOptions{3, 21, Complete, 2, 0}), Options);
+    // The coach's line only once it is set, after the motion's.
+    for (int coach : {0, 1}) {
+        PlayOptions set{3, 21, Complete, 2, 0, 0, coach};
+        std::string bytes = Options + "motion 0\ncoach " + std::to_string(coach) + "\n";
+        EXPECT_EQ(encodeOptions(set), bytes);
+        OptionsRead read = decodeOptions(bytes, false);
+        ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
+        EXPECT_EQ(read.options.coach, coach);
+        EXPECT_EQ(read.options.motion, 0);
+        OptionsRead alone = decodeOptions(Options + "coach " + std::to_string(coach) + "\n", false);
+        ASSERT_EQ(alone.verdict, FileVerdict::Good) << alone.why;
+        EXPECT_EQ(alone.options.motion, 1) << "the motion as a new player has it";
+    }
+    EXPECT_EQ(decodeOptions(Options, false).options.coach, 2) << "never set";
     GameSettings settings = startingGameState().settings;
     applyOptions(PlayOptions{4, 11, Complete, 0, 2}, settings);
     EXPECT_EQ(settings.playerCount, 4);
@@ -74,7 +88,10 @@ TEST(OptionsFile, AnythingElseIsRefusedAndSaidWhy)
          FileVerdict::Damaged},
         {"a line missing", replaced(Options, "level 0\n", ""), FileVerdict::Damaged},
         {"a line more", Options + "sound 1\n", FileVerdict::Damaged},
-        {"a motion no one writes", Options + "motion 1\n", FileVerdict::Good},
+        {"a motion no one writes", Options + "motion 1\n", FileVerdict::Damaged},
+        {"a coach never set, written", Options + "coach 2\n", FileVerdict::Damaged},
+        {"the coach before the motion", Options + "coach 1\nmotion 0\n", FileVerdict::Damaged},
+        {"the coach twice", Options + "coach 1\ncoach 0\n", FileVerdict::Damaged},
         {"a motion of no value", Options + "motion 2\n", FileVerdict::Damaged},
         {"two lines more", Options + "motion 0\nmotion 0\n", FileVerdict::Damaged},
         {"a zero byte", replaced(Options, "rules 1", std::string("rules 1\0", 8)), FileVerdict::Damaged},
@@ -171,6 +188,17 @@ TEST(StatisticsFile, AMatchAddsItsResultToItsTable)
         if (table != figureTableOf(3, Complete)) {
             EXPECT_EQ(s.tables[table].played, 0);
         }
+    // Every match counts at its level too, whatever its players and rules.
+    EXPECT_EQ(s.levels[NormalLevel].played, 5) << "the records' level: the normal one";
+    EXPECT_EQ(s.levels[NormalLevel].won, 3);
+    EXPECT_EQ(s.levels[EasyLevel].played + s.levels[HardLevel].played, 0);
+    MatchRecord hard = recordOf(2, Simple, {31, 20}, 0);
+    hard.settings.level = HardLevel;
+    ASSERT_TRUE(countResult(s, resultOf(hard, 11, false)));
+    EXPECT_EQ(s.levels[HardLevel].played, 1);
+    EXPECT_EQ(s.levels[HardLevel].won, 1);
+    EXPECT_EQ(s.levels[NormalLevel].played, 5);
+    EXPECT_EQ(s.tables[figureTableOf(2, Simple)].played, 1);
     // In pairs the player's side is the first pair.
     MatchResult pairs = resultOf(recordOf(4, Simple, {11, 6}, 0), 10, false);
     EXPECT_EQ(pairs.pointsFor, 11);
@@ -185,17 +213,31 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
     for (int table = 0; table < FigureTables; ++table)
         s.tables[table] = Figures{100 + table, 50, 10, 400, 3000, 2900, 77, 3, 20, 9, 2};
     s.tables[5].played = LargestFigure;
+    for (int level = 0; level < LevelCount; ++level)
+        s.levels[level] = Figures{200 + level, 60, 10, 400, 3000, 2900, 77, 3, 20, 9, 2};
     std::string bytes = encodeStatistics(s);
     StatisticsRead read = decodeStatistics(bytes, false);
     ASSERT_EQ(read.verdict, FileVerdict::Good) << read.why;
     EXPECT_EQ(encodeStatistics(read.statistics), bytes);
     EXPECT_EQ(read.statistics.counted, s.counted);
     EXPECT_EQ(bytes.substr(0, bytes.find("3 simple")),
-              "morlavia statistics 2\ncounted 0123456789abcdef 0000000000000000 fedcba9876543210\n"
+              "morlavia statistics 3\ncounted 0123456789abcdef 0000000000000000 fedcba9876543210\n"
               "2 simple 100 50 10 400 3000 2900 77 3 20 9 2\n2 complete 101 50 10 400 3000 2900 77 3 20 9 2\n");
 
-    // An earlier game's file (version 1: the one last match counted, 0 for none) reads.
+    EXPECT_NE(bytes.find("\neasy 200 60 10 400 3000 2900 77 3 20 9 2\nnormal 201 "), std::string::npos);
+    EXPECT_EQ(bytes.substr(bytes.rfind("\nhard")), "\nhard 202 60 10 400 3000 2900 77 3 20 9 2\n") << "the hard level last";
+
+    // An earlier game's file reads: version 2 without the levels, version 1 also with the
+    // one last match counted (0 for none).
     std::string tables = bytes.substr(bytes.find("2 simple"));
+    tables = tables.substr(0, tables.find("easy"));
+    Statistics noLevels = s;
+    for (Figures& f : noLevels.levels)
+        f = Figures{};
+    std::string counted = bytes.substr(bytes.find("counted"), bytes.find("2 simple") - bytes.find("counted"));
+    StatisticsRead second = decodeStatistics("morlavia statistics 2\n" + counted + tables, false);
+    ASSERT_EQ(second.verdict, FileVerdict::Good) << second.why;
+    EXPECT_EQ(encodeStatistics(second.statistics), encodeStatistics(noLevels)) << "the levels start at 0";
     for (const char* last : {"0123456789abcdef", "0000000000000000"}) {
         StatisticsRead old = decodeStatistics(std::string("morlavia statistics 1\ncounted ") + last + "\n" + tables, false);
         ASSERT_EQ(old.verdict, FileVerdict::Good) << old.why;
@@ -203,10 +245,10 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
                                                                           : std::vector<uint64_t>{0x0123456789abcdefu}));
         Statistics same = old.statistics;
         same.counted = s.counted;
-        EXPECT_EQ(encodeStatistics(same), bytes) << "the same tables";
+        EXPECT_EQ(encodeStatistics(same), encodeStatistics(noLevels)) << "the same tables";
     }
     Statistics none;
-    EXPECT_EQ(encodeStatistics(none).substr(0, 30), "morlavia statistics 2\ncounted\n");
+    EXPECT_EQ(encodeStatistics(none).substr(0, 30), "morlavia statistics 3\ncounted\n");
     EXPECT_EQ(decodeStatistics(encodeStatistics(none), false).verdict, FileVerdict::Good);
     std::string seventeen = "counted";
     for (size_t i = 0; i <= CountedKept; ++i)
@@ -222,11 +264,17 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
         {"an identity that is no word", replaced(bytes, "0000000000000000 ", "0000000000000000  "), FileVerdict::Damaged},
         {"more identities than kept", replaced(bytes, "counted 0123456789abcdef 0000000000000000 fedcba9876543210",
                                                seventeen), FileVerdict::Damaged},
-        {"version 1 with two identities", replaced(bytes, "statistics 2", "statistics 1"), FileVerdict::Damaged},
-        {"version 0", replaced(bytes, "statistics 2", "statistics 0"), FileVerdict::Damaged},
+        {"version 1 with two identities", replaced(bytes, "statistics 3", "statistics 1"), FileVerdict::Damaged},
+        {"version 2 with the levels", replaced(bytes, "statistics 3", "statistics 2"), FileVerdict::Damaged},
+        {"version 0", replaced(bytes, "statistics 3", "statistics 0"), FileVerdict::Damaged},
+        {"the levels out of order", replaced(bytes, "easy 200", "hard 200"), FileVerdict::Damaged},
+        {"a level missing", bytes.substr(0, bytes.rfind("hard")), FileVerdict::Damaged},
+        {"a level's streak longer than its wins", replaced(bytes, "easy 200 60 10 400 3000 2900 77 3 20 9",
+                                                           "easy 200 60 10 400 3000 2900 77 3 20 90"),
+         FileVerdict::Damaged},
         {"capital digits", replaced(bytes, "abcdef", "ABCDEF"), FileVerdict::Damaged},
         {"a table missing", bytes.substr(0, bytes.rfind("4 complete")), FileVerdict::Damaged},
-        {"a newer version", replaced(bytes, "statistics 2", "statistics 7"), FileVerdict::Newer},
+        {"a newer version", replaced(bytes, "statistics 3", "statistics 7"), FileVerdict::Newer},
         {"the options", Options, FileVerdict::Foreign},
     };
     for (const BadFile& c : cases)

@@ -22,11 +22,13 @@ TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
         EXPECT_FALSE(exists(saves() + "options")) << "nothing stored before a match";
         session.presentation.speed = FastSpeed;  // the pace, the level and the motion chosen on the title
         session.presentation.motion = motion;
+        session.presentation.coach = motion ? CoachByLevel : CoachOff;  // the coach set once cards jump
         game.settings.level = EasyLevel;
         beginWith(3, Complete, 11);
-        // With motion on (a new player's choice) the file is as an older game wrote it.
+        // With motion on and the coach never set (a new player's) the file is as an older
+        // game wrote it.
         EXPECT_EQ(readFile(saves() + "options"), std::string("morlavia options 1\nplayers 3\ntarget 11\nrules 1\n") +
-                                                     "speed 2\nlevel 0\n" + (motion ? "" : "motion 0\n"));
+                                                     "speed 2\nlevel 0\n" + (motion ? "" : "motion 0\ncoach 0\n"));
         start();  // a new run (of cards that jump, as tests start): the file decides
         EXPECT_EQ(game.settings.playerCount, 3);
         EXPECT_EQ(game.settings.targetScore, 11);
@@ -35,6 +37,7 @@ TEST_F(KeepingTest, TheOptionsOfAMatchAreTheTitlesAtTheNextStart)
         EXPECT_EQ(session.presentation.speed, FastSpeed);
         EXPECT_EQ(game.settings.level, EasyLevel);
         EXPECT_EQ(session.presentation.motion, motion);
+        EXPECT_EQ(session.presentation.coach, motion ? CoachByLevel : CoachOff);
     }
 }
 
@@ -143,6 +146,15 @@ TEST_F(KeepingTest, TheStatisticsScreenShowsTheFiguresAndClearsThemOnlyWhenTheAn
     EXPECT_EQ(page.values[0][0], 1) << "played";
     EXPECT_EQ(page.values[1][0] + page.values[2][0], 1) << "won or lost";
     EXPECT_TRUE(page.kept);
+    // By the computer players' level: the match was at the normal level.
+    press(SDLK_n);
+    page = statisticsPageOf(session);
+    ASSERT_TRUE(page.byLevel);
+    EXPECT_EQ(page.values[0][EasyLevel], 0);
+    EXPECT_EQ(page.values[0][NormalLevel], 1) << "played at Normal";
+    EXPECT_EQ(page.values[0][HardLevel], 0);
+    touch(StatisticsViewButton);
+    EXPECT_FALSE(statisticsPageOf(session).byLevel) << "back by players and rules";
     press(SDLK_b);
     EXPECT_TRUE(statisticsPageOf(session).asking);
     press(SDLK_ESCAPE);  // no: the question goes, the screen stays

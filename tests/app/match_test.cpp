@@ -193,8 +193,16 @@ TEST_F(MatchTouchTest, TheHintShowsTheHardPlayersMoveAtDificil)
         EXPECT_EQ(handCardCount(game, 0), 2) << "the hint plays nothing";
         EXPECT_EQ(hint, level == NormalLevel ? Move({0, 0b001}) : Move({1, 0b110}));
         EXPECT_EQ(session.shell.hintSlot, hint.handSlot) << "the hand card is framed";
-        EXPECT_FALSE(screenHeld(session)) << "the selection and the frame say it all";
         EXPECT_EQ(game.hands[0].slots[hint.handSlot].selected, 0) << "the hand itself is left as it was";
+        // Why, over the marked cards, in the coach's words; a touch acts and they go.
+        ASSERT_TRUE(screenHeld(session));
+        const Presentation& words = session.presenter.queue.front();
+        EXPECT_EQ(words.hold, Hold::Hint);
+        ASSERT_EQ(words.scene.adviceLines, 1);
+        EXPECT_STREQ(words.scene.advice[0], level == NormalLevel ? "1 carta con el rey de oros." : "2 cartas con el 2 de bastos.");
+        Area slot0 = tableTouchArea(0);
+        touch(slot0.left + 5, slot0.top + 5);
+        EXPECT_FALSE(screenHeld(session)) << "the words went at the touch";
     }
 }
 

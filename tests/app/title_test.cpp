@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/coach.h"
 #include "app/confirm.h"
 #include "app/match.h"
 #include "app/shell.h"
@@ -308,20 +309,21 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"then goes down", {SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 1},
         {"up shows the players row first", {SDLK_UP}, "2/31/2/0/0/0/1", 0},
-        {"then wraps to the motion row", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 5},
-        {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
+        {"then wraps to the coach's row", {SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 6},
+        {"and up to the motion row", {SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 5},
+        {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
         {"down wraps to the players",
-         {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
+         {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
         {"left then right", {SDLK_LEFT, SDLK_LEFT, SDLK_RIGHT}, "4/31/2/0/0/0/1", 0},
         {"points back", {SDLK_DOWN, SDLK_DOWN, SDLK_LEFT}, "2/21/1/0/0/0/1", 1},
         {"points on, round to 11", {SDLK_DOWN, SDLK_DOWN, SDLK_RIGHT}, "2/11/0/0/0/0/1", 1},
-        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
-        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
-        {"level on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
-        {"level back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
+        {"rules on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE}, "2/31/2/1/0/0/1", 2},
+        {"rules back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/1/0/0/1", 2},
+        {"level on", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, "2/31/2/0/0/0/2", 4},
+        {"level back", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, "2/31/2/0/0/0/0", 4},
         {"return plays", {SDLK_RIGHT, SDLK_RETURN}, "3/31/2/0/0/1/1", 0},
         {"keypad enter plays", {SDLK_KP_ENTER}, "2/31/2/0/0/1/1", -1},
         {"escape leaves", {SDLK_DOWN, SDLK_ESCAPE}, "2/31/2/0/1/0/1", 0},
@@ -334,12 +336,13 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(shell.titleRow, c.row) << c.name;
         EXPECT_EQ(session.presentation.speed, NormalSpeed) << c.name << ": the pace stays";
         EXPECT_FALSE(session.presentation.motion) << c.name << ": the motion stays (off, as tests start)";
+        EXPECT_EQ(session.presentation.coach, CoachByLevel) << c.name << ": the coach stays";
     }
-    // The motion row, the last: Right, Left and Space each turn it over.
+    // The motion row, the sixth: Right, Left and Space each turn it over.
     for (SDLKey change : {SDLK_RIGHT, SDLK_LEFT, SDLK_SPACE}) {
         resetForTest();
         session.presentation.motion = true;
-        for (SDLKey key : {SDLK_UP, SDLK_UP, change})
+        for (SDLKey key : {SDLK_UP, SDLK_UP, SDLK_UP, change})
             dispatchSdl(session, keyDown(key));
         EXPECT_FALSE(session.presentation.motion);
         dispatchSdl(session, keyDown(change));
@@ -348,10 +351,10 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
     struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT, SDLK_LEFT}, FastSpeed},
     };
     for (const SpeedCase& c : speeds) {
         resetForTest();
@@ -360,6 +363,25 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(session.presentation.speed, c.speed);
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
+    // The coach's row, the last: each change turns it from what the title shows to the
+    // other, as a touch on it does.
+    struct CoachCase { std::vector<SDLKey> keys; int level; int coach; } coaches[] = {
+        {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, NormalLevel, CoachOn},  // shown off at Normal
+        {{SDLK_UP, SDLK_UP, SDLK_LEFT}, EasyLevel, CoachOff},    // shown on at Fácil
+        {{SDLK_UP, SDLK_UP, SDLK_SPACE, SDLK_SPACE}, NormalLevel, CoachOff},
+    };
+    for (const CoachCase& c : coaches) {
+        resetForTest();
+        game.settings.level = c.level;
+        for (SDLKey key : c.keys)
+            dispatchSdl(session, keyDown(key));
+        EXPECT_EQ(session.presentation.coach, c.coach);
+    }
+    resetForTest();
+    touchAt(CoachTouchArea.left + 2, CoachTouchArea.top + 2);
+    EXPECT_EQ(session.presentation.coach, CoachOn);
+    touchAt(CoachTouchArea.left + CoachTouchArea.width - 1, CoachTouchArea.top + CoachTouchArea.height - 1);
+    EXPECT_EQ(session.presentation.coach, CoachOff);
     // In a match the same keys leave the options alone.
     resetForTest();
     shell.screenMode = Playing;

@@ -12,6 +12,7 @@
 #include "app/shell.h"
 #include "app/presenter.h"
 #include "app/view.h"
+#include "draw/advice.h"
 #include "draw/boxes.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"
@@ -610,6 +611,28 @@ std::vector<std::string> shellTexts()
             texts.push_back(winnerText(settings, side));
         }
     }
+    // The coach's, the hint's and the review's words, for every reason and grade.
+    texts.push_back(ReviewWord);
+    texts.push_back("Consejos: S\xed");
+    texts.push_back("Revisi\xf3n de tus jugadas");
+    GameState state = startingGameState();
+    setTable(state, {card(Cups, 3), card(Coins, 7)});
+    setHand(state, 0, {card(Clubs, 5), card(Swords, 8), card(Swords, 1)});
+    Judgement j;
+    j.judged = true;
+    j.count = 2;
+    j.moves[0] = JudgedMove{Move{2, 0}, 0.0};
+    j.moves[1] = JudgedMove{Move{1, 0b10}, 1.0};
+    j.best = 1;
+    for (int reason = 1; reason < LossReasonCount; ++reason) {
+        j.reason = static_cast<LossReason>(reason);
+        for (const std::string& line : adviceLines(state, j))
+            texts.push_back(line);
+    }
+    for (int grade = 0; grade < GradeCount; ++grade)
+        texts.push_back(gradeWords(static_cast<Grade>(grade)));
+    texts.push_back(hintReason(state, Move{1, 0b10}));
+    texts.push_back(hintReason(state, Move{2, 0}));
     for (int page = 0; page < HelpPageCount; ++page) {
         const HelpPage& shown = helpPage(page);
         texts.push_back(shown.title);
@@ -680,6 +703,33 @@ TEST(Texts, TheHelpsPagesFitTheScreen)
             const Area& a = shown.boxes[i].area;
             clear(makeRect(a.left, a.top, a.width, a.height), shown.boxes[i].text);
         }
+    }
+}
+
+// The coach's and the hint's lines fit their box with the longest card names, whatever
+// the reason, with two players and with more.
+TEST(Texts, TheCoachsWordsFitTheirBox)
+{
+    openTestScreen();
+    for (int players : {2, 3}) {
+        GameState state = startingGameState();
+        state.settings.playerCount = players;
+        setTable(state, {card(Cups, 6), card(Coins, 7)});
+        setHand(state, 0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
+        Judgement j;
+        j.judged = true;
+        j.count = 2;
+        j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
+        j.moves[1] = JudgedMove{Move{0, 0b01}, 1.0};  // the caballo of swords takes the 6
+        j.best = 1;
+        std::vector<std::string> lines = {hintReason(state, Move{0, 0b01}), hintReason(state, Move{2, 0})};
+        for (int reason = 1; reason < LossReasonCount; ++reason) {
+            j.reason = static_cast<LossReason>(reason);
+            for (const std::string& line : adviceLines(state, j))
+                lines.push_back(line);
+        }
+        for (const std::string& line : lines)
+            EXPECT_LE(textWidth(line.c_str()), AdviceBox.width - 8) << line;
     }
 }
 

@@ -131,9 +131,9 @@ protected:
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
-    expectFrame(compose, "88e8b6a93ed2cbc2", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level and Animaciones");
+    expectFrame(compose, "8e5ceac2af8d5d7d", "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones and Consejos");
     session.keeping.offered = true;
-    expectFrame(compose, "2873f430c8fb68bc", "title, an unfinished match offered");
+    expectFrame(compose, "56c76edf2d466153", "title, an unfinished match offered");
     session.keeping.offered = false;
     deal(2, 0);
     expectFrame(compose, "9b76591ec39393fc", "two players");
@@ -188,13 +188,34 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     shell.screenMode = Results;
     session.record.winner = 1;
     session.record.hands.resize(3);
-    expectFrame(compose, "dd716ec8acbd265b", "the results of a three-player match");
+    // Each hand's points per side: 4 2 6, 5 7 4, 3 5 6 (the totals 12, 14, 16).
+    const int handPoints[3][3] = {{4, 2, 6}, {5, 7, 4}, {3, 5, 6}};
+    for (int h = 0; h < 3; ++h) {
+        GameEvent end;
+        end.kind = EventKind::HandEnd;
+        end.points.sides = 3;
+        for (int side = 0; side < 3; ++side)
+            end.points.side[side].cards = handPoints[h][side];
+        session.record.hands[static_cast<size_t>(h)].events.push_back(end);
+    }
+    expectFrame(compose, "0025d63fdc90575a", "the results of a three-player match, hand by hand, and the review's button");
     deal(2, 0);
     game.table.slots[1].selected = 1;
     game.table.slots[2].selected = 1;
     shell.hintSlot = 2;
     expectFrame(compose, "73ce2819afec8c24", "the hint: table cards selected, a hand card framed");
     shell.hintSlot = -1;
+    expectFrame(
+        [&] {
+            Scene scene = sceneOf(game);
+            scene.yourTurn = true;
+            scene.hintSlot = 0;
+            const char* words[2] = {"As\xed dejabas escoba al siguiente.", "Mejor: echar el as de espadas."};
+            addAdvice(scene, words, 2);
+            scene.waiting = true;
+            showHeld(scene);
+        },
+        "0e9692925322a22c", "the coach's words over the table as it was, the better move's cards marked");
     shell.question = LeaveMatchQuestion;
     expectFrame(compose, "bbc167c2458fa1bf", "the question whether to leave the match");
     shell.question = NoQuestion;
@@ -205,22 +226,27 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectFrame(compose, "166d407a023231eb", "the title at the pace Rapida, its row chosen with the keys");
+    expectFrame(compose, "1e50c12f9ae46dac", "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     shell.screenMode = StatisticsScreen;
-    expectFrame(compose, "85615982d1728917", "statistics, none yet and no profile");
+    expectFrame(compose, "e7986ff77d757ea0", "statistics, none yet and no profile");
     Figures& two = session.keeping.statistics.tables[figureTableOf(2, Simple)];
     two = Figures{12, 7, 2, 61, 214, 187, 19, 1, 15, 4, 1};
     Figures& four = session.keeping.statistics.tables[figureTableOf(4, Complete)];
     four = Figures{1234, 655, 10, 9876, 31000, 29999, 2345, 33, 27, 12, 0};
     session.keeping.saves.fd = 1000;  // as if a profile kept them (nothing is read or stored here)
-    expectFrame(compose, "ace9a2a472f02558", "statistics of two tables");
+    expectFrame(compose, "2004839b34d21dc7", "statistics of two tables");
+    session.keeping.statistics.levels[EasyLevel] = Figures{30, 21, 1, 90, 640, 410, 40, 3, 18, 7, 2};
+    session.keeping.statistics.levels[HardLevel] = Figures{9, 2, 0, 31, 150, 260, 6, 0, 4, 1, 0};
+    session.keeping.statisticsByLevel = true;
+    expectFrame(compose, "f1c837d5a3063027", "statistics by the computer players' level");
+    session.keeping.statisticsByLevel = false;
     session.shell.question = ClearStatisticsQuestion;
-    expectFrame(compose, "41858d9ffc046bef", "statistics, asking before clearing");
+    expectFrame(compose, "d8620d32b0f1cb3c", "statistics, asking before clearing");
     session.keeping.saves.fd = -1;
 }
 

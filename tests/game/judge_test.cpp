@@ -272,6 +272,23 @@ TEST(Review, TheRecordGivesBackEveryDecisionWithTheGameBeforeIt)
             }
             EXPECT_EQ(next, decisions.size());
         }
+        // The review of a match in the making: the same decisions, judged one at a time,
+        // the latest first when it is wanted at once.
+        ReviewWork work = startReview(both.record, 0, 5, true);  // seat 0 plays here as a computer player
+        work.moveBudget = 500;
+        ASSERT_EQ(work.decisions.size(), decisionsOf(both.record, 0).size());
+        EXPECT_EQ(lastJudgement(work), nullptr);
+        ASSERT_TRUE(judgeLatestDecision(work));
+        ASSERT_NE(lastJudgement(work), nullptr);
+        EXPECT_FALSE(judgeLatestDecision(work)) << "judged once";
+        size_t judged = 1;
+        while (judgeNextDecision(work))
+            judged += 1;
+        EXPECT_EQ(judged, work.decisions.size());
+        for (size_t i = 0; i < work.decisions.size(); ++i)
+            EXPECT_TRUE(work.judgements[i].judged);
+        noteDecision(work, work.decisions[0].before, work.decisions[0].move, 0);
+        EXPECT_EQ(lastJudgement(work), nullptr) << "the decision just noted is not judged yet";
         // The second hand's first move made illegal: the decisions stop before it.
         MatchRecord broken = both.record;
         for (GameEvent& event : broken.hands[1].events)
