@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "platform/browser.h"
+#include "storage/safewrite.h"
 
 namespace {
 
@@ -66,9 +67,12 @@ int main(int argc, char* argv[])
 extern "C" EMSCRIPTEN_KEEPALIVE void morlavia_page_hidden()
 {
     // What the end of a run keeps, kept with the run going on: the achievements that wait
-    // their turn, what a refused store kept waiting, this run's statistics.
+    // their turn, what a refused store kept waiting, this run's statistics. The page may be
+    // gone before the next pass: tried now, whatever the wait after a failure, never
+    // waiting for a lock (no other copy stores here).
     if (!running)
         return;
+    PatientStores leaving(0);
     unlockWaitingAchievements(*running);
     expStorePending();
     storeWhatWaits(*running);

@@ -69,6 +69,12 @@ TEST_F(KeepingTest, AMatchClosedMidwayContinuesInTheNextRunExactlyWhereItWas)
         playToTheEnd(whole);
         EXPECT_EQ(recordDifference(session.record, whole.record), "");
         EXPECT_TRUE(sameGame(game, whole.game));
+        // The review holds the player's moves of both runs, as the match that never
+        // stopped does: the earlier run's found again from the record.
+        ASSERT_EQ(session.review.decisions.size(), whole.review.decisions.size());
+        EXPECT_GT(session.review.decisions.size(), static_cast<size_t>(7 + players));
+        for (size_t i = 0; i < session.review.decisions.size(); ++i)
+            EXPECT_EQ(session.review.decisions[i].move, whole.review.decisions[i].move) << "move " << i;
         EXPECT_FALSE(exists(saves() + "match")) << "a decided match is no longer kept";
         EXPECT_FALSE(session.keeping.offered);
         Figures f = figures(players, players == 3 ? Complete : Simple);

@@ -311,6 +311,51 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('stores what waits, the match\'s last moves, when the page is left', async () => {
+    const context = await browser.newContext({ hasTouch: true, viewport: { width: 960, height: 720 } });
+    const page = await context.newPage();
+    await page.goto(gameUrl(site.address, { MORLAVIA_SEED: '5' }));
+    await started(page);
+    await idle(page);
+    await touch(page, 260, 180);  // Jugar
+    await idle(page);
+    // The database refuses the writes for a while: the stores fail and wait longer after
+    // each failure (up to 8 s), as on a failing card.
+    await page.evaluate(() => {
+      const real = Module.FS.syncfs;
+      window.realSyncfs = real;
+      Module.FS.syncfs = (populate, done) => populate ? real(populate, done)
+        : setTimeout(() => done(new Error('QuotaExceededError')), 0);
+    });
+    const end = Date.now() + 9000;
+    for (let round = 0; Date.now() < end; ++round) {
+      await touch(page, handCards[round % 3], 232);
+      await idle(page);
+    }
+    // It takes them again, but the game's stores still wait: a move now is not stored yet.
+    await page.evaluate(() => { Module.FS.syncfs = window.realSyncfs; });
+    await touch(page, handCards[0], 232);
+    await touch(page, handCards[1], 232);
+    await idle(page);
+    const table = await quietFrame(page);
+    await page.evaluate(() => {  // the tab goes to the background, as when it is closed on a phone
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await synced(page);
+    await page.close();
+
+    const again = await context.newPage();
+    await again.goto(gameUrl(site.address));
+    await started(again);
+    await idle(again);
+    assert.ok(continueOffered(await frame(again)), 'the match is offered');
+    await touch(again, 260, 196);  // Continuar
+    await idle(again);
+    assert.ok(sameRegion(table, await quietFrame(again), 0, 0, Width, 200), 'with its last moves');
+    await context.close();
+  });
+
   it('never takes a database it cannot read for an empty one', async () => {
     const context = await browser.newContext({ hasTouch: true, viewport: { width: 960, height: 720 } });
     const visit = async (broken) => {
@@ -413,6 +458,10 @@ describe('the page', () => {
     await started(page);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await until('the service worker to control the page', () => page.evaluate(() => !!navigator.serviceWorker.controller));
+    const devtools = await context.newCDPSession(page);
+    const { installabilityErrors } = await devtools.send('Page.getInstallabilityErrors');
+    const errors = installabilityErrors.map((error) => error.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(errors, [], 'Chromium finds the page installable (a test\'s context is incognito)');
 
     // A new build: another page.js (so another version in sw.js).
     const worker = join(copy, 'sw.js');
