@@ -18,7 +18,19 @@ var Module = (function () {
   var fullscreenButton = document.getElementById('fullscreen');
   var started = false;
 
-  function say(text) {
+  // The page's own words follow the language the address gives the game, else the
+  // browser's (as a new profile does): English for any en..., Spanish otherwise.
+  var asked = new URLSearchParams(location.search).get('MORLAVIA_LANGUAGE');
+  var english = /^en/i.test(asked || navigator.language || '');
+  if (english) {
+    document.documentElement.lang = 'en';
+    fullscreenButton.title = 'Full screen';
+    fullscreenButton.setAttribute('aria-label', 'Full screen');
+  }
+
+  // Says a text (Spanish, English) where the game would be.
+  function say(spanish, englishText) {
+    var text = english ? englishText : spanish;
     message.textContent = text;
     message.hidden = false;
     canvas.hidden = true;
@@ -106,7 +118,9 @@ var Module = (function () {
     holdProfile(function (granted) {
       if (!granted) {
         say('Morlavia ya está abierto en otra pestaña o ventana de este navegador. ' +
-            'Ciérrala y vuelve a cargar esta página para jugar aquí.');
+            'Ciérrala y vuelve a cargar esta página para jugar aquí.',
+            'Morlavia is already open in another tab or window of this browser. ' +
+            'Close it and reload this page to play here.');
         return;
       }
       var fs = Module.FS;
@@ -217,7 +231,8 @@ var Module = (function () {
   }
 
   if (typeof WebAssembly !== 'object')
-    say('Este navegador no puede ejecutar Morlavia: le falta WebAssembly.');
+    say('Este navegador no puede ejecutar Morlavia: le falta WebAssembly.',
+        'This browser cannot run Morlavia: it lacks WebAssembly.');
 
   listen();
   return {
@@ -230,13 +245,18 @@ var Module = (function () {
     morlaviaEnded: function () {
       started = false;
       syncProfile();
-      say('Has salido de Morlavia. Vuelve a cargar la página para jugar otra vez.');
+      say('Has salido de Morlavia. Vuelve a cargar la página para jugar otra vez.',
+          'You have left Morlavia. Reload the page to play again.');
     },
     morlaviaFailed: function () {
-      say('Morlavia no ha podido empezar en este navegador. La consola del navegador dice por qué.');
+      say('Morlavia no ha podido empezar en este navegador. La consola del navegador dice por qué.',
+          'Morlavia could not start in this browser. The browser\'s console says why.');
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
-    onAbort: function (what) { say('Morlavia se ha detenido por un error (' + what + '). Vuelve a cargar la página.'); },
+    onAbort: function (what) {
+      say('Morlavia se ha detenido por un error (' + what + '). Vuelve a cargar la página.',
+          'Morlavia stopped on an error (' + what + '). Reload the page.');
+    },
   };
 })();

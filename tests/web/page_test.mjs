@@ -404,7 +404,10 @@ describe('the page', () => {
     const second = await context.newPage();
     await second.goto(gameUrl(site.address));
     await until('the refusal', () => second.locator('#message').isVisible());
-    assert.match(await second.locator('#message').textContent(), /ya está abierto en otra pestaña/);
+    const english = /^en/i.test(await second.evaluate(() => navigator.language));
+    assert.match(await second.locator('#message').textContent(),
+                 english ? /already open in another tab/ : /ya está abierto en otra pestaña/,
+                 'in the browser\'s language');
     assert.equal(await second.evaluate(() => Module.firstFrameMs), undefined, 'the second tab never starts');
     await page.bringToFront();
     const before = (await counts(page)).passes;
