@@ -191,7 +191,7 @@ void drawReviewScreen(const ReviewWork& work, const MatchReview& review, int pag
         drawMovePage(work, review, page);
     drawButton(text(Text::BackWord), ReviewBackButton, GreenButton);
     if (reviewPages(review) > 1) {
-        char where[16];
+        char where[24];
         std::snprintf(where, sizeof where, "%d/%d", page + 1, reviewPages(review));
         drawText(canvas.screen, where, 290 - textWidth(where), 224, 200, 230, 200);
     }
