@@ -71,8 +71,8 @@ const char* expSavesDir();  // the game's directory for its own saves, null befo
 int expIsRegistered(int number);
 int expPoints(int number);
 int expIsUnlocked(int number);
-const char* expTitle(int number);       // null when not described in the loaded language
-const char* expDescription(int number); // null when not described in the loaded language
+const char* expTitle(int number);  // null when not described in the loaded language
+const char* expDescription(int number);  // null when not described in the loaded language
 int expHasDescription(int number);
 
 // Reading the records back, for a game's own list of its achievements (none touches a

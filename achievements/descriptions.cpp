@@ -20,41 +20,48 @@ namespace {
 constexpr unsigned MaxItemNumber = 50;
 
 // Copies a complemented field of the file into a plain one, or back.
-void copyComplemented(char* to, const char* from, int size) {
+void copyComplemented(char* to, const char* from, int size)
+{
     for (int i = 0; i < size; ++i)
         to[i] = static_cast<char>(~static_cast<unsigned char>(from[i]));
 }
 
 // Copies at most `limit` bytes of `text` (none when null); the rest stays zero.
-void copyCut(char* field, const char* text, size_t limit) {
+void copyCut(char* field, const char* text, size_t limit)
+{
     if (text != nullptr)
         std::memcpy(field, text, strnlen(text, limit));
 }
 
 // A language names a file in the game directory, never a path.
-bool isLanguageFileName(const std::string& langName) {
+bool isLanguageFileName(const std::string& langName)
+{
     return langName.find('/') == std::string::npos;
 }
 
-const DescriptionRecord* findIn(const std::vector<DescriptionRecord>& records, int number) {
+const DescriptionRecord* findIn(const std::vector<DescriptionRecord>& records, int number)
+{
     for (const DescriptionRecord& record : records)
         if (record.number == number)
             return &record;
     return nullptr;
 }
 
-const DescriptionRecord* findDescription(int number) {
+const DescriptionRecord* findDescription(int number)
+{
     return findIn(expState().descriptions, number);
 }
 
-std::string descriptionName(const std::string& langName) {
+std::string descriptionName(const std::string& langName)
+{
     return "exp.desc." + (langName.empty() ? std::string("default") : langName);
 }
 
 // Reads the language's file: the records worth keeping, or why it cannot be read.
-FileRead readDescriptionFile(const std::string& langName, CheckedDescriptions& checked) {
-    const FileRead read = readRegularFile(expState().gameDirectory, descriptionName(langName), DescriptionFileCap,
-                                          Links::NotFollowed);
+FileRead readDescriptionFile(const std::string& langName, CheckedDescriptions& checked)
+{
+    const FileRead read =
+        readRegularFile(expState().gameDirectory, descriptionName(langName), DescriptionFileCap, Links::NotFollowed);
     if (read.status == ReadStatus::Read)
         checked = checkDescriptions(read.bytes, read.cut);
     return read;
@@ -62,7 +69,8 @@ FileRead readDescriptionFile(const std::string& langName, CheckedDescriptions& c
 
 // Merges the file as read under the lock with the list and stores the result when it
 // differs; a file that cannot be read, or damaged and not kept aside, is left alone.
-void mergeAndStore(const std::string& langName) {
+void mergeAndStore(const std::string& langName)
+{
     ExpState& state = expState();
     const std::string name = descriptionName(langName);
     CheckedDescriptions checked;
@@ -80,13 +88,15 @@ void mergeAndStore(const std::string& langName) {
         storeFile(state.gameDirectory, name, bytes);
 }
 
-} // namespace
+}  // namespace
 
-std::string descriptionPath(const std::string& langName) {
+std::string descriptionPath(const std::string& langName)
+{
     return expState().gameDir + descriptionName(langName);
 }
 
-std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes) {
+std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes)
+{
     std::vector<DescriptionRecord> records;
     for (size_t at = 0; at + DescriptionRecordBytes <= bytes.size(); at += DescriptionRecordBytes) {
         DescriptionRecord record{};
@@ -98,7 +108,8 @@ std::vector<DescriptionRecord> parseDescriptions(const std::string& bytes) {
     return records;
 }
 
-std::string encodeDescriptions(const std::vector<DescriptionRecord>& records) {
+std::string encodeDescriptions(const std::vector<DescriptionRecord>& records)
+{
     std::string bytes(records.size() * DescriptionRecordBytes, '\0');
     for (size_t i = 0; i < records.size(); ++i) {
         char* out = &bytes[i * DescriptionRecordBytes];
@@ -109,7 +120,8 @@ std::string encodeDescriptions(const std::vector<DescriptionRecord>& records) {
     return bytes;
 }
 
-CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut) {
+CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut)
+{
     CheckedDescriptions checked;
     if (cut)
         checked.damage = "it holds more than 50 records";
@@ -131,7 +143,8 @@ CheckedDescriptions checkDescriptions(const std::string& bytes, bool cut) {
 
 // 1 when the file was read (its good records taken, even from a damaged file); before
 // sign-in has opened the game directory nothing is read.
-int loadDescriptions() {
+int loadDescriptions()
+{
     ExpState& state = expState();
     state.descriptions.clear();
     if (!isLanguageFileName(state.loadedLanguage) || state.gameDirectory.fd < 0)
@@ -147,7 +160,8 @@ int loadDescriptions() {
 }
 
 // Before a sign-in formed the game directory there is nowhere to store the list.
-void writeDescriptions(const std::string& langName) {
+void writeDescriptions(const std::string& langName)
+{
     ExpState& state = expState();
     const std::string path = descriptionPath(langName);
     int error = 0;
@@ -166,7 +180,8 @@ void writeDescriptions(const std::string& langName) {
     unlockDirectory(state.gameDirectory);
 }
 
-int expSetLanguage(const char* name) {
+int expSetLanguage(const char* name)
+{
     ExpState& state = expState();
     state.language = name == nullptr ? "default" : name;
     state.loadedLanguage = state.language;
@@ -174,7 +189,8 @@ int expSetLanguage(const char* name) {
     return 1;
 }
 
-int expDescribe(unsigned int number, const char* title, const char* text, const char* langName) {
+int expDescribe(unsigned int number, const char* title, const char* text, const char* langName)
+{
     ExpState& state = expState();
     if (number - 1 > MaxItemNumber - 1)
         return 0;
@@ -200,16 +216,19 @@ int expDescribe(unsigned int number, const char* title, const char* text, const 
     return 1;
 }
 
-int expHasDescription(int number) {
+int expHasDescription(int number)
+{
     return findDescription(number) != nullptr;
 }
 
-const char* expTitle(int number) {
+const char* expTitle(int number)
+{
     const DescriptionRecord* record = findDescription(number);
     return record == nullptr ? nullptr : record->itemTitle;
 }
 
-const char* expDescription(int number) {
+const char* expDescription(int number)
+{
     const DescriptionRecord* record = findDescription(number);
     return record == nullptr ? nullptr : record->itemText;
 }

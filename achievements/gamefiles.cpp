@@ -16,13 +16,15 @@
 
 namespace {
 
-FileRead readGameFile(const std::string& name, size_t cap) {
+FileRead readGameFile(const std::string& name, size_t cap)
+{
     return readRegularFile(expState().gameDirectory, name, cap, Links::NotFollowed);
 }
 
 // Reads "exp.lang" into gameLanguage; `untidy` is set when the file holds more than that.
 // A file that exists but cannot be read is said once and never replaced in this run.
-int readGameLanguageFile(int& untidy) {
+int readGameLanguageFile(int& untidy)
+{
     ExpState& state = expState();
     untidy = 0;
     if (state.gameDirectory.fd < 0)
@@ -42,14 +44,16 @@ int readGameLanguageFile(int& untidy) {
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-std::string titleFileContent(const std::string& title, const std::string& author) {
+std::string titleFileContent(const std::string& title, const std::string& author)
+{
     return "title=" + title + "\r\n" + "author=" + author + "\r\n";
 }
 
 // Two whole lines, each ended by "\r\n", and nothing after them.
-bool twoWholeLines(const std::string& bytes) {
+bool twoWholeLines(const std::string& bytes)
+{
     size_t lines = 0;
     for (size_t at = 0; at < bytes.size(); ++at)
         if (bytes[at] == '\n') {
@@ -60,11 +64,12 @@ bool twoWholeLines(const std::string& bytes) {
     return lines == 2 && bytes.back() == '\n';
 }
 
-void writeTitleFile() {
+void writeTitleFile()
+{
     const ExpState& state = expState();
     const std::string content = titleFileContent(state.title, state.author);
     if (state.gameDirectory.fd < 0) {
-        storeFile(state.gameDirectory, "exp.title", content); // says why it cannot
+        storeFile(state.gameDirectory, "exp.title", content);  // says why it cannot
         return;
     }
     const FileRead read = readGameFile("exp.title", TitleFileCap);
@@ -75,12 +80,14 @@ void writeTitleFile() {
         storeFile(state.gameDirectory, "exp.title", content);
 }
 
-int readGameLanguage() {
+int readGameLanguage()
+{
     int untidy = 0;
     return readGameLanguageFile(untidy);
 }
 
-void readAndTidyGameLanguage() {
+void readAndTidyGameLanguage()
+{
     int untidy = 0;
     if (readGameLanguageFile(untidy) && untidy && !expState().gameLanguage.empty())
         writeGameLanguage();
@@ -88,7 +95,8 @@ void readAndTidyGameLanguage() {
 
 // Only a file that was read or does not exist is replaced. Before a sign-in formed the
 // game directory there is nowhere to store it.
-void writeGameLanguage() {
+void writeGameLanguage()
+{
     const ExpState& state = expState();
     if (state.gameDir.empty())
         return;
@@ -98,7 +106,7 @@ void writeGameLanguage() {
         return;
     }
     if (state.gameDirectory.fd < 0) {
-        storeFile(state.gameDirectory, "exp.lang", state.gameLanguage); // says why it cannot
+        storeFile(state.gameDirectory, "exp.lang", state.gameLanguage);  // says why it cannot
         return;
     }
     if (readableOrMissing(state.gameDirectory, "exp.lang", readGameFile("exp.lang", FirstLineFileCap)))

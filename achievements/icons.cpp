@@ -20,7 +20,8 @@ constexpr size_t BmpHeightOffset = 22;
 
 // Reads the game's bitmap; a missing one is refused quietly (the result says it), any
 // other failure with one line.
-int readIconSource(const char* bmpPath, std::string& bytes) {
+int readIconSource(const char* bmpPath, std::string& bytes)
+{
     const FileRead read = readRegularFile(workingDirectory(), bmpPath, IconFileCap, Links::Followed);
     if (read.status == ReadStatus::Read && !read.cut) {
         bytes = read.bytes;
@@ -34,7 +35,8 @@ int readIconSource(const char* bmpPath, std::string& bytes) {
 }
 
 // Copies a bitmap whose width or height is 24 under `name`; 1 only when every byte is there.
-int copyIcon(const char* bmpPath, const std::string& name) {
+int copyIcon(const char* bmpPath, const std::string& name)
+{
     std::string bytes;
     if (!readIconSource(bmpPath, bytes))
         return 0;
@@ -44,19 +46,21 @@ int copyIcon(const char* bmpPath, const std::string& name) {
     if (width != IconSide && height != IconSide)
         return 0;
     if (expState().gameDir.empty())
-        return 0; // no sign-in formed a game directory: nowhere to copy it
+        return 0;  // no sign-in formed a game directory: nowhere to copy it
     return storeIfChanged(expState().gameDirectory, name, bytes);
 }
 
-std::string iconName(int number) {
+std::string iconName(int number)
+{
     char name[16];
     std::snprintf(name, sizeof name, "%03d", number);
     return name;
 }
 
-} // namespace
+}  // namespace
 
-void parseBmpSize(const std::string& bytes, int& width, int& height) {
+void parseBmpSize(const std::string& bytes, int& width, int& height)
+{
     const unsigned char* data = reinterpret_cast<const unsigned char*>(bytes.data());
     if (bytes.size() >= BmpWidthOffset + 4)
         width = getInt32(data + BmpWidthOffset);
@@ -64,19 +68,22 @@ void parseBmpSize(const std::string& bytes, int& width, int& height) {
         height = getInt32(data + BmpHeightOffset);
 }
 
-void readBmpSize(const char* path, int& width, int& height) {
+void readBmpSize(const char* path, int& width, int& height)
+{
     const FileRead read = readRegularFile(workingDirectory(), path, BmpHeaderBytes, Links::Followed);
     if (read.status == ReadStatus::Read)
         parseBmpSize(read.bytes, width, height);
 }
 
-int expSetIcon(int number, const char* bmpPath) {
+int expSetIcon(int number, const char* bmpPath)
+{
     if (static_cast<unsigned>(number) - 1 > MaxItemNumber - 1 || bmpPath == nullptr)
         return 0;
     return copyIcon(bmpPath, iconName(number));
 }
 
-int expSetGameIcon(const char* bmpPath) {
+int expSetGameIcon(const char* bmpPath)
+{
     if (bmpPath == nullptr)
         return 0;
     return copyIcon(bmpPath, "exp.icon");

@@ -22,31 +22,36 @@ namespace {
 constexpr unsigned MaxItemNumber = 50;
 constexpr int MaxUnlockedPoints = 1000;
 
-int32_t* summaryCounter(ExpSummary& summary, int index) {
+int32_t* summaryCounter(ExpSummary& summary, int index)
+{
     int32_t* const counters[] = {&summary.unlockedCount, &summary.itemCount, &summary.unlockedPoints,
                                  &summary.itemPoints, &summary.signInCount};
     return counters[index];
 }
 
-ItemRecord* findIn(std::vector<ItemRecord>& items, int number) {
+ItemRecord* findIn(std::vector<ItemRecord>& items, int number)
+{
     for (ItemRecord& item : items)
         if (item.number == number)
             return &item;
     return nullptr;
 }
 
-ItemRecord* findItem(int number) {
+ItemRecord* findItem(int number)
+{
     return findIn(expState().items, number);
 }
 
-const unsigned char* unsignedBytes(const std::string& bytes) {
+const unsigned char* unsignedBytes(const std::string& bytes)
+{
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
 // Merges "exp.dat" as read under the lock and stores the result when it differs. 0 when
 // the file could not be read (or, damaged, not kept aside) or the store failed; an
 // unreadable file is not replaced, and then neither is the summary.
-int storeRecords(const FileRead& read, int& readable) {
+int storeRecords(const FileRead& read, int& readable)
+{
     const ExpState& state = expState();
     readable = 0;
     const CheckedItems checked = read.status == ReadStatus::Read ? checkItems(read.bytes, read.cut) : CheckedItems{};
@@ -62,7 +67,8 @@ int storeRecords(const FileRead& read, int& readable) {
 
 // Stores the counters: the item counters from the merged records, the sign-in count as
 // the card's plus this run's sign-ins not yet stored. 1 when stored.
-int storeSummary(const FileRead& read) {
+int storeSummary(const FileRead& read)
+{
     ExpState& state = expState();
     const char* damage = read.status == ReadStatus::Read ? summaryDamage(read.bytes, read.cut) : nullptr;
     if (!readableOrMissing(state.gameDirectory, "exp.summary", read) ||
@@ -80,24 +86,28 @@ int storeSummary(const FileRead& read) {
     return 1;
 }
 
-} // namespace
+}  // namespace
 
-void addToCounter(int32_t& counter, int32_t amount) {
+void addToCounter(int32_t& counter, int32_t amount)
+{
     counter = static_cast<int32_t>(static_cast<uint32_t>(counter) + static_cast<uint32_t>(amount));
 }
 
-void parseSummary(const std::string& bytes, ExpSummary& summary) {
+void parseSummary(const std::string& bytes, ExpSummary& summary)
+{
     for (int index = 0; index < SummaryBytes / 4 && 4 * (static_cast<size_t>(index) + 1) <= bytes.size(); ++index)
         *summaryCounter(summary, index) = getInt32(unsignedBytes(bytes) + 4 * index);
 }
 
-const char* summaryDamage(const std::string& bytes, bool cut) {
+const char* summaryDamage(const std::string& bytes, bool cut)
+{
     if (cut)
         return "it is longer than 20 bytes";
     return bytes.size() < SummaryBytes ? "it is shorter than 20 bytes" : nullptr;
 }
 
-std::string encodeSummary(const ExpSummary& summary) {
+std::string encodeSummary(const ExpSummary& summary)
+{
     ExpSummary copy = summary;
     unsigned char bytes[SummaryBytes];
     for (int index = 0; index < SummaryBytes / 4; ++index)
@@ -105,16 +115,19 @@ std::string encodeSummary(const ExpSummary& summary) {
     return std::string(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-std::vector<ItemRecord> parseItems(const std::string& bytes) {
+std::vector<ItemRecord> parseItems(const std::string& bytes)
+{
     std::vector<ItemRecord> items;
     for (size_t at = 0; at + ItemRecordBytes <= bytes.size(); at += ItemRecordBytes) {
         const unsigned char* record = unsignedBytes(bytes) + at;
-        items.push_back(ItemRecord{getInt32(record), getInt32(record + 4), getInt32(record + 8), getInt32(record + 12)});
+        items.push_back(
+            ItemRecord{getInt32(record), getInt32(record + 4), getInt32(record + 8), getInt32(record + 12)});
     }
     return items;
 }
 
-CheckedItems checkItems(const std::string& bytes, bool cut) {
+CheckedItems checkItems(const std::string& bytes, bool cut)
+{
     CheckedItems checked;
     if (cut)
         checked.damage = "it holds more than 50 records";
@@ -136,7 +149,8 @@ CheckedItems checkItems(const std::string& bytes, bool cut) {
     return checked;
 }
 
-std::string encodeItems(const std::vector<ItemRecord>& items) {
+std::string encodeItems(const std::vector<ItemRecord>& items)
+{
     std::string bytes(items.size() * ItemRecordBytes, '\0');
     unsigned char* out = reinterpret_cast<unsigned char*>(&bytes[0]);
     for (const ItemRecord& item : items) {
@@ -149,7 +163,8 @@ std::string encodeItems(const std::vector<ItemRecord>& items) {
     return bytes;
 }
 
-void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary) {
+void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary)
+{
     summary.unlockedCount = summary.itemCount = summary.unlockedPoints = summary.itemPoints = 0;
     for (const ItemRecord& item : items) {
         addToCounter(summary.itemCount, 1);
@@ -161,7 +176,8 @@ void countRecords(const std::vector<ItemRecord>& items, ExpSummary& summary) {
     }
 }
 
-void mergeRecords(const std::vector<ItemRecord>& stored) {
+void mergeRecords(const std::vector<ItemRecord>& stored)
+{
     ExpState& state = expState();
     std::vector<ItemRecord> merged = stored;
     for (const ItemRecord& item : state.items) {
@@ -175,12 +191,13 @@ void mergeRecords(const std::vector<ItemRecord>& stored) {
     countRecords(state.items, state.summary);
 }
 
-ReadStatus syncProgress() {
+ReadStatus syncProgress()
+{
     ExpState& state = expState();
     const Directory& game = state.gameDirectory;
     int error = 0;
     if (state.gameDir.empty())
-        return ReadStatus::Missing; // no sign-in formed a game directory: nowhere to store
+        return ReadStatus::Missing;  // no sign-in formed a game directory: nowhere to store
     state.progressWaiting = 1;
     if (!lockDirectory(game, error)) {
         const std::string key = game.fd < 0 ? game.path : pathIn(game, "exp.dat");
@@ -201,7 +218,8 @@ ReadStatus syncProgress() {
     return items.status;
 }
 
-int addItem(unsigned int number, int points, int tag) {
+int addItem(unsigned int number, int points, int tag)
+{
     ExpState& state = expState();
     if (number - 1 > MaxItemNumber - 1)
         return 0;
@@ -215,7 +233,8 @@ int addItem(unsigned int number, int points, int tag) {
     return 1;
 }
 
-int markUnlocked(int number) {
+int markUnlocked(int number)
+{
     ExpState& state = expState();
     ItemRecord* item = findItem(number);
     if (item == nullptr || item->unlocked != 0)
@@ -226,32 +245,37 @@ int markUnlocked(int number) {
     return 1;
 }
 
-int expRegisterItem(unsigned int number, int points, int tag) {
+int expRegisterItem(unsigned int number, int points, int tag)
+{
     if (!addItem(number, points, tag))
         return 0;
     syncProgress();
     return 1;
 }
 
-int expIsRegistered(int number) {
+int expIsRegistered(int number)
+{
     return findItem(number) != nullptr;
 }
 
-int expPoints(int number) {
+int expPoints(int number)
+{
     const ItemRecord* item = findItem(number);
     return item == nullptr ? 0 : item->points;
 }
 
-int expIsUnlocked(int number) {
+int expIsUnlocked(int number)
+{
     const ItemRecord* item = findItem(number);
     return item == nullptr ? 0 : item->unlocked;
 }
 
-int expStorePending() {
+int expStorePending()
+{
     ExpState& state = expState();
     if (!state.signedIn || !state.progressWaiting)
         return 1;
-    PatientStores patient(PendingLockWaitMs); // nothing comes after it: another copy's lock is waited for
+    PatientStores patient(PendingLockWaitMs);  // nothing comes after it: another copy's lock is waited for
     syncProgress();
     if (!state.progressWaiting)
         return 1;
@@ -259,7 +283,8 @@ int expStorePending() {
     return 0;
 }
 
-void expStoreWaiting() {
+void expStoreWaiting()
+{
     const ExpState& state = expState();
     if (state.signedIn && state.progressWaiting && storeDue(state.gameDirectory))
         syncProgress();

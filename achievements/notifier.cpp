@@ -4,8 +4,8 @@
 // lines (2150 ms), and the box sinks out of view (200 ms). A phase without text is
 // skipped. Only the head of the queue is drawn; the next one's clock starts when the
 // head is removed.
-#include "achievements/internal/embedded.h"
 #include "achievements/internal/notifier.h"
+#include "achievements/internal/embedded.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,14 +27,15 @@ constexpr int BoxHeight = 24;
 constexpr int BadgeLeft = 24;
 constexpr int CapLeft = 294;
 constexpr int TextLeft = 50;
-constexpr int TextRaise = 2;   // text tops sit 2 pixels above the box's top
+constexpr int TextRaise = 2;  // text tops sit 2 pixels above the box's top
 constexpr int LineSpacing = 10;
 
 NotifierClock clockSource = nullptr;
 
 // Without a clock given, milliseconds of the steady clock since the first look (a game
 // gives the time of the frame being drawn).
-uint32_t now() {
+uint32_t now()
+{
     if (clockSource != nullptr)
         return clockSource();
     static const auto start = std::chrono::steady_clock::now();
@@ -44,7 +45,8 @@ uint32_t now() {
 
 // A 16-bit copy of an embedded BMP, magenta (255, 0, 255) keyed as transparent in the
 // target's pixel format.
-SDL_Surface* loadKeyedBitmap(const unsigned char* data, size_t size, SDL_Surface* target) {
+SDL_Surface* loadKeyedBitmap(const unsigned char* data, size_t size, SDL_Surface* target)
+{
     SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
     if (loaded == nullptr)
         return nullptr;
@@ -59,13 +61,15 @@ SDL_Surface* loadKeyedBitmap(const unsigned char* data, size_t size, SDL_Surface
     return keyed;
 }
 
-void freeSurface(SDL_Surface*& surface) {
+void freeSurface(SDL_Surface*& surface)
+{
     if (surface != nullptr)
         SDL_FreeSurface(surface);
     surface = nullptr;
 }
 
-void blitAt(SDL_Surface* image, int x, int y) {
+void blitAt(SDL_Surface* image, int x, int y)
+{
     SDL_Surface* target = notifierState().target;
     if (image == nullptr || target == nullptr)
         return;
@@ -76,7 +80,8 @@ void blitAt(SDL_Surface* image, int x, int y) {
 // The box's colour over x to x + width - 1, rows y to y + BoxHeight - 1, within the
 // target: a 16-bit target is filled row by row here (the fill is drawn at every step of
 // a banner), any other by SDL.
-void fillBox(int x, int y, int width) {
+void fillBox(int x, int y, int width)
+{
     SDL_Surface* target = notifierState().target;
     if (target == nullptr)
         return;
@@ -97,24 +102,28 @@ void fillBox(int x, int y, int width) {
         SDL_UnlockSurface(target);
 }
 
-void drawText(const std::string& text, int x, int y) {
+void drawText(const std::string& text, int x, int y)
+{
     const NotifierState& state = notifierState();
     drawNotifierText(state.target, text.c_str(), x, y, 255, 255, 0, state.font);
 }
 
 // The full-width box with its badge and cap, its top at `top`.
-void drawBox(int top) {
+void drawBox(int top)
+{
     const NotifierState& state = notifierState();
     fillBox(BoxFillLeft, top, BoxFillWidth);
     blitAt(state.badge, BadgeLeft, top);
     blitAt(state.cap, CapLeft, top);
 }
 
-void drawRise(uint32_t e, const Notification& head) {
+void drawRise(uint32_t e, const Notification& head)
+{
     blitAt(notifierState().badge, 148, static_cast<int>(240 - (30 * e) / head.riseEnd));
 }
 
-void drawGrow(uint32_t e, const Notification& head) {
+void drawGrow(uint32_t e, const Notification& head)
+{
     const NotifierState& state = notifierState();
     const int d = static_cast<int>((124 * (e - head.riseEnd)) / (head.growEnd - head.riseEnd));
     const int bx = 148 - d;
@@ -123,7 +132,8 @@ void drawGrow(uint32_t e, const Notification& head) {
     blitAt(state.cap, 318 - bx, BoxTop);
 }
 
-void drawSink(uint32_t e, const Notification& head) {
+void drawSink(uint32_t e, const Notification& head)
+{
     const int y = BoxTop + static_cast<int>((30 * (e - head.textEnd)) / (head.sinkEnd - head.textEnd));
     drawBox(y);
     if (!head.line1.empty()) {
@@ -135,7 +145,8 @@ void drawSink(uint32_t e, const Notification& head) {
 }
 
 // Draws the head at `e` ms after its start; 0 once it has finished.
-int drawHead(uint32_t e, const Notification& head) {
+int drawHead(uint32_t e, const Notification& head)
+{
     if (e < head.riseEnd) {
         drawRise(e, head);
     } else if (e < head.growEnd) {
@@ -155,20 +166,23 @@ int drawHead(uint32_t e, const Notification& head) {
     return 1;
 }
 
-void removeHead(uint32_t tick) {
+void removeHead(uint32_t tick)
+{
     std::vector<Notification>& queue = notifierState().queue;
     queue.erase(queue.begin());
     if (!queue.empty())
         queue.front().start = tick;
 }
 
-} // namespace
+}  // namespace
 
-NotifierState& notifierState() {
+NotifierState& notifierState()
+{
     static NotifierState state;
     // Made after the state, so gone before it: frees the kept lines' surfaces at exit.
     static struct LinesFreedAtExit {
-        ~LinesFreedAtExit() {
+        ~LinesFreedAtExit()
+        {
             for (RenderedNotifierLine& line : state.lines)
                 SDL_FreeSurface(line.surface);
             state.lines.clear();
@@ -177,7 +191,8 @@ NotifierState& notifierState() {
     return state;
 }
 
-void notifierInit(SDL_Surface* screen) {
+void notifierInit(SDL_Surface* screen)
+{
     NotifierState& state = notifierState();
     state.target = screen;
     freeSurface(state.badge);
@@ -193,7 +208,8 @@ void notifierInit(SDL_Surface* screen) {
     }
 }
 
-void splitDescription(const char* text, std::string& line1, std::string& line2) {
+void splitDescription(const char* text, std::string& line1, std::string& line2)
+{
     line1.clear();
     line2.clear();
     const std::string whole = text;
@@ -210,7 +226,8 @@ void splitDescription(const char* text, std::string& line1, std::string& line2) 
     }
 }
 
-void notifierPush(int number, int points, const char* title, const char* description) {
+void notifierPush(int number, int points, const char* title, const char* description)
+{
     Notification note;
     note.number = number;
     note.points = points;
@@ -227,7 +244,8 @@ void notifierPush(int number, int points, const char* title, const char* descrip
     notifierState().queue.push_back(note);
 }
 
-void notifierDraw() {
+void notifierDraw()
+{
     NotifierState& state = notifierState();
     const uint32_t tick = now();
     if (!state.started) {
@@ -245,19 +263,23 @@ void notifierDraw() {
         removeHead(tick);
 }
 
-int notifierBusy() {
+int notifierBusy()
+{
     return notifierState().queue.empty() ? 0 : 1;
 }
 
-int notifierTopRow() {
+int notifierTopRow()
+{
     return BoxTop - TextRaise;  // the raised text; the badge and the box start lower
 }
 
-void notifierSetVisible(int value) {
+void notifierSetVisible(int value)
+{
     notifierState().visible = value;
 }
 
-void notifierRelease() {
+void notifierRelease()
+{
     NotifierState& state = notifierState();
     state.target = nullptr;
     freeSurface(state.badge);
@@ -267,7 +289,8 @@ void notifierRelease() {
 // A banner shows four lines at most; room for twice that keeps the next banner's too.
 static constexpr size_t RenderedLineCapacity = 8;
 
-static RenderedNotifierLine* renderedLine(TTF_Font* font, const char* text, SDL_Color colour) {
+static RenderedNotifierLine* renderedLine(TTF_Font* font, const char* text, SDL_Color colour)
+{
     std::vector<RenderedNotifierLine>& lines = notifierState().lines;
     const uint32_t packed = uint32_t(colour.r) << 16 | uint32_t(colour.g) << 8 | colour.b;
     for (RenderedNotifierLine& line : lines)
@@ -289,19 +312,22 @@ static RenderedNotifierLine* renderedLine(TTF_Font* font, const char* text, SDL_
     return &lines.back();
 }
 
-static void forgetRenderedLines() {
+static void forgetRenderedLines()
+{
     for (RenderedNotifierLine& line : notifierState().lines)
         SDL_FreeSurface(line.surface);
     notifierState().lines.clear();
 }
 
-static bool sameFormat(const SDL_PixelFormat& a, const SDL_PixelFormat& b) {
+static bool sameFormat(const SDL_PixelFormat& a, const SDL_PixelFormat& b)
+{
     return a.BytesPerPixel == b.BytesPerPixel && a.Rmask == b.Rmask && a.Gmask == b.Gmask && a.Bmask == b.Bmask &&
            a.Amask == b.Amask;
 }
 
 // The rows of rect on the surface against, from or into pixels packed row by row.
-static bool rowsEqual(const SDL_Surface* surface, const SDL_Rect& rect, const std::vector<uint8_t>& kept) {
+static bool rowsEqual(const SDL_Surface* surface, const SDL_Rect& rect, const std::vector<uint8_t>& kept)
+{
     const size_t rowBytes = size_t(rect.w) * surface->format->BytesPerPixel;
     if (kept.size() != rowBytes * rect.h)
         return false;
@@ -313,12 +339,13 @@ static bool rowsEqual(const SDL_Surface* surface, const SDL_Rect& rect, const st
     return true;
 }
 
-static void copyRows(SDL_Surface* surface, const SDL_Rect& rect, std::vector<uint8_t>& kept, bool out) {
+static void copyRows(SDL_Surface* surface, const SDL_Rect& rect, std::vector<uint8_t>& kept, bool out)
+{
     const size_t rowBytes = size_t(rect.w) * surface->format->BytesPerPixel;
     if (out)
         kept.resize(rowBytes * rect.h);
-    uint8_t* row = static_cast<uint8_t*>(surface->pixels) + rect.y * surface->pitch +
-                   rect.x * surface->format->BytesPerPixel;
+    uint8_t* row =
+        static_cast<uint8_t*>(surface->pixels) + rect.y * surface->pitch + rect.x * surface->format->BytesPerPixel;
     for (int y = 0; y < rect.h; ++y, row += surface->pitch) {
         if (out)
             std::memcpy(kept.data() + y * rowBytes, row, rowBytes);
@@ -330,7 +357,8 @@ static void copyRows(SDL_Surface* surface, const SDL_Rect& rect, std::vector<uin
 // Draws the line at place from its blend over the pixels there, blending it anew (on a
 // copy of those pixels, exactly as SDL blends it onto the surface) when they are not the
 // ones it was last blended over. False when it cannot: the caller blits it as usual.
-static bool drawKeptLine(SDL_Surface* surface, RenderedNotifierLine& line, const SDL_Rect& place) {
+static bool drawKeptLine(SDL_Surface* surface, RenderedNotifierLine& line, const SDL_Rect& place)
+{
     const SDL_PixelFormat* f = surface->format;
     const SDL_Rect& clip = surface->clip_rect;
     if ((f->BytesPerPixel != 2 && f->BytesPerPixel != 4) || place.x < clip.x || place.y < clip.y ||
@@ -340,8 +368,8 @@ static bool drawKeptLine(SDL_Surface* surface, RenderedNotifierLine& line, const
         return false;
     bool drawn = sameFormat(line.blendFormat, *f) && rowsEqual(surface, place, line.under);
     if (!drawn) {
-        SDL_Surface* scratch =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, place.w, place.h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+        SDL_Surface* scratch = SDL_CreateRGBSurface(SDL_SWSURFACE, place.w, place.h, f->BitsPerPixel, f->Rmask,
+                                                    f->Gmask, f->Bmask, f->Amask);
         if (scratch != nullptr) {
             SDL_Rect whole{0, 0, place.w, place.h};
             copyRows(surface, place, line.under, true);
@@ -361,7 +389,8 @@ static bool drawKeptLine(SDL_Surface* surface, RenderedNotifierLine& line, const
 }
 
 void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint8_t r, uint8_t g, uint8_t b,
-                      TTF_Font* font) {
+                      TTF_Font* font)
+{
     if (text == nullptr || text[0] == '\0' || font == nullptr || surface == nullptr)
         return;
     RenderedNotifierLine* line = renderedLine(font, text, SDL_Color{r, g, b, 0});
@@ -373,11 +402,13 @@ void drawNotifierText(SDL_Surface* surface, const char* text, int x, int y, uint
         SDL_BlitSurface(line->surface, nullptr, surface, &where);
 }
 
-void notifierSetClock(NotifierClock clock) {
+void notifierSetClock(NotifierClock clock)
+{
     clockSource = clock;
 }
 
-void notifierReset() {
+void notifierReset()
+{
     NotifierState& state = notifierState();
     notifierRelease();
     forgetRenderedLines();

@@ -23,7 +23,8 @@ struct ConfigLine {
     std::string value;
 };
 
-std::string trimTrailingBlanks(const std::string& text) {
+std::string trimTrailingBlanks(const std::string& text)
+{
     size_t end = text.size();
     while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 0x20)
         --end;
@@ -31,7 +32,8 @@ std::string trimTrailingBlanks(const std::string& text) {
 }
 
 // Splits a line at its separator; 0 when the line has none.
-int splitConfigLine(const std::string& line, ConfigLine& out) {
+int splitConfigLine(const std::string& line, ConfigLine& out)
+{
     const size_t separator = line.find('=', 1);
     if (separator == std::string::npos)
         return 0;
@@ -40,7 +42,8 @@ int splitConfigLine(const std::string& line, ConfigLine& out) {
     return 1;
 }
 
-void takeSetting(const ConfigLine& setting, UserSettings& settings) {
+void takeSetting(const ConfigLine& setting, UserSettings& settings)
+{
     if (setting.key == "lang") {
         settings.hasLanguage = 1;
         settings.language = setting.value;
@@ -50,9 +53,10 @@ void takeSetting(const ConfigLine& setting, UserSettings& settings) {
     }
 }
 
-} // namespace
+}  // namespace
 
-const char* userDirectoryNameProblem(const std::string& name) {
+const char* userDirectoryNameProblem(const std::string& name)
+{
     if (name.empty())
         return "names no user directory (the first line is empty)";
     if (name == "." || name == "..")
@@ -64,20 +68,22 @@ const char* userDirectoryNameProblem(const std::string& name) {
     return nullptr;
 }
 
-int openBaseDirectory() {
+int openBaseDirectory()
+{
     ExpState& state = expState();
     if (state.baseDirectory.fd >= 0)
         return 1;
     if (openDirectory(state.baseDir, state.baseDirectory))
         return 1;
-    if (state.baseDirectory.error != ENOENT) // no card, no profile: nothing to say
+    if (state.baseDirectory.error != ENOENT)  // no card, no profile: nothing to say
         reportProfileProblem(state.baseDir, std::strerror(state.baseDirectory.error));
     return 0;
 }
 
 // When "activeexp" does not exist, no user is active: 0, and sign-in stops there. When it
 // exists but cannot be read, or its name leaves the base directory, one line says so.
-int readActiveUser() {
+int readActiveUser()
+{
     ExpState& state = expState();
     if (!openBaseDirectory())
         return 0;
@@ -99,7 +105,8 @@ int readActiveUser() {
 
 // The user directory named by "activeexp", opened directly inside the base directory,
 // never through a link.
-int openUserDirectory() {
+int openUserDirectory()
+{
     ExpState& state = expState();
     const size_t nameBytes = state.userDir.size() - state.baseDir.size() - 1;
     const std::string name = state.userDir.substr(state.baseDir.size(), nameBytes);
@@ -115,13 +122,14 @@ int openUserDirectory() {
     return 0;
 }
 
-UserSettings parseUserConfig(const std::string& bytes, int cut) {
+UserSettings parseUserConfig(const std::string& bytes, int cut)
+{
     UserSettings settings;
     size_t start = 0;
     while (start < bytes.size()) {
         const size_t end = bytes.find('\n', start);
         if (end == std::string::npos && cut)
-            break; // the line goes on past what was read
+            break;  // the line goes on past what was read
         const size_t length = (end == std::string::npos ? bytes.size() : end) - start;
         if (length > MaxLineBytes)
             break;
@@ -136,12 +144,13 @@ UserSettings parseUserConfig(const std::string& bytes, int cut) {
 }
 
 // Any "exp.cfg" that cannot be read, missing or not, ends the sign-in with one line.
-int readUserConfig() {
+int readUserConfig()
+{
     ExpState& state = expState();
     const FileRead read = readRegularFile(state.userDirectory, "exp.cfg", ConfigFileCap, Links::NotFollowed);
     if (read.status != ReadStatus::Read) {
         const std::string why = read.status == ReadStatus::Missing ? "the user directory has no exp.cfg"
-                                                                    : "cannot be read: " + readProblem(read);
+                                                                   : "cannot be read: " + readProblem(read);
         reportProfileProblem(state.userDir + "exp.cfg", why + "; no profile is used");
         return 0;
     }

@@ -2,14 +2,17 @@
 // profile is signed in, and the points counters of "exp.summary".
 #include "achievements/internal/service.h"
 
-int expIsSignedIn() {
+int expIsSignedIn()
+{
     return expState().signedIn != 0 ? 1 : 0;
 }
 
-int expUnlockedPoints() {
+int expUnlockedPoints()
+{
     return expState().summary.unlockedPoints;
 }
 
-int expItemPoints() {
+int expItemPoints()
+{
     return expState().summary.itemPoints;
 }

@@ -14,7 +14,8 @@ namespace {
 // stderr. A missing directory is made (0700, with its "saves"); one that another copy of
 // the game made at the same moment is simply opened. When it cannot be made or opened,
 // one line says why; sign-in goes on, and every store says that it failed.
-int openGameDirectory() {
+int openGameDirectory()
+{
     ExpState& state = expState();
     const std::string name = state.authorKey + "_" + state.titleKey;
     if (name.find('/') != std::string::npos || name.size() > MaxDirectoryNameBytes) {
@@ -42,7 +43,8 @@ int openGameDirectory() {
 
 // Counts this sign-in and brings the records and counters together with the card's.
 // 1 when "exp.dat" exists, read or not (an unreadable one is not taken for none).
-int countSignInAndLoad() {
+int countSignInAndLoad()
+{
     ExpState& state = expState();
     addToCounter(state.summary.signInCount, 1);
     state.pendingSignIns += 1;
@@ -50,9 +52,10 @@ int countSignInAndLoad() {
     return state.gameDirectory.fd >= 0 && records != ReadStatus::Missing;
 }
 
-} // namespace
+}  // namespace
 
-int expSignIn(const char* author, const char* title) {
+int expSignIn(const char* author, const char* title)
+{
     ExpState& state = expState();
     state.notifier = nullptr;
     if (author == nullptr || title == nullptr)

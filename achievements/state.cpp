@@ -10,26 +10,30 @@
 namespace {
 
 // Read once, at the first use of the state.
-const std::string& startupBaseDir() {
+const std::string& startupBaseDir()
+{
     static const std::string dir = baseDirFrom(std::getenv("MORLAVIA_EXP_DIR"));
     return dir;
 }
 
-ExpState freshState() {
+ExpState freshState()
+{
     ExpState state;
     state.baseDir = startupBaseDir();
     return state;
 }
 
-void closeDirectories(ExpState& state) {
+void closeDirectories(ExpState& state)
+{
     closeDirectory(state.baseDirectory);
     closeDirectory(state.userDirectory);
     closeDirectory(state.gameDirectory);
 }
 
-} // namespace
+}  // namespace
 
-std::string baseDirFrom(const char* configured) {
+std::string baseDirFrom(const char* configured)
+{
     if (configured == nullptr || configured[0] == '\0')
         return "/mnt/sd/exp/";
     std::string dir = configured;
@@ -38,27 +42,32 @@ std::string baseDirFrom(const char* configured) {
     return dir;
 }
 
-ExpState& expState() {
+ExpState& expState()
+{
     static ExpState state = freshState();
     return state;
 }
 
-void expResetState() {
+void expResetState()
+{
     closeDirectories(expState());
     expState() = freshState();
     forgetReports();
 }
 
-void expSetBaseDir(const std::string& dir) {
+void expSetBaseDir(const std::string& dir)
+{
     closeDirectory(expState().baseDirectory);
     expState().baseDir = dir;
 }
 
-void expUseBaseDirectory(const char* base) {
+void expUseBaseDirectory(const char* base)
+{
     expSetBaseDir(baseDirFrom(base));
 }
 
-void expUseDirectories(const std::string& userDir, const std::string& gameDir) {
+void expUseDirectories(const std::string& userDir, const std::string& gameDir)
+{
     ExpState& state = expState();
     state.userDir = userDir;
     state.gameDir = gameDir;
@@ -66,7 +75,8 @@ void expUseDirectories(const std::string& userDir, const std::string& gameDir) {
     openDirectory(gameDir, state.gameDirectory);
 }
 
-std::string stripBlanks(const std::string& text) {
+std::string stripBlanks(const std::string& text)
+{
     std::string kept;
     for (char c : text)
         if (static_cast<unsigned char>(c) > 0x20)
@@ -74,7 +84,8 @@ std::string stripBlanks(const std::string& text) {
     return kept;
 }
 
-std::string lowerAscii(const std::string& text) {
+std::string lowerAscii(const std::string& text)
+{
     std::string lowered = text;
     for (char& c : lowered)
         if (c >= 'A' && c <= 'Z')
@@ -82,28 +93,34 @@ std::string lowerAscii(const std::string& text) {
     return lowered;
 }
 
-std::string makeKey(const char* text) {
+std::string makeKey(const char* text)
+{
     return lowerAscii(stripBlanks(text));
 }
 
-const char* expLanguage() {
+const char* expLanguage()
+{
     return expState().language.c_str();
 }
 
-const char* expProfileLanguage() {
+const char* expProfileLanguage()
+{
     return expState().profileLanguage.c_str();
 }
 
-const char* expUserName() {
+const char* expUserName()
+{
     return expState().userName.c_str();
 }
 
-const char* expSavesDir() {
+const char* expSavesDir()
+{
     const ExpState& state = expState();
     return state.savesDir.empty() ? nullptr : state.savesDir.c_str();
 }
 
-int expOpenSavesDirectory(Directory& saves) {
+int expOpenSavesDirectory(Directory& saves)
+{
     const ExpState& state = expState();
     if (!state.signedIn) {
         closeDirectory(saves);

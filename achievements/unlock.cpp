@@ -7,7 +7,8 @@ constexpr int MaxItemNumber = 50;
 
 // Makes the user's language the loaded one again; when it has no description file, the
 // game's own language takes its place for the rest of the run.
-void loadUserLanguage() {
+void loadUserLanguage()
+{
     ExpState& state = expState();
     if (state.language == state.loadedLanguage)
         return;
@@ -16,9 +17,10 @@ void loadUserLanguage() {
         expSetLanguage(state.gameLanguage.c_str());
 }
 
-} // namespace
+}  // namespace
 
-void expUnlock(int number) {
+void expUnlock(int number)
+{
     ExpState& state = expState();
     if (!state.signedIn || number <= 0 || number > MaxItemNumber)
         return;
@@ -33,7 +35,8 @@ void expUnlock(int number) {
     state.notifier(number, points, expTitle(number), expDescription(number));
 }
 
-void expSetNotifier(NotifyCallback callback) {
+void expSetNotifier(NotifyCallback callback)
+{
     ExpState& state = expState();
     state.notifier = callback;
     if (!state.userName.empty() && callback != nullptr)

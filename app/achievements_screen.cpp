@@ -51,7 +51,7 @@ void backToTitle(Session& session)
     showScreen(session, Title);
 }
 
-} // namespace
+}  // namespace
 
 // Any touch leaves the list, and so does Escape (or Start); the tally keys still act.
 const Screen AchievementsListScreen = {

@@ -64,7 +64,7 @@ void showBanner(int number, int points, const char* title, const char* descripti
     notifierPush(number, points, greeting, description);
 }
 
-} // namespace
+}  // namespace
 
 void declareAchievements()
 {

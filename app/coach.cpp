@@ -40,7 +40,7 @@ bool isMistake(const Judgement& judgement)
            static_cast<int>(judgement.grade) >= static_cast<int>(Grade::Mistake);
 }
 
-} // namespace
+}  // namespace
 
 bool coachOn(const Session& session)
 {
@@ -80,7 +80,8 @@ void coachWhileReading(Session& session, uint32_t now)
         return;
     // A move not judged yet, while the screen showing has time for it.
     const Presenter& p = session.presenter;
-    bool time = holdRunning(session) && static_cast<int32_t>(p.due - now) > static_cast<int32_t>(2 * session.judgeMs + 20);
+    bool time =
+        holdRunning(session) && static_cast<int32_t>(p.due - now) > static_cast<int32_t>(2 * session.judgeMs + 20);
     if (!time)
         return;
     uint32_t start = session.platform->now();

@@ -150,7 +150,7 @@ bool takeOption(int code, const char* value, CommandLine& line)
     }
 }
 
-} // namespace
+}  // namespace
 
 CommandLine readCommandLine(int argc, char* argv[])
 {

@@ -12,10 +12,10 @@
 struct CommandLine {
     enum Outcome { Play, ShowHelp, ShowVersion, Refuse };
     Outcome outcome = Play;
-    std::string refusal;      // Refuse: the one line saying what was wrong
+    std::string refusal;  // Refuse: the one line saying what was wrong
     bool fullscreen = false;  // --fullscreen: start in the full screen (on a desktop)
-    std::string platform;     // --platform: "sdl" or "null" ("": the screen or window)
-    std::string input;        // --input FILE: the null platform's script, as given
+    std::string platform;  // --platform: "sdl" or "null" ("": the screen or window)
+    std::string input;  // --input FILE: the null platform's script, as given
     // The environment variables the options stand for, in the order given: name, value.
     std::vector<std::pair<std::string, std::string>> settings;
 };

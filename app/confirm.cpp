@@ -2,7 +2,6 @@
 // drawing; the questions themselves (what each answer does) live with their screens.
 #include "app/confirm.h"
 
-
 namespace {
 
 bool listed(const int (&keys)[4], int key)
@@ -24,7 +23,7 @@ void answer(Session& session, const Question& question, bool yes)
     question.answered(session, yes);
 }
 
-} // namespace
+}  // namespace
 
 // Defined with the screens they stand over (app/match.cpp, app/statistics_screen.cpp,
 // app/title.cpp).

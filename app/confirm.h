@@ -27,7 +27,12 @@ struct Question {
 };
 
 // The questions, by their number in ShellState::question (0: none).
-enum QuestionId : int { NoQuestion = 0, LeaveMatchQuestion = 1, ClearStatisticsQuestion = 2, GiveUpKeptMatchQuestion = 3 };
+enum QuestionId : int {
+    NoQuestion = 0,
+    LeaveMatchQuestion = 1,
+    ClearStatisticsQuestion = 2,
+    GiveUpKeptMatchQuestion = 3
+};
 
 // Asks `question` over the screen showing.
 void ask(Session& session, int question);

@@ -129,7 +129,7 @@ bool makeProfile(const Directory& base, std::string& problem)
     return problem.empty();
 }
 
-} // namespace
+}  // namespace
 
 std::string desktopDataHome()
 {
@@ -182,8 +182,8 @@ std::string useDesktopProfile(bool handheld, const std::string& named)
     }
     Directory base;
     if (!openOrMakeBase(data, base, problem) || !makeProfile(base, problem)) {
-        std::fprintf(stderr, "morlavia: cannot make the achievement profile in %s: %s; none is used\n",
-                     path.c_str(), problem.c_str());
+        std::fprintf(stderr, "morlavia: cannot make the achievement profile in %s: %s; none is used\n", path.c_str(),
+                     problem.c_str());
         closeDirectory(base);
         return "";
     }

@@ -37,7 +37,7 @@ void helpBack(Session& session)
     closeHelp(session, session.passTime);
 }
 
-} // namespace
+}  // namespace
 
 const Screen HelpPagesScreen = {drawHelp, helpKey, helpTouch, helpBack, nullptr, nullptr, nullptr, false};
 

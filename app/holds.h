@@ -9,15 +9,15 @@
 
 enum class Hold {
     ComputerMove,  // a computer player's steal, capture or laid card, its cards marked
-    OwnMove,       // the human's own capture or laid card, before the next player's move
-    DealerSweep,   // "Escoba de mano." over the dealt table
-    LastDeal,      // "Ultimas cartas."
-    Sweep,         // "Escoba." over the table the human swept
-    NoCapture,     // "No hay captura.", the hint having found nothing
-    NoFifteen,     // "No suman quince.", a capture tried with cards that do not make it
-    Hint,          // why the hint's move is the one to play, over its marked cards
-    Waiting,       // a screen that waits for the player (a hand's summary, the winner):
-                   //   the least time it stands before a touch or a key is taken for it
+    OwnMove,  // the human's own capture or laid card, before the next player's move
+    DealerSweep,  // "Escoba de mano." over the dealt table
+    LastDeal,  // "Ultimas cartas."
+    Sweep,  // "Escoba." over the table the human swept
+    NoCapture,  // "No hay captura.", the hint having found nothing
+    NoFifteen,  // "No suman quince.", a capture tried with cards that do not make it
+    Hint,  // why the hint's move is the one to play, over its marked cards
+    Waiting,  // a screen that waits for the player (a hand's summary, the winner):
+    //   the least time it stands before a touch or a key is taken for it
 };
 
 // The pace of the held screens, chosen on the title screen ("Velocidad"): every hold of
@@ -32,8 +32,8 @@ enum Coach : int { CoachOff = 0, CoachOn = 1, CoachByLevel = 2 };
 
 struct PresentationSettings {
     int speed = NormalSpeed;  // Speed
-    int coach = CoachByLevel; // Coach
-    bool motion = true;       // cards move ("Animaciones: S\xed"), or jump as they always did
+    int coach = CoachByLevel;  // Coach
+    bool motion = true;  // cards move ("Animaciones: S\xed"), or jump as they always did
 };
 
 // "Consejos" as the title shows it and as a match at level follows it: on or off (never

@@ -65,8 +65,10 @@ void holdKeeping(Keeping& k)
         return;
     if (k.keeperLock >= 0 && errno == EWOULDBLOCK) {
         k.guest = true;
-        std::fprintf(stderr, "morlavia: another copy of the game keeps the statistics and the match in %s; this one "
-                             "stores neither\n", k.saves.path.c_str());
+        std::fprintf(stderr,
+                     "morlavia: another copy of the game keeps the statistics and the match in %s; this one "
+                     "stores neither\n",
+                     k.saves.path.c_str());
         return;
     }
     std::string path = pathIn(k.saves, KeepingLockFile);
@@ -257,7 +259,7 @@ void inspectStoredMatch(Session& session)
     k.storedSize = recordSize(match.record);  // the file holds it all: nothing to store again
 }
 
-} // namespace
+}  // namespace
 
 void openKeeping(Session& session)
 {
@@ -363,7 +365,7 @@ bool takeOfferedMatch(Session& session)
         return false;
     session.game = k.left.state;
     session.record = k.left.record;
-    int language = k.options.language;        // the language is the player's, not the match's
+    int language = k.options.language;  // the language is the player's, not the match's
     int coach = session.presentation.coach;  // and so is the coach
     k.options = k.left.options;
     k.options.language = language;

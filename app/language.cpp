@@ -25,7 +25,7 @@ bool chosen(int choice, Language& language)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool languageNamed(const char* code, Language& language)
 {

@@ -27,7 +27,7 @@ void writeLoopCounts()
         std::rename(fresh.c_str(), countsFile.c_str());
 }
 
-} // namespace
+}  // namespace
 
 void writeLoopCountsTo(const std::string& file)
 {

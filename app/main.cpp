@@ -17,7 +17,7 @@ const char* environmentVariable(const char* name)
     return std::getenv(name);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

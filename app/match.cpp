@@ -2,16 +2,15 @@
 // through the session's sink, whose events the presenter turns into held screens.
 #include "app/match.h"
 
-
-#include "app/confirm.h"
 #include "app/coach.h"
+#include "app/confirm.h"
 #include "app/help_screen.h"
 #include "app/keeping.h"
 #include "app/presenter.h"
 #include "app/screens.h"
-#include "draw/frame.h"
 #include "app/view.h"
 #include "draw/advice.h"
+#include "draw/frame.h"
 #include "draw/layout.h"
 #include "draw/results.h"
 #include "game/ai/hard.h"
@@ -125,13 +124,21 @@ void leaveOrStay(Session& session, bool leave)
         stayInMatch(session, session.passTime);
 }
 
-} // namespace
+}  // namespace
 
 // "¿Abandonar la partida?": "Sí", Escape or Start leaves; any other key or touch goes back
 // to the match as it was.
 extern const Question LeaveMatch = {
-    LeaveYesButton, LeaveNoButton, true, {KeyEscape, KeyNone, KeyNone, KeyNone}, {KeyNone, KeyNone, KeyNone, KeyNone},
-    true, Question::StartAnswersYes, drawLeaveQuestion, questionShows, leaveOrStay,
+    LeaveYesButton,
+    LeaveNoButton,
+    true,
+    {KeyEscape, KeyNone, KeyNone, KeyNone},
+    {KeyNone, KeyNone, KeyNone, KeyNone},
+    true,
+    Question::StartAnswersYes,
+    drawLeaveQuestion,
+    questionShows,
+    leaveOrStay,
 };
 
 // Each pass plays the match on: its held screens, then the rules.
@@ -303,7 +310,7 @@ bool resumeMatch(Session& session)
         return false;
     clearPresentations(session);
     seatComputerPlayers(session);  // the match's level, and its seed from its record
-    startCoaching(session);        // its moves so far judged as it goes on
+    startCoaching(session);  // its moves so far judged as it goes on
     showScreen(session, Playing);
     session.shell.question = NoQuestion;
     session.shell.hintSlot = -1;

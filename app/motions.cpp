@@ -38,7 +38,7 @@ Scene moveStill(const GameState& before, const GameState& after, const GameEvent
     return still;
 }
 
-} // namespace
+}  // namespace
 
 bool motionOfEvent(const GameState& before, const GameState& after, const GameEvent& event, int dealer, int speed,
                    int pauseMs, MotionShow& show)

@@ -10,7 +10,7 @@
 #include "game/state.h"
 
 struct MotionShow {
-    Scene still;       // drawn once, kept under the moving cards
+    Scene still;  // drawn once, kept under the moving cards
     Animation motion;
 };
 

@@ -20,7 +20,7 @@ const OptionLine OptionLines[] = {
     {"speed", &PlayOptions::speed, {0, 1, 2}},
     {"level", &PlayOptions::level, {0, 1, 2}},
     {"motion", &PlayOptions::motion, {0, -1, -1}},  // written only when off
-    {"coach", &PlayOptions::coach, {0, 1, -1}},     // written only once set
+    {"coach", &PlayOptions::coach, {0, 1, -1}},  // written only once set
     {"language", &PlayOptions::language, {0, 1, -1}, {"es", "en", nullptr}},  // only once chosen
 };
 constexpr size_t OptionCount = sizeof OptionLines / sizeof OptionLines[0];
@@ -64,7 +64,7 @@ bool isValueOf(const OptionLine& line, int64_t value)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 PlayOptions optionsOf(const GameSettings& settings, const PlayOptions& others)
 {
@@ -99,7 +99,8 @@ std::string encodeOptions(const PlayOptions& options)
     std::string bytes = headerLine("options", OptionsVersion);
     for (size_t i = 0; i < OptionCount; ++i)
         if (written(options, i))
-            bytes += std::string(OptionLines[i].name) + " " + valueWord(OptionLines[i], options.*OptionLines[i].field) + "\n";
+            bytes += std::string(OptionLines[i].name) + " " + valueWord(OptionLines[i], options.*OptionLines[i].field) +
+                     "\n";
     return bytes;
 }
 
@@ -121,7 +122,8 @@ OptionsRead decodeOptions(const std::string& bytes, bool cut)
     size_t option = 0;
     for (size_t i = 0; i < file.lines.size(); ++i, ++option) {
         const Words& words = file.lines[i];
-        while (option >= AlwaysWritten && option < OptionCount && !words.empty() && words[0] != OptionLines[option].name)
+        while (option >= AlwaysWritten && option < OptionCount && !words.empty() &&
+               words[0] != OptionLines[option].name)
             option += 1;
         int64_t value = 0;
         if (option >= OptionCount || words.size() != 2 || words[0] != OptionLines[option].name ||

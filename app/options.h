@@ -13,14 +13,14 @@
 constexpr int NormalChoice = 1;  // the pace and the level a new player starts with
 
 struct PlayOptions {
-    int players = 2;          // 2, 3 or 4
-    int target = 31;          // 11, 21 or 31
-    int rules = Simple;       // RulesVariant
-    int speed = NormalChoice; // 0 slow, 1 normal, 2 fast
-    int level = NormalChoice; // 0 easy, 1 normal, 2 hard
-    int motion = 1;           // 1 cards move, 0 they jump ("Animaciones")
-    int coach = 2;            // "Consejos": 0 off, 1 on, 2 never set (on at Fácil only)
-    int language = -1;        // -1 none chosen (the profile decides), 0 Spanish, 1 English
+    int players = 2;  // 2, 3 or 4
+    int target = 31;  // 11, 21 or 31
+    int rules = Simple;  // RulesVariant
+    int speed = NormalChoice;  // 0 slow, 1 normal, 2 fast
+    int level = NormalChoice;  // 0 easy, 1 normal, 2 hard
+    int motion = 1;  // 1 cards move, 0 they jump ("Animaciones")
+    int coach = 2;  // "Consejos": 0 off, 1 on, 2 never set (on at Fácil only)
+    int language = -1;  // -1 none chosen (the profile decides), 0 Spanish, 1 English
 };
 
 // The options of these settings (the level is one of them), with the pace of `others`
@@ -50,7 +50,7 @@ std::string encodeOptions(const PlayOptions& options);
 
 struct OptionsRead {
     FileVerdict verdict = FileVerdict::Damaged;
-    std::string why;       // Damaged: what is wrong
-    PlayOptions options;   // Good: what the file holds
+    std::string why;  // Damaged: what is wrong
+    PlayOptions options;  // Good: what the file holds
 };
 OptionsRead decodeOptions(const std::string& bytes, bool cut);

@@ -174,7 +174,7 @@ void sessionEvent(void* context, const GameState& state, const GameEvent& event)
     reportEvent(session.watcher, state, event);
 }
 
-} // namespace
+}  // namespace
 
 EventSink sessionSink(Session& session)
 {

@@ -38,7 +38,8 @@ std::string workingDirectory()
 // directory joined with a relative path, each leading "../" taking one directory off.
 std::string joined(std::string directory, std::string relative)
 {
-    while (relative.compare(0, 3, "../") == 0 && directory.rfind('/') != std::string::npos && directory.rfind('/') > 0) {
+    while (relative.compare(0, 3, "../") == 0 && directory.rfind('/') != std::string::npos &&
+           directory.rfind('/') > 0) {
         directory.erase(directory.rfind('/'));
         relative.erase(0, 3);
     }
@@ -53,14 +54,15 @@ void add(std::vector<std::string>& directories, const std::string& directory)
     directories.push_back(directory);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> resourceDirectories(const std::string& workingDirectory, const std::string& programDirectory)
 {
     std::vector<std::string> directories{workingDirectory};
     if (!programDirectory.empty()) {
-        add(directories, programDirectory + "/resources");                 // the build tree
-        add(directories, joined(programDirectory, MORLAVIA_DATA_FROM_BINARY));  // <prefix>/bin -> <prefix>/share/morlavia
+        add(directories, programDirectory + "/resources");  // the build tree
+        add(directories,
+            joined(programDirectory, MORLAVIA_DATA_FROM_BINARY));  // <prefix>/bin -> <prefix>/share/morlavia
     }
     add(directories, MORLAVIA_INSTALLED_DATA);  // where this build installs them
     return directories;

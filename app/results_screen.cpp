@@ -23,7 +23,7 @@ bool resultsKey(Session& session, int key)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 const Screen ResultsPageScreen = {
     drawResults, resultsKey, handleResultsTouch, leaveResults, nullptr, nullptr, nullptr, false,

@@ -32,7 +32,7 @@ void turnPage(Session& session, int by)
 // The worst moves shown, at most this many.
 constexpr int WorstMovesShown = 5;
 
-} // namespace
+}  // namespace
 
 const Screen ReviewPageScreen = {
     drawReview, reviewKey, handleReviewTouch, leaveReview, nullptr, nullptr, nullptr, false,
@@ -41,7 +41,8 @@ const Screen ReviewPageScreen = {
 void openReview(Session& session)
 {
     finishReview(session);
-    session.matchReview = reviewOf(session.record, session.review.decisions, session.review.judgements, WorstMovesShown);
+    session.matchReview =
+        reviewOf(session.record, session.review.decisions, session.review.judgements, WorstMovesShown);
     session.shell.reviewPage = 0;
     showScreen(session, ReviewScreen);
 }

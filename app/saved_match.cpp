@@ -17,7 +17,7 @@ struct Token {
 };
 
 struct HandLines {
-    Deck deal;      // the 40 cards in the order they were dealt
+    Deck deal;  // the 40 cards in the order they were dealt
     int opener;
     std::vector<Token> tokens;
 };
@@ -200,18 +200,30 @@ struct Replay {
     const MatchLines& file;
     GameState state = startingGameState();
     MatchRecord record;
-    std::string problem;   // the first thing found wrong
-    size_t next = 0;       // the current hand's next token
+    std::string problem;  // the first thing found wrong
+    size_t next = 0;  // the current hand's next token
 
     void fail(const std::string& why)
     {
         if (problem.empty())
             problem = why;
     }
-    size_t hand() const { return record.hands.empty() ? 0 : record.hands.size() - 1; }
-    const std::vector<Token>& tokens() const { return file.hands[hand()].tokens; }
-    bool tokensLeft() const { return next < tokens().size(); }
-    bool lastHand() const { return hand() + 1 >= file.hands.size(); }
+    size_t hand() const
+    {
+        return record.hands.empty() ? 0 : record.hands.size() - 1;
+    }
+    const std::vector<Token>& tokens() const
+    {
+        return file.hands[hand()].tokens;
+    }
+    bool tokensLeft() const
+    {
+        return next < tokens().size();
+    }
+    bool lastHand() const
+    {
+        return hand() + 1 >= file.hands.size();
+    }
 };
 
 HandDeal dealOf(const HandLines& hand)
@@ -356,7 +368,7 @@ bool selectCards(GameState& state, SlotMask selected)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::string encodeMatch(uint64_t id, const PlayOptions& options, const GameState& state, const MatchRecord& record)
 {

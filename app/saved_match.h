@@ -16,11 +16,11 @@
 #include "game/state.h"
 
 struct SavedMatch {
-    uint64_t id = 0;        // the match's identity, so that it is counted once
-    PlayOptions options;    // the options it was started with (its pace and level too)
-    GameState state;        // the game where the file leaves it
-    MatchRecord record;     // and its record
-    bool ended = false;     // the moves decide the match (it is not to be offered)
+    uint64_t id = 0;  // the match's identity, so that it is counted once
+    PlayOptions options;  // the options it was started with (its pace and level too)
+    GameState state;  // the game where the file leaves it
+    MatchRecord record;  // and its record
+    bool ended = false;  // the moves decide the match (it is not to be offered)
 };
 
 // "match", version 1:
@@ -38,7 +38,7 @@ struct SavedMatch {
 //   selected T            the table cards the player has selected (hexadecimal slots)
 constexpr int MatchVersion = 1;
 constexpr size_t MatchFileCap = 256 * 1024;  // a longer file is damaged
-constexpr int MaxSavedHands = 400;           // a match of more hands is not kept
+constexpr int MaxSavedHands = 400;  // a match of more hands is not kept
 
 // The file of a match, or "" when the match is not to be kept (no hand dealt, decided
 // already, more hands than a file holds, or more than MatchFileCap bytes).

@@ -8,17 +8,17 @@ namespace {
 
 // One row a screen, in the order of ScreenMode.
 const Screen* const Screens[] = {
-    &TitleScreen,             // Title
-    &MatchScreen,             // Playing
+    &TitleScreen,  // Title
+    &MatchScreen,  // Playing
     &AchievementsListScreen,  // AchievementsList
-    &StatisticsPageScreen,    // StatisticsScreen
-    &HelpPagesScreen,         // Help
-    &ResultsPageScreen,       // Results
-    &ReviewPageScreen,        // ReviewScreen
+    &StatisticsPageScreen,  // StatisticsScreen
+    &HelpPagesScreen,  // Help
+    &ResultsPageScreen,  // Results
+    &ReviewPageScreen,  // ReviewScreen
 };
 constexpr int ScreenCount = sizeof Screens / sizeof Screens[0];
 
-} // namespace
+}  // namespace
 
 const Screen& screenOf(int mode)
 {

@@ -24,53 +24,59 @@
 #include "platform/platform.h"
 
 enum ScreenMode : int {
-    Title = 0, Playing = 1, AchievementsList = 2, StatisticsScreen = 3, Help = 4, Results = 5, ReviewScreen = 6
+    Title = 0,
+    Playing = 1,
+    AchievementsList = 2,
+    StatisticsScreen = 3,
+    Help = 4,
+    Results = 5,
+    ReviewScreen = 6
 };
 
 struct ShellState {
-    int pointerX;         // pointer position sampled at the start of each pass, and
-    int pointerY;         //   replaced by a touch release's own position when it is handled
-    int quitRequested;    // the loop ends after the pass in which this becomes 1
-    int screenMode;       // ScreenMode: title screen, a match, the achievements list, the
-                          //   statistics, the help, or a finished match's results
+    int pointerX;  // pointer position sampled at the start of each pass, and
+    int pointerY;  //   replaced by a touch release's own position when it is handled
+    int quitRequested;  // the loop ends after the pass in which this becomes 1
+    int screenMode;  // ScreenMode: title screen, a match, the achievements list, the
+        //   statistics, the help, or a finished match's results
     int showTallyDetail;  // 1: the match screen also shows every side's counters
-    int titleRow;         // the title screen's option row chosen with the keys (0 players,
-                          //   1 points, 2 rules, 3 speed, 4 level), marked on a desktop; -1
-                          //   until a key is used
-    int helpPage = 0;     // the help's page on show
-    int helpFrom = Title; // the screen the help returns to (the title, or a match)
-    int question = 0;     // the question standing over the screen (app/confirm.h): 0
-                          //   none, or whether to leave the match or clear the statistics
-    int hintSlot = -1;    // the hand card the hint marks, until the next touch; -1 none
-    int reviewPage = 0;   // the review's page on show (0 the hands' summary)
+    int titleRow;  // the title screen's option row chosen with the keys (0 players,
+        //   1 points, 2 rules, 3 speed, 4 level), marked on a desktop; -1
+        //   until a key is used
+    int helpPage = 0;  // the help's page on show
+    int helpFrom = Title;  // the screen the help returns to (the title, or a match)
+    int question = 0;  // the question standing over the screen (app/confirm.h): 0
+        //   none, or whether to leave the match or clear the statistics
+    int hintSlot = -1;  // the hand card the hint marks, until the next touch; -1 none
+    int reviewPage = 0;  // the review's page on show (0 the hands' summary)
 };
 
 // One thing a match shows in its turn: a held screen, cards that move, or an achievement
 // handed to the service (whose banner then moves over whatever shows).
 struct Presentation {
     enum class Kind { Show, Unlock, Move } kind;
-    Scene scene;          // Show: what the screen shows; Move: the still picture under the cards
-    Hold hold;            // Show: for how long (a screen that waits: at least how long)
-    int achievement;      // Unlock: its number
-    bool waits = false;   // Show: it stays, once its hold is over, until a touch or a key
+    Scene scene;  // Show: what the screen shows; Move: the still picture under the cards
+    Hold hold;  // Show: for how long (a screen that waits: at least how long)
+    int achievement;  // Unlock: its number
+    bool waits = false;  // Show: it stays, once its hold is over, until a touch or a key
     Animation motion = {};  // Move: the cards that move over the scene, and for how long
 };
 
 // What the rules' events have asked to show, played out by the main loop in order.
 struct Presenter {
     std::deque<Presentation> queue;
-    bool showing = false;       // the queue's first held screen is on the screen
-    uint32_t due = 0;           // and stays until this tick
-    bool redraw = false;        // draw it again (the window was uncovered, a key changed it)
-    bool deferred = false;      // a held screen that waits for the achievements its event
+    bool showing = false;  // the queue's first held screen is on the screen
+    uint32_t due = 0;  // and stays until this tick
+    bool redraw = false;  // draw it again (the window was uncovered, a key changed it)
+    bool deferred = false;  // a held screen that waits for the achievements its event
     Presentation waiting = {};  //   earned, which are handed over first
-    GameState before = {};      // the game as the last event left it
-    HandPoints lastPoints = {}; // the last hand's points, for the winner's screen
-    bool paused = false;        // the match stands still (the help, or the question whether
-    uint32_t pausedAt = 0;      //   to leave it, shows): its held screen's time stops too
-    int dealer = -1;            // the dealer of the hand the events are of, for their screens
-    uint32_t started = 0;       // when the motion showing started
-    uint32_t now = 0;           // the time of the pass that played the queue last
+    GameState before = {};  // the game as the last event left it
+    HandPoints lastPoints = {};  // the last hand's points, for the winner's screen
+    bool paused = false;  // the match stands still (the help, or the question whether
+    uint32_t pausedAt = 0;  //   to leave it, shows): its held screen's time stops too
+    int dealer = -1;  // the dealer of the hand the events are of, for their screens
+    uint32_t started = 0;  // when the motion showing started
+    uint32_t now = 0;  // the time of the pass that played the queue last
 };
 
 // What the frame on the screen was drawn from, to skip drawing the same frame again.
@@ -92,24 +98,24 @@ RandomSource seededRandom(unsigned seed);
 struct Session {
     ShellState shell = {0, 0, 0, Title, 0, -1};
     GameState game = startingGameState();
-    MatchRecord record;              // the match being played, event by event
+    MatchRecord record;  // the match being played, event by event
     Seats seats = humanAgainstComputers();
-    LevelPlayers levelPlayers;       // what the seats at the match's level share (its seed)
+    LevelPlayers levelPlayers;  // what the seats at the match's level share (its seed)
     RandomSource random = seededRandom(1);  // as rand is before it is seeded
-    int holdStepMs = 10;             // one step of a held screen: 10 ms in play
+    int holdStepMs = 10;  // one step of a held screen: 10 ms in play
     PresentationSettings presentation;  // the pace chosen on the title screen
-    bool matchOver = false;          // decided: the results show once its last screen has shown
+    bool matchOver = false;  // decided: the results show once its last screen has shown
     Presenter presenter;
     ShownFrame shown = {};
     const Platform* platform = &sdlPlatform();  // what the run meets its platform through
-    uint32_t passTime = 0;           // the time of the pass running (the platform's clock),
-                                     //   taken once as it starts and read by all it does
-    EventSink watcher = NoEvents;    // hears every event too (self-play checks and notes)
-    Keeping keeping;                 // the options, statistics and unfinished match kept
-    ReviewWork review;               // the human's moves of the match, judged as it goes
-    MatchReview matchReview;         // their review, once the review screen is opened
-    bool coachDue = false;           // the human's latest move waits for its judgement
-    uint32_t judgeMs = 0;            // how long the last judgement took (ms)
+    uint32_t passTime = 0;  // the time of the pass running (the platform's clock),
+        //   taken once as it starts and read by all it does
+    EventSink watcher = NoEvents;  // hears every event too (self-play checks and notes)
+    Keeping keeping;  // the options, statistics and unfinished match kept
+    ReviewWork review;  // the human's moves of the match, judged as it goes
+    MatchReview matchReview;  // their review, once the review screen is opened
+    bool coachDue = false;  // the human's latest move waits for its judgement
+    uint32_t judgeMs = 0;  // how long the last judgement took (ms)
 };
 
 // Who deals the hand in play (the player before its opener), from the match's record; -1

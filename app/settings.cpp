@@ -46,15 +46,15 @@ void put(Settings& settings, const std::string& name, const std::string& value)
     }
 }
 
-} // namespace
+}  // namespace
 
 Settings readSettings(const CommandLine& line, EnvironmentLookup lookup, const std::string& directory)
 {
     Settings settings;
     settings.directory = directory;
-    for (const char* name : {"MORLAVIA_DEVICE", "MORLAVIA_SCALE", "MORLAVIA_EXP_DIR", "MORLAVIA_SEED",
-                             "MORLAVIA_HOLD_MS", "MORLAVIA_LOOP_COUNTS", "MORLAVIA_QUIT_AFTER_FIRST_FRAME",
-                             "MORLAVIA_LANGUAGE"})
+    for (const char* name :
+         {"MORLAVIA_DEVICE", "MORLAVIA_SCALE", "MORLAVIA_EXP_DIR", "MORLAVIA_SEED", "MORLAVIA_HOLD_MS",
+          "MORLAVIA_LOOP_COUNTS", "MORLAVIA_QUIT_AFTER_FIRST_FRAME", "MORLAVIA_LANGUAGE"})
         put(settings, name, variable(lookup, name));
     for (const auto& option : line.settings) {
         put(settings, option.first, option.second);

@@ -8,19 +8,19 @@
 
 struct Settings {
     std::string platform = "sdl";  // --platform: "sdl" (the screen or window) or "null"
-    std::string input;             // --input FILE: the null platform's script (absolute)
-    std::string directory;         // the working directory the program was started in
-    std::string device;            // --handheld, --desktop, MORLAVIA_DEVICE ("": decided)
-    std::string scale;             // --scale, MORLAVIA_SCALE ("": the largest that fits)
-    bool fullscreen = false;       // --fullscreen
-    std::string profile;           // --profile, MORLAVIA_EXP_DIR, absolute ("": none given)
+    std::string input;  // --input FILE: the null platform's script (absolute)
+    std::string directory;  // the working directory the program was started in
+    std::string device;  // --handheld, --desktop, MORLAVIA_DEVICE ("": decided)
+    std::string scale;  // --scale, MORLAVIA_SCALE ("": the largest that fits)
+    bool fullscreen = false;  // --fullscreen
+    std::string profile;  // --profile, MORLAVIA_EXP_DIR, absolute ("": none given)
     bool profileByOption = false;  // the profile was named by --profile, not the variable
-    bool seeded = false;           // --seed, MORLAVIA_SEED: the seed of the deals instead
-    unsigned seed = 0;             //   of the time
-    int holdStepMs = 10;           // MORLAVIA_HOLD_MS: one step of a held screen (tests: 1)
-    std::string loopCounts;        // MORLAVIA_LOOP_COUNTS: the file the loop's counts go to
-    bool firstFrameOnly = false;   // MORLAVIA_QUIT_AFTER_FIRST_FRAME=1: leave after it
-    std::string language;          // --language, MORLAVIA_LANGUAGE: es, en or pseudo ("": none)
+    bool seeded = false;  // --seed, MORLAVIA_SEED: the seed of the deals instead
+    unsigned seed = 0;  //   of the time
+    int holdStepMs = 10;  // MORLAVIA_HOLD_MS: one step of a held screen (tests: 1)
+    std::string loopCounts;  // MORLAVIA_LOOP_COUNTS: the file the loop's counts go to
+    bool firstFrameOnly = false;  // MORLAVIA_QUIT_AFTER_FIRST_FRAME=1: leave after it
+    std::string language;  // --language, MORLAVIA_LANGUAGE: es, en or pseudo ("": none)
 };
 
 // Where a setting's variable is read: std::getenv in the program, a table in tests.

@@ -60,7 +60,7 @@ PassAnswer runOnePass(void* context, uint32_t now)
     return answer;
 }
 
-} // namespace
+}  // namespace
 
 int startUp(Session& session, const Settings& settings, const Platform& platform)
 {
@@ -86,7 +86,8 @@ int startUp(Session& session, const Settings& settings, const Platform& platform
     notifierSetClock(passTimeNow);
     declareAchievements();
     openKeeping(session);  // the options, statistics and unfinished match of the profile
-    speakLanguage(startingLanguage(session, settings.language));  // the run's, the title's kept choice, or the profile's
+    speakLanguage(
+        startingLanguage(session, settings.language));  // the run's, the title's kept choice, or the profile's
     installBanners();  // the login greeting in that language
     if (const char* missing = loadImages()) {
         std::fprintf(stderr, "morlavia: cannot load the picture %s: %s\n", missing, whyImageRefused());

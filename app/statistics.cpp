@@ -7,9 +7,9 @@
 namespace {
 
 constexpr int64_t Figures::*FigureFields[] = {
-    &Figures::played,       &Figures::won,           &Figures::abandoned, &Figures::hands,
-    &Figures::pointsFor,    &Figures::pointsAgainst, &Figures::sweeps,    &Figures::dealerSweeps,
-    &Figures::bestMargin,   &Figures::longestStreak, &Figures::currentStreak,
+    &Figures::played,     &Figures::won,           &Figures::abandoned,     &Figures::hands,
+    &Figures::pointsFor,  &Figures::pointsAgainst, &Figures::sweeps,        &Figures::dealerSweeps,
+    &Figures::bestMargin, &Figures::longestStreak, &Figures::currentStreak,
 };
 constexpr size_t FigureCount = sizeof FigureFields / sizeof FigureFields[0];
 
@@ -116,7 +116,7 @@ bool readCounted(const Words& words, int version, std::vector<uint64_t>& counted
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool wasCounted(const Statistics& statistics, uint64_t match)
 {
@@ -188,8 +188,8 @@ StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
     read.verdict = FileVerdict::Damaged;
     size_t lines = 1 + FigureTables + (file.version >= 3 ? LevelCount : 0);  // the levels since version 3
     if (file.lines.size() != lines) {
-        read.why = "it holds " + std::to_string(file.lines.size()) + " lines after the first, not " +
-                   std::to_string(lines);
+        read.why =
+            "it holds " + std::to_string(file.lines.size()) + " lines after the first, not " + std::to_string(lines);
         return read;
     }
     if (!readCounted(file.lines[0], file.version, read.statistics.counted)) {
@@ -202,8 +202,8 @@ StatisticsRead decodeStatistics(const std::string& bytes, bool cut)
             int table = figureTableOf(players, rules);
             const Words& words = file.lines[1 + static_cast<size_t>(table)];
             Figures& f = read.statistics.tables[table];
-            bool whole = words.size() == 2 + FigureCount && words[0] == std::to_string(players) &&
-                         words[1] == rulesWord(rules);
+            bool whole =
+                words.size() == 2 + FigureCount && words[0] == std::to_string(players) && words[1] == rulesWord(rules);
             for (size_t i = 0; whole && i < FigureCount; ++i)
                 whole = numberWord(words[2 + i], LargestFigure, f.*FigureFields[i]);
             if (!whole || !figuresAgree(f)) {

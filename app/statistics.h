@@ -15,22 +15,25 @@
 
 // One table of figures: the matches of one number of players under one rules.
 struct Figures {
-    int64_t played;         // matches counted: won, lost or abandoned
+    int64_t played;  // matches counted: won, lost or abandoned
     int64_t won;
-    int64_t abandoned;      // left unfinished for a new match
-    int64_t hands;          // hands scored
-    int64_t pointsFor;      // the player's side's match points
+    int64_t abandoned;  // left unfinished for a new match
+    int64_t hands;  // hands scored
+    int64_t pointsFor;  // the player's side's match points
     int64_t pointsAgainst;  // every other side's match points
-    int64_t sweeps;         // the player's own sweeps (captures and steals)
-    int64_t dealerSweeps;   // the player's dealer's sweeps
-    int64_t bestMargin;     // the widest win: the player's side's points less the best other's
+    int64_t sweeps;  // the player's own sweeps (captures and steals)
+    int64_t dealerSweeps;  // the player's dealer's sweeps
+    int64_t bestMargin;  // the widest win: the player's side's points less the best other's
     int64_t longestStreak;  // the most matches won one after another
     int64_t currentStreak;  // matches won since the last one not won
 };
 
 constexpr int FigureTables = 6;  // 2, 3 and 4 players, each under the simple and complete rules
 // The table of a number of players (2-4) and rules (Simple, Complete).
-inline int figureTableOf(int players, int rules) { return (players - 2) * 2 + rules; }
+inline int figureTableOf(int players, int rules)
+{
+    return (players - 2) * 2 + rules;
+}
 
 // The identities of the matches counted last that the statistics keep: a match counted
 // is never counted again, and its file, should a run have stopped before removing it, is

@@ -13,18 +13,30 @@ namespace {
 long long figureOfLine(const Figures& f, int line)
 {
     switch (line) {
-    case 0: return f.played;
-    case 1: return f.won;
-    case 2: return f.played - f.won - f.abandoned;  // lost
-    case 3: return f.abandoned;
-    case 4: return f.hands;
-    case 5: return f.pointsFor;
-    case 6: return f.pointsAgainst;
-    case 7: return f.sweeps;
-    case 8: return f.dealerSweeps;
-    case 9: return f.bestMargin;
-    case 10: return f.longestStreak;
-    default: return 0;
+    case 0:
+        return f.played;
+    case 1:
+        return f.won;
+    case 2:
+        return f.played - f.won - f.abandoned;  // lost
+    case 3:
+        return f.abandoned;
+    case 4:
+        return f.hands;
+    case 5:
+        return f.pointsFor;
+    case 6:
+        return f.pointsAgainst;
+    case 7:
+        return f.sweeps;
+    case 8:
+        return f.dealerSweeps;
+    case 9:
+        return f.bestMargin;
+    case 10:
+        return f.longestStreak;
+    default:
+        return 0;
     }
 }
 
@@ -59,13 +71,21 @@ void enterStatistics(Session& session, int)
     session.shown.valid = false;
 }
 
-} // namespace
+}  // namespace
 
 // "¿Borrar todas las estadísticas?", drawn on the statistics page itself: "Sí" (or Return,
 // S) clears, "No" (or Escape, N) does not; other touches and keys do nothing.
 extern const Question ClearStatistics = {
-    ClearYesArea, ClearNoArea, false, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
-    {KeyEscape, letterKey('n'), KeyNone, KeyNone}, false, Question::StartGoesBack, nullptr, nullptr, answerClear,
+    ClearYesArea,
+    ClearNoArea,
+    false,
+    {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyEscape, letterKey('n'), KeyNone, KeyNone},
+    false,
+    Question::StartGoesBack,
+    nullptr,
+    nullptr,
+    answerClear,
 };
 
 const Screen StatisticsPageScreen = {

@@ -39,8 +39,7 @@ bool splitWords(const std::string& line, Words& words)
     }
 }
 
-FileVerdict headerVerdict(const Words& header, const char* kind, int version, int oldest, int& found,
-                          std::string& why)
+FileVerdict headerVerdict(const Words& header, const char* kind, int version, int oldest, int& found, std::string& why)
 {
     if (header.size() < 2 || header[0] != Program || header[1] != kind)
         return FileVerdict::Foreign;
@@ -59,7 +58,7 @@ FileVerdict headerVerdict(const Words& header, const char* kind, int version, in
     return FileVerdict::Good;
 }
 
-} // namespace
+}  // namespace
 
 std::string headerLine(const char* kind, int version)
 {

@@ -12,19 +12,19 @@
 
 // What a reader made of a file's bytes.
 enum class FileVerdict {
-    Good,     // every line as this game writes it
+    Good,  // every line as this game writes it
     Damaged,  // cut short, too long, or a line this game never writes
     Foreign,  // not a file of this kind (another program's, or another kind's)
-    Newer,    // a file of this kind from a newer version of the game
+    Newer,  // a file of this kind from a newer version of the game
 };
 
 using Words = std::vector<std::string>;
 
 struct TextFile {
     FileVerdict verdict = FileVerdict::Damaged;
-    std::string why;           // Damaged: what is wrong, as a few words
+    std::string why;  // Damaged: what is wrong, as a few words
     std::vector<Words> lines;  // Good: the words of every line after the first
-    int version = 0;           // Good: the version of its format
+    int version = 0;  // Good: the version of its format
 };
 
 // The first line of a file of `kind` in format `version`, with its line feed.

@@ -138,13 +138,21 @@ bool titleKey(Session& session, int key)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 // "Jugar" with a match kept: whether to give it up for a new one. "Sí", Return (the key
 // that asked) or S gives it up; any other key or touch keeps it, and so does Start.
 extern const Question NewMatch = {
-    LeaveYesButton, LeaveNoButton, true, {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
-    {KeyNone, KeyNone, KeyNone, KeyNone}, true, Question::StartAnswersNo, drawNewMatchQuestion, nullptr, answer,
+    LeaveYesButton,
+    LeaveNoButton,
+    true,
+    {KeyReturn, KeyKeypadEnter, letterKey('s'), KeyNone},
+    {KeyNone, KeyNone, KeyNone, KeyNone},
+    true,
+    Question::StartAnswersNo,
+    drawNewMatchQuestion,
+    nullptr,
+    answer,
 };
 
 // The console's Start button does nothing on the title (Escape leaves the program).

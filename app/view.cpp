@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "achievements/achievements.h"
-#include "app/loop_counts.h"
 #include "app/confirm.h"
+#include "app/loop_counts.h"
 #include "app/screens.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
@@ -38,10 +38,16 @@ bool sameAsShown(const Session& session)
 KeptRows underBanner;
 KeptRows bannerShown;
 bool bannerOnCanvas = false;  // the banner's rows hold a banner drawn over underBanner
-MovingPicture moving;         // the still picture under the cards that move, and where they were
+MovingPicture moving;  // the still picture under the cards that move, and where they were
 
-int bannerTop() { return notifierTopRow(); }
-int screenBottom() { return canvas.screen ? canvas.screen->h : 0; }
+int bannerTop()
+{
+    return notifierTopRow();
+}
+int screenBottom()
+{
+    return canvas.screen ? canvas.screen->h : 0;
+}
 
 // Draws the banner's step of now over the canvas, whose banner rows hold the frame alone;
 // with keep, they are kept first when a banner is to go over them (without, they were
@@ -64,7 +70,7 @@ bool removeBanner()
     return restoreRows(underBanner);
 }
 
-} // namespace
+}  // namespace
 
 void drawScreen(Session& session)
 {
@@ -78,13 +84,18 @@ void composeFrame(Session& session)
 {
     drawScreen(session);
     presentFrame(*session.platform);
-    session.shown = ShownFrame{true, notifierBusy() != 0, session.game, session.shell, session.presentation.speed,
-                               session.presentation.coach, session.presentation.motion};
+    session.shown = ShownFrame{true,
+                               notifierBusy() != 0,
+                               session.game,
+                               session.shell,
+                               session.presentation.speed,
+                               session.presentation.coach,
+                               session.presentation.motion};
 }
 
 void presentFrame(const Platform& platform)
 {
-    removeBanner();    // the banner of the last frame shown, over the same frame
+    removeBanner();  // the banner of the last frame shown, over the same frame
     drawBanner(true);  // the canvas may have been written over anywhere: kept afresh
     if (bannerOnCanvas && !platform.handheld())
         keepRows(bannerShown, bannerTop(), screenBottom());
@@ -190,4 +201,3 @@ void refreshFrame(Session& session)
         presentBannerStep(*session.platform);
     countPass();
 }
-

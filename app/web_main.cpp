@@ -40,7 +40,7 @@ void endTheRun()
     shutDown(*session);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char* argv[])
 {

@@ -147,7 +147,7 @@ void drawPage(const AchievementsPage& page)
         drawLine(page.lines[row], row);
 }
 
-} // namespace
+}  // namespace
 
 void drawAchievementsList(const AchievementsPage& page)
 {

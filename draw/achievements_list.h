@@ -18,10 +18,10 @@ struct AchievementLine {
 };
 
 struct AchievementsPage {
-    int signedIn;          // 0: no profile, the page says how to get one
+    int signedIn;  // 0: no profile, the page says how to get one
     const char* userName;  // the profile's display name, may be empty
-    int earnedPoints;      // points of the unlocked achievements
-    int totalPoints;       // points of every declared achievement
+    int earnedPoints;  // points of the unlocked achievements
+    int totalPoints;  // points of every declared achievement
     AchievementLine lines[ListedAchievements];
 };
 

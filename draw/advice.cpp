@@ -49,7 +49,7 @@ std::string capitalised(std::string words)
     return words;
 }
 
-} // namespace
+}  // namespace
 
 std::string cardWords(const Card& card)
 {

@@ -11,7 +11,7 @@ namespace {
 
 SDL_Surface* drawingTarget = nullptr;  // the screen while the drawing goes into a backdrop
 
-} // namespace
+}  // namespace
 
 Backdrop& screenBackdrop()
 {
@@ -129,7 +129,7 @@ bool keptFromThisScreen(const KeptRows& rows)
            rows.pixels.size() == keptRowBytes(screen) * size_t(rows.bottom - rows.top);
 }
 
-} // namespace
+}  // namespace
 
 void keepRows(KeptRows& rows, int top, int bottom)
 {

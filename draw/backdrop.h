@@ -73,7 +73,7 @@ void forgetBackdrop(Backdrop& backdrop);
 // rows as they were last shown.
 struct KeptRows {
     SDL_Surface* screen = nullptr;  // the screen they were kept from
-    int top = 0, bottom = 0;        // rows top to bottom - 1
+    int top = 0, bottom = 0;  // rows top to bottom - 1
     std::vector<Uint8> pixels;
 };
 // Keeps the screen's rows from top to bottom - 1 (within the screen).

@@ -100,7 +100,7 @@ bool makeBlend(SDL_Surface* target, const SDL_Rect& place, KeptBlend& made,
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool insideClip(const SDL_Surface* surface, const SDL_Rect& rect)
 {

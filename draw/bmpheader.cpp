@@ -15,9 +15,12 @@ uint32_t littleEndian(const unsigned char* at, int bytes)
     return value;
 }
 
-bool sensible(int64_t side) { return side >= 1 && side <= LargestBmpSide; }
+bool sensible(int64_t side)
+{
+    return side >= 1 && side <= LargestBmpSide;
+}
 
-} // namespace
+}  // namespace
 
 BmpSize bmpHeaderSize(const unsigned char* bytes, std::size_t count)
 {

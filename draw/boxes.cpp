@@ -37,7 +37,7 @@ uint32_t hashOf(const char* text)
     return h;
 }
 
-} // namespace
+}  // namespace
 
 void drawDarkBox(SDL_Rect rect)
 {
@@ -103,7 +103,7 @@ std::vector<std::string> wrappedLines(const char* text, int width)
         }
         lines.push_back(line);
     };
-    for (const char* c = text ? text : ""; ; ++c) {
+    for (const char* c = text ? text : "";; ++c) {
         if (*c == '\n' || *c == '\0') {
             wrapParagraph();
             paragraph.clear();

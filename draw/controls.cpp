@@ -12,8 +12,8 @@
 
 #include "draw/blend.h"
 #include "draw/canvas.h"
-#include "draw/text.h"
 #include "draw/fontfile.h"
+#include "draw/text.h"
 
 namespace {
 
@@ -42,7 +42,10 @@ TTF_Font* glyphFont()
 struct Glyphs {
     int w = 0, h = 0;
     std::vector<bool> ink;
-    bool at(int x, int y) const { return ink[size_t(y) * size_t(w) + size_t(x)]; }
+    bool at(int x, int y) const
+    {
+        return ink[size_t(y) * size_t(w) + size_t(x)];
+    }
 };
 
 Glyphs renderGlyphs(const char* text)
@@ -109,7 +112,10 @@ const Glyphs& glyphsOf(const char* text)
     return keptGlyphs.back().glyphs;
 }
 
-Uint32 pixelOf(Rgb c) { return SDL_MapRGB(canvas.screen->format, c.r, c.g, c.b); }
+Uint32 pixelOf(Rgb c)
+{
+    return SDL_MapRGB(canvas.screen->format, c.r, c.g, c.b);
+}
 
 void fill(int x, int y, int w, int h, Uint32 pixel)
 {
@@ -118,8 +124,14 @@ void fill(int x, int y, int w, int h, Uint32 pixel)
 }
 
 // One channel of a mixed into b by amount (0 to 256), as the title's pictures are shaded.
-Uint8 mix(int a, int b, int amount) { return Uint8(a + (b - a) * amount / 256); }
-Rgb blend(Rgb a, Rgb b, int amount) { return Rgb{mix(a.r, b.r, amount), mix(a.g, b.g, amount), mix(a.b, b.b, amount)}; }
+Uint8 mix(int a, int b, int amount)
+{
+    return Uint8(a + (b - a) * amount / 256);
+}
+Rgb blend(Rgb a, Rgb b, int amount)
+{
+    return Rgb{mix(a.r, b.r, amount), mix(a.g, b.g, amount), mix(a.b, b.b, amount)};
+}
 
 // The glyphs at (x, y), each font pixel a scale x scale square.
 void stamp(const Glyphs& g, int x, int y, int scale, Uint32 pixel)
@@ -149,7 +161,7 @@ SDL_Rect inkRect(const Glyphs& g, int x, int y, int scale)
     return makeRect(x, y + first * scale, g.w * scale + 1, (last - first + 1) * scale + 1);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -236,7 +248,7 @@ void forgetButtonsOfAnotherFormat()
     keptButtonsFor = now;
 }
 
-} // namespace
+}  // namespace
 
 void drawButton(const char* word, const Area& area, const ButtonColours& colours)
 {

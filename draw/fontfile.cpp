@@ -32,7 +32,7 @@ const FontFile& fontFile()
     return file;
 }
 
-} // namespace
+}  // namespace
 
 TTF_Font* openGameFont(int points, std::string& problem)
 {
@@ -41,7 +41,8 @@ TTF_Font* openGameFont(int points, std::string& problem)
         problem = file.problem;
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, points);
+    TTF_Font* font =
+        TTF_OpenFontRW(SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size())), 1, points);
     if (!font)
         problem = TTF_GetError();
     return font;

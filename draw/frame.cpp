@@ -80,11 +80,20 @@ void drawLines(const ScoreLine* lines, int count)
 }
 
 // Which seat each side of the screen shows: the human side, the right side, the top side.
-PlayerTally humanSide(const GameState& state) { return sideTally(state, 0); }
-PlayerTally rightSide(const GameState& state) { return sideTally(state, 1); }
-PlayerTally topSide(const GameState& state) { return sideTally(state, state.settings.playerCount == 2 ? 1 : 2); }
+PlayerTally humanSide(const GameState& state)
+{
+    return sideTally(state, 0);
+}
+PlayerTally rightSide(const GameState& state)
+{
+    return sideTally(state, 1);
+}
+PlayerTally topSide(const GameState& state)
+{
+    return sideTally(state, state.settings.playerCount == 2 ? 1 : 2);
+}
 
-} // namespace
+}  // namespace
 
 void drawMatchScreen(const GameState& state, const MatchLook& look)
 {

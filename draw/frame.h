@@ -17,9 +17,9 @@ constexpr int MaxCounterLines = 15;
 // and what the moment says.
 struct MatchLook {
     bool tallyDetail = false;  // every side's counter lines too
-    bool yourTurn = false;     // the human's panel says "Tu turno"
-    int hintSlot = -1;         // the hand card the hint marks, or -1
-    int dealer = -1;           // who deals the hand: the deck and the mark by its cards
+    bool yourTurn = false;  // the human's panel says "Tu turno"
+    int hintSlot = -1;  // the hand card the hint marks, or -1
+    int dealer = -1;  // who deals the hand: the deck and the mark by its cards
 };
 
 // Draws the whole match screen over the whole screen: the table, the seats with their

@@ -16,9 +16,18 @@
 
 namespace {
 
-constexpr HelpBlock paragraph(Text text) { return HelpBlock{HelpBlock::Paragraph, text, 0}; }
-constexpr HelpBlock list(Text text) { return HelpBlock{HelpBlock::List, text, 0}; }
-constexpr HelpBlock picture(int figure) { return HelpBlock{HelpBlock::Picture, Text::Count, figure}; }
+constexpr HelpBlock paragraph(Text text)
+{
+    return HelpBlock{HelpBlock::Paragraph, text, 0};
+}
+constexpr HelpBlock list(Text text)
+{
+    return HelpBlock{HelpBlock::List, text, 0};
+}
+constexpr HelpBlock picture(int figure)
+{
+    return HelpBlock{HelpBlock::Picture, Text::Count, figure};
+}
 constexpr HelpCard card(int suit, int rank, int x, int top, bool marked)
 {
     return HelpCard{suit, rank, x, top, marked, false, Text::Count};
@@ -36,7 +45,9 @@ const HelpPage Pages[HelpPageCount] = {
        {card(Coins, 0, 20, 4, false, Text::Help1Ace), card(Cups, 6, 62, 4, false, Text::Help1Seven),
         card(Swords, 7, 150, 4, false, Text::Help1Jack), card(Clubs, 8, 200, 4, false, Text::Help1Knight),
         card(Coins, 9, 250, 4, false, Text::Help1King)},
-       5, {}, 0}}},
+       5,
+       {},
+       0}}},
     {Text::Help2Title,
      {paragraph(Text::Help2Capture), paragraph(Text::Help2Table), picture(0), paragraph(Text::Help2Example),
       paragraph(Text::Help2ByTouch), paragraph(Text::Help2Hint)},
@@ -44,14 +55,18 @@ const HelpPage Pages[HelpPageCount] = {
      {{68,
        {card(Cups, 4, 50, 2, true), card(Swords, 2, 86, 2, true), card(Coins, 5, 122, 2, false),
         card(Clubs, 6, 236, 2, true, Text::Help2YourCard)},
-       4, {}, 0}}},
+       4,
+       {},
+       0}}},
     {Text::Help3Title,
      {paragraph(Text::Help3Laying), paragraph(Text::Help3Careful), picture(0), paragraph(Text::Help3Example),
       paragraph(Text::Help3Advice)},
      5,
      {{74,
        {card(Cups, 1, 20, 6, false), card(Clubs, 3, 56, 6, false), card(Coins, 8, 120, 6, true, Text::Help3YouLay)},
-       3, {}, 0}}},
+       3,
+       {},
+       0}}},
     {Text::Help4Title,
      {paragraph(Text::Help4Sweep), paragraph(Text::Help4DealerSweep), picture(0), paragraph(Text::Help4Example),
       paragraph(Text::Help4Deals)},
@@ -59,7 +74,9 @@ const HelpPage Pages[HelpPageCount] = {
      {{60,
        {card(Cups, 0, 20, 4, true), card(Coins, 2, 56, 4, true), card(Swords, 4, 92, 4, true),
         card(Clubs, 5, 128, 4, true)},
-       4, {}, 0}}},
+       4,
+       {},
+       0}}},
     // The seven of coins stands beside the list of the points, right of its lines.
     {Text::Help5Title,
      {picture(0), paragraph(Text::Help5Counted), list(Text::Help5Points), paragraph(Text::Help5Ties),
@@ -73,7 +90,9 @@ const HelpPage Pages[HelpPageCount] = {
      {{62,
        {card(Coins, 6, 20, 6, false), card(Cups, 6, 56, 6, false), card(Swords, 6, 92, 6, false),
         card(Clubs, 6, 128, 6, false)},
-       4, {}, 0}}},
+       4,
+       {},
+       0}}},
     // The four seats as the match screen has them: the partner at the top, the rivals
     // right and left, the human at the bottom.
     {Text::Help7Title,
@@ -143,7 +162,7 @@ int shownPage(int page)
     return page < 0 ? 0 : page >= HelpPageCount ? HelpPageCount - 1 : page;
 }
 
-} // namespace
+}  // namespace
 
 const HelpPage& helpPage(int page)
 {
@@ -206,7 +225,7 @@ void drawHelpPage(int page)
     draw(foot, (320 - textWidth(foot)) / 2, HelpFootY, CaptionColour);
 }
 
-} // namespace
+}  // namespace
 
 void drawHelpScreen(int page)
 {

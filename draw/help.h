@@ -45,7 +45,7 @@ struct HelpFigure {
 struct HelpBlock {
     enum Kind { Paragraph, List, Picture } kind;
     Text paragraph;  // Paragraph, List
-    int figure;      // Picture: its index among the page's figures
+    int figure;  // Picture: its index among the page's figures
 };
 struct HelpPage {
     Text title;
@@ -74,8 +74,8 @@ struct PlacedHelpBox {
 };
 struct HelpLayout {
     const char* title;
-    std::vector<HelpLine> lines;     // the paragraphs' lines, then the captions
-    size_t paragraphLines;           // how many of lines are the paragraphs'
+    std::vector<HelpLine> lines;  // the paragraphs' lines, then the captions
+    size_t paragraphLines;  // how many of lines are the paragraphs'
     std::vector<PlacedHelpCard> cards;
     std::vector<PlacedHelpBox> boxes;
 };

@@ -25,13 +25,19 @@ struct ImageFile {
 };
 
 constexpr int CardW = CardWidth, CardH = CardHeight;
-constexpr int TitleY = 25;                                  // the title's top edge
-constexpr int TitleWidth = 320;                             // centred on the screen
-constexpr int LabelWidth = TitleValueX - TitleLabelX;       // up to the values' column
-constexpr int ValueWidth = 320 - TitleValueX;               // up to the screen's edge
+constexpr int TitleY = 25;  // the title's top edge
+constexpr int TitleWidth = 320;  // centred on the screen
+constexpr int LabelWidth = TitleValueX - TitleLabelX;  // up to the values' column
+constexpr int ValueWidth = 320 - TitleValueX;  // up to the screen's edge
 
-ImageFile card(SDL_Surface** field, const char* path) { return ImageFile{field, path, CardW, CardH, true}; }
-ImageFile upTo(SDL_Surface** field, const char* path, int w, int h) { return ImageFile{field, path, w, h, false}; }
+ImageFile card(SDL_Surface** field, const char* path)
+{
+    return ImageFile{field, path, CardW, CardH, true};
+}
+ImageFile upTo(SDL_Surface** field, const char* path, int w, int h)
+{
+    return ImageFile{field, path, w, h, false};
+}
 
 constexpr int TitleWordPictures = 8;
 constexpr int ImageCount = 2 + DeckSize + 7 + TitleWordPictures;
@@ -53,12 +59,12 @@ int listTitleWords(Language language, ImageFile* files, bool buttons)
     const Word labels[] = {{&words.playersLabel, "mjugadores.bmp", LabelWidth, TitleRowHeight},
                            {&words.pointsLabel, "mpuntos.bmp", LabelWidth, TitleRowHeight},
                            {&words.rulesLabel, "mreglas.bmp", LabelWidth, TitleRowHeight}};
-    const Word others[] = {{&words.rules[0], "msencillas.bmp", ValueWidth, TitleRowHeight},
-                           {&words.rules[1], "mcompletas.bmp", ValueWidth, TitleRowHeight},
-                           {&words.exit, "msalir.bmp", ExitTouchArea.width, ExitTouchArea.height},
-                           {&words.play, "mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height},
-                           {&words.achievements, "mlogros.bmp", AchievementsTouchArea.width,
-                            AchievementsTouchArea.height}};
+    const Word others[] = {
+        {&words.rules[0], "msencillas.bmp", ValueWidth, TitleRowHeight},
+        {&words.rules[1], "mcompletas.bmp", ValueWidth, TitleRowHeight},
+        {&words.exit, "msalir.bmp", ExitTouchArea.width, ExitTouchArea.height},
+        {&words.play, "mjugar.bmp", PlayTouchArea.width, PlayTouchArea.height},
+        {&words.achievements, "mlogros.bmp", AchievementsTouchArea.width, AchievementsTouchArea.height}};
     int first = buttons ? 3 : 0, count = buttons ? 5 : 3;
     for (int i = 0; i < count; ++i) {
         const Word& word = buttons ? others[i] : labels[i];
@@ -86,9 +92,11 @@ int listImageFiles(ImageFile files[ImageCount])
     // in English, of the same names in bmps/en/, are loaded when English is first shown.)
     files[n++] = upTo(&images.menuTitle, "bmps/mtitulo.bmp", TitleWidth, PlayersRowY - TitleY);
     n += listTitleWords(Language::Spanish, files + n, false);
-    const char* values[] = {"bmps/m2.bmp", "bmps/m3.bmp", "bmps/m4.bmp", "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp"};
-    SDL_Surface** valueFields[] = {&images.menuPlayerCounts[0], &images.menuPlayerCounts[1], &images.menuPlayerCounts[2],
-                                   &images.menuTargetScores[0], &images.menuTargetScores[1], &images.menuTargetScores[2]};
+    const char* values[] = {"bmps/m2.bmp",  "bmps/m3.bmp",  "bmps/m4.bmp",
+                            "bmps/m11.bmp", "bmps/m21.bmp", "bmps/m31.bmp"};
+    SDL_Surface** valueFields[] = {&images.menuPlayerCounts[0], &images.menuPlayerCounts[1],
+                                   &images.menuPlayerCounts[2], &images.menuTargetScores[0],
+                                   &images.menuTargetScores[1], &images.menuTargetScores[2]};
     for (int i = 0; i < 6; ++i)
         files[n++] = upTo(valueFields[i], values[i], ValueWidth, TitleRowHeight);
     n += listTitleWords(Language::Spanish, files + n, true);
@@ -185,7 +193,7 @@ bool englishWordsLoaded()
            words.exit && words.play && words.achievements;
 }
 
-} // namespace
+}  // namespace
 
 const TitleWords& titleWords()
 {

@@ -11,21 +11,21 @@ struct TitleWords {
     SDL_Surface* playersLabel;
     SDL_Surface* pointsLabel;
     SDL_Surface* rulesLabel;
-    SDL_Surface* rules[2];      // simple, complete
+    SDL_Surface* rules[2];  // simple, complete
     SDL_Surface* exit;
     SDL_Surface* play;
     SDL_Surface* achievements;  // the "Logros" button
 };
 
 struct ImageSet {
-    SDL_Surface* cardFaces[DeckSize];    // indexed by cardIndex
-    SDL_Surface* cardBack;               // the computer players' hidden cards
-    SDL_Surface* selectionShade;         // over a selected card; pure blue is transparent
+    SDL_Surface* cardFaces[DeckSize];  // indexed by cardIndex
+    SDL_Surface* cardBack;  // the computer players' hidden cards
+    SDL_Surface* selectionShade;  // over a selected card; pure blue is transparent
     SDL_Surface* menuTitle;
-    SDL_Surface* menuPlayerCounts[3];    // 2, 3, 4 players
-    SDL_Surface* menuTargetScores[3];    // 11, 21, 31 points
-    TitleWords words[PlayerLanguages];   // Spanish's in bmps/, English's in bmps/en/
-                                         //   (loaded when English is first shown)
+    SDL_Surface* menuPlayerCounts[3];  // 2, 3, 4 players
+    SDL_Surface* menuTargetScores[3];  // 11, 21, 31 points
+    TitleWords words[PlayerLanguages];  // Spanish's in bmps/, English's in bmps/en/
+        //   (loaded when English is first shown)
 };
 
 // The pictures of the run: loaded once, shared by every drawing.

@@ -26,13 +26,25 @@ constexpr int CardHeight = 50;
 // touches, slots 18-20 neither.
 constexpr int DrawnTableSlots = 12;
 constexpr int TouchableTableSlots = 18;
-inline Point tableCardPosition(int slot) { return Point{62 + 33 * (slot % 6), 70 + 51 * (slot / 6)}; }
-inline Area tableTouchArea(int slot) { return Area{60 + 33 * (slot % 6), 70 + 51 * (slot / 6), CardWidth, CardHeight}; }
+inline Point tableCardPosition(int slot)
+{
+    return Point{62 + 33 * (slot % 6), 70 + 51 * (slot / 6)};
+}
+inline Area tableTouchArea(int slot)
+{
+    return Area{60 + 33 * (slot % 6), 70 + 51 * (slot / 6), CardWidth, CardHeight};
+}
 constexpr Area FeltArea = {50, 60, 220, 120};
 
 // The human's hand: cards drawn 34 pixels apart, touched 33 pixels apart.
-inline Point humanCardPosition(int slot) { return Point{123 + 34 * slot, 190}; }
-inline Area handTouchArea(int slot) { return Area{123 + 33 * slot, 190, CardWidth, CardHeight}; }
+inline Point humanCardPosition(int slot)
+{
+    return Point{123 + 34 * slot, 190};
+}
+inline Area handTouchArea(int slot)
+{
+    return Area{123 + 33 * slot, 190, CardWidth, CardHeight};
+}
 
 // Where a seat's panel lies and where its three cards go.
 struct Seat {
@@ -58,7 +70,10 @@ constexpr int SummaryColumns = 7;
 constexpr int SummaryColumnLeft[SummaryColumns] = {66, 104, 140, 174, 198, 230, 258};
 constexpr int SummaryColumnWidth[SummaryColumns] = {38, 36, 34, 24, 32, 28, 34};
 // The summary's height with its rows for sides sides.
-inline int summaryHeight(int sides) { return 4 + (sides + 2) * SummaryRowHeight + 2; }
+inline int summaryHeight(int sides)
+{
+    return 4 + (sides + 2) * SummaryRowHeight + 2;
+}
 
 // The sum of the selected table cards, in the human's panel left of the hand.
 constexpr Point SelectionSumPosition = {60, 207};
@@ -127,7 +142,7 @@ struct PilePlaces {
     Point taken;
     Point takenCount;  // x: the count's centre
     Point deck;
-    Point deckCount;   // x: the count's centre
+    Point deckCount;  // x: the count's centre
     Point dealerMark;
 };
 inline PilePlaces pilePlaces(SeatPlace place)
@@ -235,7 +250,7 @@ constexpr int PlayersRowY = 75;
 constexpr int PointsRowY = 100;
 constexpr int RulesRowY = 125;
 constexpr int TitleRowHeight = 21;  // a row takes touches from its y to y + 20
-constexpr int TitleMarkerX = 88;     // the arrow that marks the row chosen with the keys
+constexpr int TitleMarkerX = 88;  // the arrow that marks the row chosen with the keys
 constexpr Point ExitButton = {25, 175};
 constexpr Point PlayButton = {225, 175};
 constexpr Area ExitTouchArea = {25, 175, 66, 11};
@@ -328,8 +343,8 @@ constexpr int HelpLineHeight = 10;
 // The column the paragraphs are set in: seventy letters, as easy to read as a line gets.
 constexpr int HelpTextWidth = 280;
 constexpr int HelpParagraphGap = 6;  // between paragraphs
-constexpr int HelpListGap = 4;       // between a list and the line that brings it in
-constexpr int HelpCaptionGap = 2;    // between a card and its caption
+constexpr int HelpListGap = 4;  // between a list and the line that brings it in
+constexpr int HelpCaptionGap = 2;  // between a card and its caption
 // The page's text and pictures end above the controls.
 constexpr int HelpTextBottom = 221;
 constexpr Area HelpPreviousButton = {4, 221, 44, 16};
@@ -353,4 +368,7 @@ constexpr int AchievementsHeaderGap = 4;
 constexpr Point NoProfileNotePosition = {20, 60};
 constexpr int NoProfileNoteWidth = ScreenRight - NoProfileNotePosition.x;
 constexpr int NoProfileLineHeight = 12;
-inline bool inTitleRow(int rowY, int y) { return rowY <= y && y < rowY + TitleRowHeight; }
+inline bool inTitleRow(int rowY, int y)
+{
+    return rowY <= y && y < rowY + TitleRowHeight;
+}

@@ -7,13 +7,13 @@
 
 enum class Message {
     DealerSweep,  // "Escoba de mano."
-    LastDeal,     // "Ultimas cartas."
-    NewHand,      // "Nueva mano. Barajando..."
-    Winner,       // "Has ganado la partida." / who else won, named by seat
-    Sweep,        // "Escoba."
-    NoCapture,    // "No hay captura." (the hint found nothing)
-    NoFifteen,    // "No suman quince." (a capture tried with cards that do not make it)
-    GoOn,         // "Toca para seguir." (the screen waits for the player)
+    LastDeal,  // "Ultimas cartas."
+    NewHand,  // "Nueva mano. Barajando..."
+    Winner,  // "Has ganado la partida." / who else won, named by seat
+    Sweep,  // "Escoba."
+    NoCapture,  // "No hay captura." (the hint found nothing)
+    NoFifteen,  // "No suman quince." (a capture tried with cards that do not make it)
+    GoOn,  // "Toca para seguir." (the screen waits for the player)
 };
 
 // The text of a message; for Winner, the human's own win.

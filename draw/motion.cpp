@@ -6,7 +6,10 @@ namespace {
 
 constexpr int Unit = 1024;  // fixed-point one of a motion's progress
 
-int clampTo(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+int clampTo(int value, int low, int high)
+{
+    return value < low ? low : value > high ? high : value;
+}
 
 // A whole card's top-left corner with its middle over (x, y), kept on the screen.
 Point cardCentredOn(int x, int y)
@@ -36,7 +39,10 @@ CardMotion flight(const Card& card, Point from, Point to, int startMs, int durat
     return motion;
 }
 
-bool takenSlot(SlotMask taken, int slot) { return ((taken >> slot) & 1u) != 0; }
+bool takenSlot(SlotMask taken, int slot)
+{
+    return ((taken >> slot) & 1u) != 0;
+}
 
 // The taken table cards (those the screen draws) sliding to the taker's pile together.
 void slideTaken(Animation& animation, const GameEvent& event, const GameSettings& settings, int startMs, int durationMs)
@@ -88,14 +94,13 @@ void playedCard(Animation& animation, const GameState& before, const GameEvent& 
     played.to = Point{join.x + 4, join.y + 4};
     played.hiddenFromMs = move + pauseMs;  // it waits there, then goes with the others
     add(animation, played);
-    CardMotion together =
-        flight(event.played, played.to, takenPilePlace(settings, event.player), move + pauseMs, move);
+    CardMotion together = flight(event.played, played.to, takenPilePlace(settings, event.player), move + pauseMs, move);
     together.hiddenBefore = true;
     together.hiddenAfter = true;
     add(animation, together);
 }
 
-} // namespace
+}  // namespace
 
 int scaledMs(int ms, int speed)
 {

@@ -23,16 +23,16 @@ int scaledMs(int ms, int speed);
 // One card's flight. Before startMs it lies at from; after startMs + durationMs at to.
 struct CardMotion {
     Card card;
-    Point from, to;     // the card's top-left corner
-    int startMs = 0;    // from the animation's start
+    Point from, to;  // the card's top-left corner
+    int startMs = 0;  // from the animation's start
     int durationMs = 0;
     bool faceDown = false;  // it shows its back when it leaves
-    bool turnsUp = false;   // and its face from halfway (a computer player's played card)
+    bool turnsUp = false;  // and its face from halfway (a computer player's played card)
     bool hiddenBefore = false;  // not drawn before it leaves (a dealt card: the deck shows it)
-    bool hiddenAfter = false;   // not drawn once arrived (a taken card: the pile shows it)
-    int hiddenFromMs = -1;      // not drawn from then on (a played card going on, by another motion)
+    bool hiddenAfter = false;  // not drawn once arrived (a taken card: the pile shows it)
+    int hiddenFromMs = -1;  // not drawn from then on (a played card going on, by another motion)
     bool markedBefore = false;  // shaded as selected until it leaves (a card being taken)
-    bool markedAfter = false;   // and once arrived (a laid card, while the move is shown)
+    bool markedAfter = false;  // and once arrived (a laid card, while the move is shown)
 };
 
 // Every card of one event that moves, drawn in this order (later ones over earlier
@@ -41,8 +41,8 @@ constexpr int MaxCardMotions = 24;  // a deal of four players is 16 cards, the m
 struct Animation {
     CardMotion cards[MaxCardMotions];
     int count = 0;
-    int lengthMs = 0;        // when the last card has arrived and the flash is over
-    int flashStartMs = -1;   // the sweep's flash of the table, or -1
+    int lengthMs = 0;  // when the last card has arrived and the flash is over
+    int flashStartMs = -1;  // the sweep's flash of the table, or -1
     int flashMs = 0;
 };
 
@@ -53,8 +53,14 @@ bool motionShowsFace(const CardMotion& motion, int t);
 bool motionDrawn(const CardMotion& motion, int t);
 bool motionMarked(const CardMotion& motion, int t);
 // Whether it has left its place, and whether it has arrived.
-inline bool motionStarted(const CardMotion& motion, int t) { return t >= motion.startMs; }
-inline bool motionArrived(const CardMotion& motion, int t) { return t >= motion.startMs + motion.durationMs; }
+inline bool motionStarted(const CardMotion& motion, int t)
+{
+    return t >= motion.startMs;
+}
+inline bool motionArrived(const CardMotion& motion, int t)
+{
+    return t >= motion.startMs + motion.durationMs;
+}
 // Whether the table flashes at t.
 bool flashing(const Animation& animation, int t);
 

@@ -18,7 +18,10 @@ bool overlaps(const SDL_Rect& a, const SDL_Rect& b)
     return a.w > 0 && b.w > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 void widen(ChangedRows& rows, const SDL_Rect& rect)
 {
@@ -34,7 +37,10 @@ void widen(ChangedRows& rows, const SDL_Rect& rect)
     rows.bottom = bottom > rows.bottom ? bottom : rows.bottom;
 }
 
-SDL_Rect feltRect() { return makeRect(FeltArea.left, FeltArea.top, FeltArea.width, FeltArea.height); }
+SDL_Rect feltRect()
+{
+    return makeRect(FeltArea.left, FeltArea.top, FeltArea.width, FeltArea.height);
+}
 
 // The table lit for a sweep: the felt in a paler green, the cards on it as they are.
 void drawFlash(const SDL_Rect& felt)
@@ -56,7 +62,7 @@ bool keepCanvas(SDL_Surface* into)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 bool keepStillPicture(MovingPicture& picture)
 {

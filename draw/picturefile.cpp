@@ -54,7 +54,12 @@ const ByteParts& bytePartsOf(const SDL_PixelFormat* from, const SDL_PixelFormat*
     static ByteParts parts;
     static Uint32 pair[9] = {};
     static bool made = false;
-    const Uint32 now[9] = {from->Rmask, from->Gmask, from->Bmask, to->Rmask, to->Gmask, to->Bmask,
+    const Uint32 now[9] = {from->Rmask,
+                           from->Gmask,
+                           from->Bmask,
+                           to->Rmask,
+                           to->Gmask,
+                           to->Bmask,
                            Uint32(to->Rloss) << 16 | Uint32(to->Gloss) << 8 | to->Bloss,
                            Uint32(to->Rshift) << 16 | Uint32(to->Gshift) << 8 | to->Bshift,
                            Uint32(from->Rshift) << 16 | Uint32(from->Gshift) << 8 | from->Bshift};
@@ -68,8 +73,8 @@ const ByteParts& bytePartsOf(const SDL_PixelFormat* from, const SDL_PixelFormat*
             const Uint32 r = (source & from->Rmask) >> from->Rshift;
             const Uint32 g = (source & from->Gmask) >> from->Gshift;
             const Uint32 b = (source & from->Bmask) >> from->Bshift;
-            parts.part[byte][value] = (r >> to->Rloss) << to->Rshift | (g >> to->Gloss) << to->Gshift |
-                                      (b >> to->Bloss) << to->Bshift;
+            parts.part[byte][value] =
+                (r >> to->Rloss) << to->Rshift | (g >> to->Gloss) << to->Gshift | (b >> to->Bloss) << to->Bshift;
         }
     return parts;
 }
@@ -94,7 +99,7 @@ const char* iconProblem(const std::string& bytes, int side)
     return size.width > side || size.height > side ? "it is larger than an icon" : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 SDL_Surface* loadIconBmp(const char* path, int side, std::string& problem)
 {

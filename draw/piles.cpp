@@ -10,7 +10,10 @@
 
 namespace {
 
-Uint32 mapped(Uint8 r, Uint8 g, Uint8 b) { return SDL_MapRGB(canvas.screen->format, r, g, b); }
+Uint32 mapped(Uint8 r, Uint8 g, Uint8 b)
+{
+    return SDL_MapRGB(canvas.screen->format, r, g, b);
+}
 
 void fill(int x, int y, int w, int h, Uint32 pixel)
 {
@@ -88,7 +91,7 @@ void redrawShownFaces(const GameState& state, int player, const Seat& seat)
     }
 }
 
-} // namespace
+}  // namespace
 
 void drawPile(Point at, bool faceDown, bool current)
 {

@@ -22,9 +22,12 @@ void drawCentred(const char* text, int y, int red, int green, int blue)
     drawText(canvas.screen, text, (320 - textWidth(text)) / 2, y, red, green, blue);
 }
 
-SDL_Rect rectOf(const Area& area) { return makeRect(area.left, area.top, area.width, area.height); }
+SDL_Rect rectOf(const Area& area)
+{
+    return makeRect(area.left, area.top, area.width, area.height);
+}
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -37,7 +40,7 @@ struct ResultsTexts {
     int sides;
     const char* names[MaxPlayers];
     int firstHand;  // the number of the first hand shown (from 1)
-    int hands;      // the hands shown
+    int hands;  // the hands shown
     int points[MaxPlayers][ShownHands];
     char totals[MaxPlayers][12];
     char line[96];
@@ -63,8 +66,9 @@ ResultsTexts resultsTexts(const GameState& state, int winningSide, const MatchRe
         std::snprintf(texts.totals[side], sizeof texts.totals[side], "%d", state.tallies[side].total);
     }
     int hands = static_cast<int>(record.hands.size());
-    std::snprintf(texts.line, sizeof texts.line, text(hands == 1 ? Text::ResultsTargetOneHand : Text::ResultsTargetHands),
-                  state.settings.targetScore, hands);
+    std::snprintf(texts.line, sizeof texts.line,
+                  text(hands == 1 ? Text::ResultsTargetOneHand : Text::ResultsTargetHands), state.settings.targetScore,
+                  hands);
     return texts;
 }
 
@@ -111,7 +115,7 @@ void drawResults(const ResultsTexts& texts, int winningSide)
     drawButton(text(Text::ReviewWord), ReviewButton, BlueButton);
 }
 
-} // namespace
+}  // namespace
 
 void drawResultsScreen(const GameState& state, int winningSide, const MatchRecord& record)
 {
@@ -146,7 +150,7 @@ void drawYesNoQuestion(const char* first, const char* second)
     drawButton(text(Text::NoWord), LeaveNoButton, GreenButton);
 }
 
-} // namespace
+}  // namespace
 
 void drawLeaveQuestion()
 {

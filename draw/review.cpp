@@ -108,9 +108,9 @@ void drawSummaryPage(const MatchReview& review)
     int y = 36;
     for (size_t h = first; h < review.hands.size(); ++h, y += 12) {
         const HandReview& hand = review.hands[h];
-        int values[] = {static_cast<int>(h + 1), countOf(hand, Grade::Best), countOf(hand, Grade::Good),
-                        countOf(hand, Grade::Inexact), countOf(hand, Grade::Mistake),
-                        countOf(hand, Grade::SeriousMistake)};
+        int values[] = {static_cast<int>(h + 1),       countOf(hand, Grade::Best),
+                        countOf(hand, Grade::Good),    countOf(hand, Grade::Inexact),
+                        countOf(hand, Grade::Mistake), countOf(hand, Grade::SeriousMistake)};
         for (int i = 0; i < 6; ++i)
             write(std::to_string(values[i]), columns[i] + 4, y);
         write(hand.graded > 0 ? std::to_string(accuracyOf(hand)) + " %" : "-", columns[6] + 4, y);
@@ -125,8 +125,9 @@ void drawMovePage(const ReviewWork& work, const MatchReview& review, int page)
     const Decision& d = work.decisions[index];
     const Judgement& j = work.judgements[index];
     const GameState& s = d.before;
-    std::string heading = sentence(Text::ReviewMoveHeading, {std::to_string(page), std::to_string(reviewPages(review) - 1),
-                                                             std::to_string(d.hand + 1)});
+    std::string heading =
+        sentence(Text::ReviewMoveHeading,
+                 {std::to_string(page), std::to_string(reviewPages(review) - 1), std::to_string(d.hand + 1)});
     drawCentred(heading.c_str(), 4, 255, 212, 56);
     std::string what = sentence(Text::ReviewLost, {gradeWords(j.grade), lossWords(j.loss)});
     drawCentred(what.c_str(), 16, 255, 255, 255);
@@ -167,7 +168,7 @@ void drawMovePage(const ReviewWork& work, const MatchReview& review, int page)
         write(sentence(Text::AdviceBetter, {moveWords(s, best)}), 12, y);
 }
 
-} // namespace
+}  // namespace
 
 int reviewPages(const MatchReview& review)
 {

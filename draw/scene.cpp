@@ -23,7 +23,7 @@ void drawAdvice(const Scene& scene)
     }
 }
 
-} // namespace
+}  // namespace
 
 Scene sceneOf(const GameState& state)
 {

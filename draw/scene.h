@@ -13,15 +13,15 @@ struct MessageLine {
 };
 
 struct Scene {
-    GameState state;        // the game as shown: a move's cards selected, its player's panel lit
-    bool summary = false;   // the hand's points over the table
+    GameState state;  // the game as shown: a move's cards selected, its player's panel lit
+    bool summary = false;  // the hand's points over the table
     HandPoints points = {};
     MessageLine lines[2] = {};  // written over the rest, in order
     int lineCount = 0;
-    bool waiting = false;   // the screen waits for the player, its foot says so
+    bool waiting = false;  // the screen waits for the player, its foot says so
     bool yourTurn = false;  // the human's panel says that it is the human's move
-    int dealer = -1;        // who deals the hand shown (the deck lies by its cards), or -1
-    int hintSlot = -1;      // the hand card the hint frames, or -1
+    int dealer = -1;  // who deals the hand shown (the deck lies by its cards), or -1
+    int hintSlot = -1;  // the hand card the hint frames, or -1
     char advice[2][72] = {};  // the coach's or the hint's words, in a box over the table
     int adviceLines = 0;
 };

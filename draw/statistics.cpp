@@ -7,8 +7,8 @@
 
 #include "draw/backdrop.h"
 #include "draw/boxes.h"
-#include "draw/controls.h"
 #include "draw/canvas.h"
+#include "draw/controls.h"
 #include "draw/layout.h"
 #include "draw/text.h"
 #include "draw/texts.h"
@@ -23,10 +23,9 @@ constexpr Colour Bright = {255, 255, 255};
 constexpr Colour Dim = {160, 160, 160};
 
 const Text LineNames[StatisticsLines] = {
-    Text::StatisticsPlayed,      Text::StatisticsWon,          Text::StatisticsLost,
-    Text::StatisticsAbandoned,   Text::StatisticsHands,        Text::StatisticsPointsFor,
-    Text::StatisticsPointsAgainst, Text::StatisticsSweeps,     Text::StatisticsDealerSweeps,
-    Text::StatisticsBestMargin,  Text::StatisticsBestStreak,
+    Text::StatisticsPlayed,       Text::StatisticsWon,        Text::StatisticsLost,          Text::StatisticsAbandoned,
+    Text::StatisticsHands,        Text::StatisticsPointsFor,  Text::StatisticsPointsAgainst, Text::StatisticsSweeps,
+    Text::StatisticsDealerSweeps, Text::StatisticsBestMargin, Text::StatisticsBestStreak,
 };
 
 void write(const char* text, int x, int y, Colour c)
@@ -54,8 +53,8 @@ void drawHeaders(bool byLevel)
     write(text(Text::StatisticsHeading), StatisticsNamesX, StatisticsHeadingY, Heading);
     if (byLevel) {
         static const Text levels[StatisticsLevelColumns] = {Text::LevelEasy, Text::LevelNormal, Text::LevelHard};
-        writeCentred(text(Text::StatisticsRivalsLevel), levelColumnX(0), 3 * StatisticsLevelColumnWidth, StatisticsPlayersY,
-                     Bright);
+        writeCentred(text(Text::StatisticsRivalsLevel), levelColumnX(0), 3 * StatisticsLevelColumnWidth,
+                     StatisticsPlayersY, Bright);
         for (int column = 0; column < StatisticsLevelColumns; ++column)
             writeCentred(text(levels[column]), levelColumnX(column), StatisticsLevelColumnWidth, StatisticsRulesY, Dim);
         return;
@@ -66,7 +65,8 @@ void drawHeaders(bool byLevel)
         int left = columnX((players - 2) * 2);
         writeCentred(name, left, 2 * StatisticsColumnWidth, StatisticsPlayersY, Bright);
         writeCentred(text(Text::StatisticsSimple), left, StatisticsColumnWidth, StatisticsRulesY, Dim);
-        writeCentred(text(Text::StatisticsComplete), left + StatisticsColumnWidth, StatisticsColumnWidth, StatisticsRulesY, Dim);
+        writeCentred(text(Text::StatisticsComplete), left + StatisticsColumnWidth, StatisticsColumnWidth,
+                     StatisticsRulesY, Dim);
     }
 }
 
@@ -95,7 +95,7 @@ void drawQuestion()
     drawButton(text(Text::NoWord), ClearNoArea, GreenButton);
 }
 
-} // namespace
+}  // namespace
 
 const char* statisticsLineName(int line)
 {
@@ -123,7 +123,8 @@ void drawPage(const StatisticsPage& page)
     drawHeaders(page.byLevel);
     drawFigures(page);
     drawButton(text(Text::ClearWord), ClearButtonArea, RedButton);
-    drawButton(text(page.byLevel ? Text::StatisticsByPlayers : Text::StatisticsByLevel), StatisticsViewButton, BlueButton);
+    drawButton(text(page.byLevel ? Text::StatisticsByPlayers : Text::StatisticsByLevel), StatisticsViewButton,
+               BlueButton);
     drawButton(text(Text::BackWord), BackButtonArea, GreenButton);
     if (!page.kept)
         write(text(Text::StatisticsNotKept), StatisticsNamesX, StatisticsNoteY, Dim);
@@ -133,7 +134,7 @@ void drawPage(const StatisticsPage& page)
         drawQuestion();
 }
 
-} // namespace
+}  // namespace
 
 void drawStatisticsPage(const StatisticsPage& page)
 {

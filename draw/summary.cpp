@@ -21,8 +21,9 @@
 
 namespace {
 
-const Text ColumnTitles[SummaryColumns] = {Text::SummaryCards,  Text::SummaryCoins, Text::SummarySevens, Text::SummaryVelo,
-                                           Text::SummarySweeps, Text::SummaryHand,  Text::SummaryTotal};
+const Text ColumnTitles[SummaryColumns] = {Text::SummaryCards, Text::SummaryCoins,  Text::SummarySevens,
+                                           Text::SummaryVelo,  Text::SummarySweeps, Text::SummaryHand,
+                                           Text::SummaryTotal};
 
 constexpr SDL_Color Plain = {255, 255, 255, 0};
 constexpr SDL_Color Count = {150, 170, 150, 0};  // the count behind a point, quieter
@@ -201,14 +202,13 @@ const LastSummary& summaryOf(const GameState& state, const HandPoints& points)
     return last;
 }
 
-} // namespace
+}  // namespace
 
 void drawHandSummary(const GameState& state, const HandPoints& points)
 {
     const LastSummary& summary = summaryOf(state, points);
     KeptSummary& kept = keptSummary(points.sides, summary.what);
-    drawKeptOver(canvas.screen, summary.bounds, kept.blends, 1,
-                 [&] { drawSummary(summary.texts, points.sides); });
+    drawKeptOver(canvas.screen, summary.bounds, kept.blends, 1, [&] { drawSummary(summary.texts, points.sides); });
 }
 
 void forgetKeptSummaries()

@@ -25,8 +25,14 @@ SDL_Rect rectOf(const Area& area)
     return makeRect(area.left, area.top, area.width, area.height);
 }
 
-Uint32 waitingPanelPixel() { return SDL_MapRGB(canvas.screen->format, 32, 64, 32); }
-Uint32 currentPanelPixel() { return SDL_MapRGB(canvas.screen->format, 128, 32, 32); }
+Uint32 waitingPanelPixel()
+{
+    return SDL_MapRGB(canvas.screen->format, 32, 64, 32);
+}
+Uint32 currentPanelPixel()
+{
+    return SDL_MapRGB(canvas.screen->format, 128, 32, 32);
+}
 
 // A face-up card, with the selection shade over it when it is selected.
 void drawOpenCard(const Card& card, Point at)
@@ -110,7 +116,7 @@ void drawSeatLabelsAndControls(const GameState& state)
     drawButton(text(Text::HelpWord), MatchHelpControl, BlueButton);
 }
 
-} // namespace
+}  // namespace
 
 Point seatLabelPosition(const GameSettings& settings, int seat)
 {

@@ -44,7 +44,10 @@ struct RenderedLines : std::vector<RenderedLine> {
 RenderedLines renderedLines;
 unsigned useCount = 0;
 
-Uint32 packed(SDL_Color c) { return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b; }
+Uint32 packed(SDL_Color c)
+{
+    return Uint32(c.r) << 16 | Uint32(c.g) << 8 | c.b;
+}
 
 uint32_t hashOf(const char* text)
 {
@@ -100,7 +103,8 @@ void blitRenderedText(SDL_Surface* target, const char* text, int x, int y, SDL_C
 SDL_Surface* shadowOf(SDL_Surface* line)
 {
     const SDL_PixelFormat* f = line->format;
-    SDL_Surface* shadow = SDL_CreateRGBSurface(SDL_SWSURFACE, line->w, line->h, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+    SDL_Surface* shadow =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, line->w, line->h, 32, f->Rmask, f->Gmask, f->Bmask, f->Amask);
     if (!shadow)
         return nullptr;
     for (int y = 0; y < shadow->h; ++y) {
@@ -148,11 +152,12 @@ constexpr size_t DimmedPictureCapacity = 16;
 bool pictureIs(const DimmedPicture& kept, SDL_Surface* picture, int alpha)
 {
     size_t rowBytes = size_t(picture->w) * picture->format->BytesPerPixel;
-    if (kept.w != picture->w || kept.h != picture->h || kept.alpha != alpha || kept.pixels.size() != rowBytes * picture->h)
+    if (kept.w != picture->w || kept.h != picture->h || kept.alpha != alpha ||
+        kept.pixels.size() != rowBytes * picture->h)
         return false;
     for (int y = 0; y < picture->h; ++y)
-        if (std::memcmp(kept.pixels.data() + y * rowBytes, static_cast<const Uint8*>(picture->pixels) + y * picture->pitch,
-                        rowBytes) != 0)
+        if (std::memcmp(kept.pixels.data() + y * rowBytes,
+                        static_cast<const Uint8*>(picture->pixels) + y * picture->pitch, rowBytes) != 0)
             return false;
     return true;
 }
@@ -221,7 +226,7 @@ SDL_Rect inkOf(const char* text, int x, int y)
     return makeRect(x + left, y + top, right - left + 2, bottom - top + 2);
 }
 
-} // namespace
+}  // namespace
 
 void recordDrawings(std::vector<DrawnItem>* into)
 {
@@ -284,9 +289,9 @@ void fillRoundedRect(SDL_Rect rect, Uint32 pixel)
     if (w <= 5 || h <= 5)
         return;
     fill(x + 1, y + 1, w - 2, h - 2, pixel);  // body
-    fill(x + 2, y, w - 4, 1, pixel);          // top edge
+    fill(x + 2, y, w - 4, 1, pixel);  // top edge
     fill(x + 2, y + h - 1, w - 4, 1, pixel);  // bottom edge
-    fill(x, y + 2, 1, h - 4, pixel);          // left edge
+    fill(x, y + 2, 1, h - 4, pixel);  // left edge
     fill(x + w - 1, y + 2, 1, h - 4, pixel);  // right edge
 }
 
@@ -295,8 +300,8 @@ void fillSmallRoundedRect(SDL_Rect rect, Uint32 pixel)
     int x = rect.x, y = rect.y, w = rect.w, h = rect.h;
     if (w <= 3 || h <= 3)
         return;
-    fill(x + 1, y, w - 2, h, pixel);          // centre column
-    fill(x, y + 1, 1, h - 2, pixel);          // left edge
+    fill(x + 1, y, w - 2, h, pixel);  // centre column
+    fill(x, y + 1, 1, h - 2, pixel);  // left edge
     fill(x + w - 1, y + 1, 1, h - 2, pixel);  // right edge
 }
 

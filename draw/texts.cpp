@@ -74,14 +74,17 @@ static_assert(plainAscii(EnglishTexts), "the English texts are plain ASCII");
 
 Language shown = Language::Spanish;
 
-bool isLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The longer of the two languages' texts, a third longer again: letters doubled, evenly
 // spread over it (never a conversion's), and what letters cannot give added at its end.
 std::string lengthened(const char* spanish, const char* english)
 {
-    std::string from = std::char_traits<char>::length(english) > std::char_traits<char>::length(spanish) ? english
-                                                                                                        : spanish;
+    std::string from =
+        std::char_traits<char>::length(english) > std::char_traits<char>::length(spanish) ? english : spanish;
     size_t wanted = (from.size() + 2) / 3, letters = 0;
     for (size_t i = 0; i < from.size(); ++i)
         if (isLetter(static_cast<unsigned char>(from[i])) && (i == 0 || from[i - 1] != '%'))
@@ -114,7 +117,7 @@ const char* pseudoText(int id)
     return texts[id].c_str();
 }
 
-} // namespace
+}  // namespace
 
 const char* textIn(Language language, Text id)
 {

@@ -4,6 +4,8 @@
 
 #include "draw/text_ids.h"
 
+// The table is laid out by hand, a text a line or a paragraph in its pieces.
+// clang-format off
 inline constexpr TextEntry EnglishTexts[] = {
     {Text::WindowCaption, "Morlavia"},
     {Text::Credit, "Velmor 2026 - Morlavia"},
@@ -305,3 +307,4 @@ inline constexpr TextEntry EnglishTexts[] = {
      "At the end: Play again, Back to the title, or Review (R) of your moves.\n"
      "On a desktop, F11 or Alt+Return: full screen."},
 };
+// clang-format on

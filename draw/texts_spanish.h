@@ -5,6 +5,8 @@
 
 #include "draw/text_ids.h"
 
+// The table is laid out by hand, a text a line or a paragraph in its pieces.
+// clang-format off
 inline constexpr TextEntry SpanishTexts[] = {
     {Text::WindowCaption, "Morlavia"},
     {Text::Credit, "Velmor 2026 - Morlavia"},
@@ -308,3 +310,4 @@ inline constexpr TextEntry SpanishTexts[] = {
      "Al acabar: Jugar otra vez, Volver al t\xedtulo o Revisi\xf3n (R) de tus jugadas.\n"
      "En el escritorio, F11 o Alt+Intro: pantalla completa."},
 };
+// clang-format on

@@ -71,7 +71,7 @@ void drawCoachRow(bool coach)
              CoachRowText.y, OptionValueInk.r, OptionValueInk.g, OptionValueInk.b);
 }
 
-} // namespace
+}  // namespace
 
 const char* levelName(int level)
 {
@@ -82,10 +82,10 @@ const char* levelName(int level)
 void drawTitleScreen(const GameSettings& settings, int speed, int motion, int coach)
 {
     // The title screen changes only with the options.
-    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((coach + 1) & 0xFF) << 56 | uint64_t((motion + 1) & 0xFF) << 48 |
-                   uint64_t(settings.level & 0xFF) << 32 | uint64_t(speed & 0xFF) << 24 |
-                   uint64_t(settings.playerCount) << 16 | uint64_t(settings.targetChoice) << 8 |
-                   uint64_t(settings.rules);
+    uint64_t key = uint64_t(TitleBackdrop) << 40 | uint64_t((coach + 1) & 0xFF) << 56 |
+                   uint64_t((motion + 1) & 0xFF) << 48 | uint64_t(settings.level & 0xFF) << 32 |
+                   uint64_t(speed & 0xFF) << 24 | uint64_t(settings.playerCount) << 16 |
+                   uint64_t(settings.targetChoice) << 8 | uint64_t(settings.rules);
     showBackdrop(key, [&] {
         drawTitlePictures(settings);
         drawPaceLevelAndHelp(speed, settings.level);
@@ -118,7 +118,6 @@ void drawTitleRowMarker(int row)
         SDL_FillRect(canvas.screen, &line, gold);
     }
 }
-
 
 void drawTitleWarning(const char* text)
 {

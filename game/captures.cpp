@@ -82,7 +82,7 @@ void appendSet(void* context, SlotMask set)
 struct SetChoice {
     bool found;
     uint32_t entries;  // bit j: entry j of the table
-    int score;         // the entries' weights added up
+    int score;  // the entries' weights added up
 };
 
 bool beats(const SetChoice& a, const SetChoice& b)
@@ -124,8 +124,7 @@ SetChoice adding(const SetChoice& rest, int entry, int weight)
 // Fills best[s][f] for every sum s from 0 to maxSum. A cell reads only cells of lower
 // sums as they stood before the entry being added, so its set is the same whatever maxSum
 // is: one pass serves every hand card, each reading the cell of the sum it needs.
-void fillBestSets(const TableCards& table, const int weights[], const bool marked[], int maxSum,
-                  SetChoice best[][2])
+void fillBestSets(const TableCards& table, const int weights[], const bool marked[], int maxSum, SetChoice best[][2])
 {
     for (int s = 0; s <= maxSum; ++s)
         best[s][0] = best[s][1] = SetChoice{false, 0, 0};
@@ -207,7 +206,7 @@ uint32_t lowestSetWorth(const TableCards& table, int skip, int sum)
     return lowest[sum];
 }
 
-} // namespace
+}  // namespace
 
 OpenCategories testCategories(const GameState& state)
 {
@@ -292,7 +291,8 @@ SlotMask findSteal(const GameState& state)
 {
     // A laid card taken since leaves its slot empty (a card laid after it would be the last
     // laid one): then no set can hold it.
-    if (state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots || !isOccupied(state.table.slots[state.lastLaidSlot]))
+    if (state.lastLaidSlot < 0 || state.lastLaidSlot >= TableSlots ||
+        !isOccupied(state.table.slots[state.lastLaidSlot]))
         return 0;
     const Card& lastLaid = state.table.slots[state.lastLaidSlot];
     // The others must reach what the laid card lacks (a deck holds each card once; a table

@@ -13,9 +13,9 @@ using SlotMask = uint32_t;
 
 // One capture: a hand card and the table cards it takes.
 struct Capture {
-    int handSlot;         // the hand card that plays, or -1 when there is no capture
-    SlotMask taken;       // the table slots taken
-    int score;            // the weighted worth of every card involved
+    int handSlot;  // the hand card that plays, or -1 when there is no capture
+    SlotMask taken;  // the table slots taken
+    int score;  // the weighted worth of every card involved
     int hasSevenOfCoins;  // 1 when the played card or a taken card is the seven of coins
 };
 

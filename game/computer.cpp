@@ -12,7 +12,7 @@ Move chooseAsComputer(void*, const Observation& seen, const RandomSource& random
     return chooseComputerMove(seen, random);
 }
 
-} // namespace
+}  // namespace
 
 SeatPlayer computerPlayer()
 {

@@ -7,12 +7,18 @@
 namespace {
 
 #ifdef __GLIBC__
-int cLibraryRand(void*) { return std::rand(); }
+int cLibraryRand(void*)
+{
+    return std::rand();
+}
 #else
-int computedRand(void* state) { return nextCRand(*static_cast<CRand*>(state)); }
+int computedRand(void* state)
+{
+    return nextCRand(*static_cast<CRand*>(state));
+}
 #endif
 
-} // namespace
+}  // namespace
 
 CRand seededCRand(unsigned seed)
 {

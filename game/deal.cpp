@@ -58,7 +58,7 @@ void dealTable(GameState& state)
     state.deck.nextCard += OpeningTableCards;
 }
 
-} // namespace
+}  // namespace
 
 Deck shuffledDeck(const RandomSource& random)
 {

@@ -2,14 +2,14 @@
 // a new hand, three more cards each, and what the last deal of a hand asks of its dealer.
 #pragma once
 
+#include "game/events.h"
 #include "game/random.h"
 #include "game/state.h"
-#include "game/events.h"
 
 // A hand's deal, as the rules receive it: the 40 cards in the order they are dealt, and
 // the player who opens the hand.
 struct HandDeal {
-    Deck deck;   // its cards; nextCard is not read (dealing starts at the first)
+    Deck deck;  // its cards; nextCard is not read (dealing starts at the first)
     int opener;
 };
 

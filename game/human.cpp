@@ -56,7 +56,7 @@ void resolveHumanMove(GameState& state, const EventSink& sink)
     state.humanReady = 1;
 }
 
-} // namespace
+}  // namespace
 
 void toggleTableCard(GameState& state, int slot)
 {

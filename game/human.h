@@ -2,8 +2,8 @@
 // against the selection.
 #pragma once
 
-#include "game/state.h"
 #include "game/events.h"
+#include "game/state.h"
 
 // Selects or deselects the table card in slot, when there is one.
 void toggleTableCard(GameState& state, int slot);

@@ -89,7 +89,7 @@ void takeUnlaidCard(GameState& state, int player, int handSlot, Earned& earned)
     checkTakenAchievements(state, earned);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Move> legalMoves(const GameState& state)
 {
@@ -168,8 +168,7 @@ bool sweepsTable(const GameState& state, SlotMask taken)
     return taken != 0 && taken == tableCardSlots(state);
 }
 
-void takeCards(GameState& state, int player, SlotMask taken, int handSlot, Taking how, GameEvent& event,
-               Earned& earned)
+void takeCards(GameState& state, int player, SlotMask taken, int handSlot, Taking how, GameEvent& event, Earned& earned)
 {
     event.taken = taken;
     for (int slot = 0; slot < TableSlots; ++slot)

@@ -33,9 +33,9 @@ bool sweepsTable(const GameState& state, SlotMask taken);
 
 // How table cards (and a played hand card) go into a player's tally.
 enum class Taking {
-    Capture,      // a capture or steal: a sweep when it empties the table
+    Capture,  // a capture or steal: a sweep when it empties the table
     DealerSweep,  // the four cards of a fresh deal worth fifteen: always a sweep
-    LastCards,    // the cards left at a hand's end: never a sweep
+    LastCards,  // the cards left at a hand's end: never a sweep
 };
 // Takes the table cards in taken (and the hand card in handSlot, unless -1) for player,
 // noting in event which cards went and whether it was a sweep, and in earned what the

@@ -13,9 +13,9 @@
 // empty slots, so that a player cannot read a hidden card even by mistake.
 struct Observation {
     int seat;
-    GameState state;               // hands other than seat's empty, deck.cards empty
-    int handCounts[MaxPlayers];    // cards each player holds
-    bool gone[DeckSize];           // by cardIndex: taken this hand
+    GameState state;  // hands other than seat's empty, deck.cards empty
+    int handCounts[MaxPlayers];  // cards each player holds
+    bool gone[DeckSize];  // by cardIndex: taken this hand
 };
 
 // What seat may know of the game.

@@ -7,4 +7,7 @@ struct RandomSource {
     void* context;
 };
 
-inline int nextRandom(const RandomSource& random) { return random.next(random.context); }
+inline int nextRandom(const RandomSource& random)
+{
+    return random.next(random.context);
+}

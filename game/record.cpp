@@ -8,7 +8,7 @@ void recordInto(void* context, const GameState& state, const GameEvent& event)
     recordEvent(*static_cast<MatchRecord*>(context), state, event);
 }
 
-} // namespace
+}  // namespace
 
 void recordEvent(MatchRecord& record, const GameState& state, const GameEvent& event)
 {

@@ -10,8 +10,8 @@
 #include "game/state.h"
 
 struct HandRecord {
-    Deck deal;                      // the deck as shuffled and dealt
-    int opener;                     // who plays first in every deal of the hand
+    Deck deal;  // the deck as shuffled and dealt
+    int opener;  // who plays first in every deal of the hand
     std::vector<GameEvent> events;  // everything after the deal, in order
 };
 

@@ -34,10 +34,16 @@ Comparison compareValues(const int* values, int count)
     return c;
 }
 
-int pointWorth(const GameState& state, bool doubled) { return state.settings.rules == Complete && doubled ? 2 : 1; }
+int pointWorth(const GameState& state, bool doubled)
+{
+    return state.settings.rules == Complete && doubled ? 2 : 1;
+}
 
 // The side that receives a player's points: the player's own, or its pair's (0 or 1).
-int pointsSide(const GameState& state, int player) { return sideOf(state.settings, player); }
+int pointsSide(const GameState& state, int player)
+{
+    return sideOf(state.settings, player);
+}
 
 // Cards are compared side by side: a pair's cards are counted together.
 void scoreMostCards(const GameState& state, HandPoints& points)
@@ -77,7 +83,7 @@ void scoreSweeps(const GameState& state, HandPoints& points)
         points.side[pointsSide(state, player)].sweeps += state.tallies[player].sweeps;
 }
 
-} // namespace
+}  // namespace
 
 void awardLastCards(GameState& state, const EventSink& sink)
 {

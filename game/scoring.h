@@ -1,9 +1,9 @@
 // The end of a hand (last table cards, the hand's points) and the match winner.
 #pragma once
 
+#include "game/events.h"
 #include "game/points.h"
 #include "game/state.h"
-#include "game/events.h"
 
 // Gives every card left on the table to the player who captured last, and reports it
 // (LastCards) with what it earned.

@@ -6,17 +6,17 @@
 #include "game/state.h"
 
 enum AchievementNumber : int {
-    WinAgainstOne = 1,     // "Solitario."
-    WinAgainstTwo = 2,     // "Popular."
-    WinInPairs = 3,        // "Lider."
-    WinCrushing = 4,       // "Arrasando."
-    AllSevens = 5,         // "28."
-    AllCoins = 6,          // "Soy rico."
-    FiveSweeps = 7,        // "Una manita."
-    OwnDealerSweep = 8,    // "Precoz."
-    SweepLeftBehind = 9,   // "En bandeja."
-    LastKingKept = 10,     // "Cegato."
-    CleanDeal = 11,        // "100 por 100 legal."
+    WinAgainstOne = 1,  // "Solitario."
+    WinAgainstTwo = 2,  // "Popular."
+    WinInPairs = 3,  // "Lider."
+    WinCrushing = 4,  // "Arrasando."
+    AllSevens = 5,  // "28."
+    AllCoins = 6,  // "Soy rico."
+    FiveSweeps = 7,  // "Una manita."
+    OwnDealerSweep = 8,  // "Precoz."
+    SweepLeftBehind = 9,  // "En bandeja."
+    LastKingKept = 10,  // "Cegato."
+    CleanDeal = 11,  // "100 por 100 legal."
 };
 
 // After cards have gone into a tally: all four sevens, all ten coins for the human.

@@ -68,7 +68,7 @@ TurnStop endHand(GameState& state, const EventSink& sink)
     return TurnStop::DealDue;
 }
 
-} // namespace
+}  // namespace
 
 HandDeal openingDeal(const RandomSource& random, int playerCount)
 {

@@ -12,13 +12,13 @@
 // Why the driver stopped.
 enum class TurnStop {
     PlayerToMove,  // (advanceToMove only) the current player has a card to play
-    InputToPlay,   // the seat to play is answered by input (the program's human)
-    HandDealt,     // a hand ended and the next one is dealt (its dealer's sweep taken); call
-                   //   again to go on
-    DealDue,       // (advanceToMove only) a hand ended and is scored, the match goes on: the
-                   //   next hand's deal is due (dealNextHand)
-    MatchOver,     // the match is decided (MatchEnd reported)
-    SeatPlayed,    // (playNextTurn only) a seat whose player the rules ask has played its turn
+    InputToPlay,  // the seat to play is answered by input (the program's human)
+    HandDealt,  // a hand ended and the next one is dealt (its dealer's sweep taken); call
+    //   again to go on
+    DealDue,  // (advanceToMove only) a hand ended and is scored, the match goes on: the
+    //   next hand's deal is due (dealNextHand)
+    MatchOver,  // the match is decided (MatchEnd reported)
+    SeatPlayed,  // (playNextTurn only) a seat whose player the rules ask has played its turn
 };
 
 // The program's deals, made with its random numbers in the order it has always drawn

@@ -178,9 +178,9 @@ void leaveBrowser()
 }
 
 const Platform Browser = {
-    "browser",      openBrowser,        handheldBrowser, nowBrowser,           pointerBrowser,    nextEventBrowser,
-    presentBrowser, presentBrowserRows, waitUntilNever,  pageToggleFullscreen, setCaptionBrowser, driveBrowser,
-    leaveBrowser,
+    "browser",         openBrowser,    handheldBrowser,    nowBrowser,     pointerBrowser,
+    nextEventBrowser,  presentBrowser, presentBrowserRows, waitUntilNever, pageToggleFullscreen,
+    setCaptionBrowser, driveBrowser,   leaveBrowser,
 };
 
 struct KeyName {
@@ -190,10 +190,22 @@ struct KeyName {
 
 // KeyboardEvent.key values (the keypad's prefixed "Numpad" by the page).
 const KeyName KeyNames[] = {
-    {"Enter", KeyReturn},        {"NumpadEnter", KeyKeypadEnter}, {"Escape", KeyEscape},    {"F1", KeyF1},
-    {" ", KeySpace},             {"Tab", KeyTab},                 {"Backspace", KeyBackspace}, {"Delete", KeyDelete},
-    {"ArrowLeft", KeyLeft},      {"ArrowRight", KeyRight},        {"ArrowUp", KeyUp},       {"ArrowDown", KeyDown},
-    {"PageUp", KeyPageUp},       {"PageDown", KeyPageDown},       {"+", KeyPlus},           {"=", KeyEquals},
+    {"Enter", KeyReturn},
+    {"NumpadEnter", KeyKeypadEnter},
+    {"Escape", KeyEscape},
+    {"F1", KeyF1},
+    {" ", KeySpace},
+    {"Tab", KeyTab},
+    {"Backspace", KeyBackspace},
+    {"Delete", KeyDelete},
+    {"ArrowLeft", KeyLeft},
+    {"ArrowRight", KeyRight},
+    {"ArrowUp", KeyUp},
+    {"ArrowDown", KeyDown},
+    {"PageUp", KeyPageUp},
+    {"PageDown", KeyPageDown},
+    {"+", KeyPlus},
+    {"=", KeyEquals},
     {"Numpad+", KeyKeypadPlus},
 };
 
@@ -204,7 +216,7 @@ void clampToCanvas(int& x, int& y)
         x = y = OffCanvas;
 }
 
-} // namespace
+}  // namespace
 
 const Platform& browserPlatform()
 {
@@ -272,4 +284,4 @@ EMSCRIPTEN_KEEPALIVE const void* morlavia_frame()
     return canvas.screen ? canvas.screen->pixels : nullptr;
 }
 
-} // extern "C"
+}  // extern "C"

@@ -53,7 +53,7 @@ struct NullState {
     std::deque<InputEvent> events;
     std::string input, directory;
     bool started = false;  // the first pass has run
-    PassAnswer last;       // the last pass's answer
+    PassAnswer last;  // the last pass's answer
 };
 
 NullState& state()
@@ -68,10 +68,22 @@ struct KeyName {
 };
 
 const KeyName KeyNames[] = {
-    {"Return", KeyReturn}, {"KP_Enter", KeyKeypadEnter}, {"Escape", KeyEscape}, {"F1", KeyF1},
-    {"space", KeySpace},   {"Tab", KeyTab},             {"BackSpace", KeyBackspace}, {"Delete", KeyDelete},
-    {"Left", KeyLeft},     {"Right", KeyRight},         {"Up", KeyUp},           {"Down", KeyDown},
-    {"Prior", KeyPageUp},  {"Next", KeyPageDown},       {"plus", KeyPlus},       {"equal", KeyEquals},
+    {"Return", KeyReturn},
+    {"KP_Enter", KeyKeypadEnter},
+    {"Escape", KeyEscape},
+    {"F1", KeyF1},
+    {"space", KeySpace},
+    {"Tab", KeyTab},
+    {"BackSpace", KeyBackspace},
+    {"Delete", KeyDelete},
+    {"Left", KeyLeft},
+    {"Right", KeyRight},
+    {"Up", KeyUp},
+    {"Down", KeyDown},
+    {"Prior", KeyPageUp},
+    {"Next", KeyPageDown},
+    {"plus", KeyPlus},
+    {"equal", KeyEquals},
     {"KP_Add", KeyKeypadPlus},
 };
 
@@ -396,12 +408,11 @@ Uint8 channelOf(Uint16 pixel, const SDL_PixelFormat& format, int channel)
 }
 
 const Platform Null = {
-    "null",         openNull,      handheldNull,  nowNull,      pointerNull, nextEventNull,
-    presentNothing, presentNoRows, waitUntilNull, noFullscreen, noCaption,   driveNull,
-    leaveNull,
+    "null",        openNull,      handheldNull, nowNull,   pointerNull, nextEventNull, presentNothing,
+    presentNoRows, waitUntilNull, noFullscreen, noCaption, driveNull,   leaveNull,
 };
 
-} // namespace
+}  // namespace
 
 int playNullScript(const std::string& name, const std::string& text, PassFunction pass, void* context)
 {
@@ -444,7 +455,8 @@ std::string canvasAsPpm()
         return bytes + std::string(size_t(CanvasWidth) * CanvasHeight * 3, '\0');
     bytes.reserve(bytes.size() + size_t(CanvasWidth) * CanvasHeight * 3);
     for (int y = 0; y < CanvasHeight; ++y) {
-        const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        const Uint16* row =
+            reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
         for (int x = 0; x < CanvasWidth; ++x)
             for (int channel = 0; channel < 3; ++channel)
                 bytes += static_cast<char>(channelOf(row[x], *screen->format, channel));

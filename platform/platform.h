@@ -48,12 +48,12 @@ constexpr int letterKey(char letter)
 // off the frame): the back end maps them from its window.
 struct InputEvent {
     enum class Kind {
-        Key,           // a key pressed: key
+        Key,  // a key pressed: key
         TouchRelease,  // the end of a touch (a left click's release) at (x, y)
-        Start,         // the console's Start button
-        Quit,          // the close request
-        Redraw,        // the window was uncovered, came back, or changed its mode
-        Resize,        // the window took a new size (already fitted): draw again
+        Start,  // the console's Start button
+        Quit,  // the close request
+        Redraw,  // the window was uncovered, came back, or changed its mode
+        Resize,  // the window took a new size (already fitted): draw again
     } kind = Kind::Redraw;
     int key = KeyNone;
     int x = 0, y = 0;
@@ -62,9 +62,9 @@ struct InputEvent {
 // What start-up asks of the screen, as the settings give it (the back end checks them
 // where it uses them, as it always has).
 struct ScreenRequest {
-    std::string device;     // "handheld", "desktop", or "" to decide from the screen
-    std::string scale;      // the desktop window's factor as given ("" to fit the desktop)
-    std::string input;      // the null back end's script (an absolute path)
+    std::string device;  // "handheld", "desktop", or "" to decide from the screen
+    std::string scale;  // the desktop window's factor as given ("" to fit the desktop)
+    std::string input;  // the null back end's script (an absolute path)
     std::string directory;  // where the program started: the script's frames go there
 };
 

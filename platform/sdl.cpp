@@ -128,12 +128,11 @@ void leaveSdl()
 }
 
 const Platform Sdl = {
-    "sdl",         openSdl,           handheldSdl,  nowSdl,           pointerSdl,    nextEventSdl,
-    presentCanvas, presentCanvasRows, waitUntilSdl, toggleFullscreen, setCaptionSdl, driveSdl,
-    leaveSdl,
+    "sdl",        openSdl,          handheldSdl,   nowSdl,   pointerSdl, nextEventSdl, presentCanvas, presentCanvasRows,
+    waitUntilSdl, toggleFullscreen, setCaptionSdl, driveSdl, leaveSdl,
 };
 
-} // namespace
+}  // namespace
 
 int keepEventsTheGameReads(const SDL_Event* event)
 {
@@ -174,24 +173,42 @@ int sdlKeyToGame(SDLKey key)
     if (key >= SDLK_a && key <= SDLK_z)
         return letterKey(static_cast<char>('a' + (key - SDLK_a)));
     switch (key) {
-    case SDLK_BACKSPACE: return KeyBackspace;
-    case SDLK_TAB: return KeyTab;
-    case SDLK_RETURN: return KeyReturn;
-    case SDLK_ESCAPE: return KeyEscape;
-    case SDLK_SPACE: return KeySpace;
-    case SDLK_PLUS: return KeyPlus;
-    case SDLK_EQUALS: return KeyEquals;
-    case SDLK_DELETE: return KeyDelete;
-    case SDLK_KP_PLUS: return KeyKeypadPlus;
-    case SDLK_KP_ENTER: return KeyKeypadEnter;
-    case SDLK_UP: return KeyUp;
-    case SDLK_DOWN: return KeyDown;
-    case SDLK_RIGHT: return KeyRight;
-    case SDLK_LEFT: return KeyLeft;
-    case SDLK_PAGEUP: return KeyPageUp;
-    case SDLK_PAGEDOWN: return KeyPageDown;
-    case SDLK_F1: return KeyF1;
-    default: return KeyOther;
+    case SDLK_BACKSPACE:
+        return KeyBackspace;
+    case SDLK_TAB:
+        return KeyTab;
+    case SDLK_RETURN:
+        return KeyReturn;
+    case SDLK_ESCAPE:
+        return KeyEscape;
+    case SDLK_SPACE:
+        return KeySpace;
+    case SDLK_PLUS:
+        return KeyPlus;
+    case SDLK_EQUALS:
+        return KeyEquals;
+    case SDLK_DELETE:
+        return KeyDelete;
+    case SDLK_KP_PLUS:
+        return KeyKeypadPlus;
+    case SDLK_KP_ENTER:
+        return KeyKeypadEnter;
+    case SDLK_UP:
+        return KeyUp;
+    case SDLK_DOWN:
+        return KeyDown;
+    case SDLK_RIGHT:
+        return KeyRight;
+    case SDLK_LEFT:
+        return KeyLeft;
+    case SDLK_PAGEUP:
+        return KeyPageUp;
+    case SDLK_PAGEDOWN:
+        return KeyPageDown;
+    case SDLK_F1:
+        return KeyF1;
+    default:
+        return KeyOther;
     }
 }
 

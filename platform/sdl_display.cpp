@@ -41,8 +41,8 @@ bool failStart(const std::string& what)
 {
     std::string error = SDL_GetError();
     SDL_Quit();
-    std::fprintf(stderr, "morlavia: %s%s%s (DISPLAY %s)\n", what.c_str(), error.empty() ? "" : ": ",
-                 error.c_str(), displayName());
+    std::fprintf(stderr, "morlavia: %s%s%s (DISPLAY %s)\n", what.c_str(), error.empty() ? "" : ": ", error.c_str(),
+                 displayName());
     return false;
 }
 
@@ -174,7 +174,7 @@ bool openHandheldScreen()
     if (!setMode(CanvasWidth, CanvasHeight, 0))
         return failStart("cannot set the 320x240 video mode");
     canvas.screen = display.video;  // drawn straight on the screen, as the console always has
-    SDL_ShowCursor(SDL_DISABLE);     // a touch screen: no pointer to show
+    SDL_ShowCursor(SDL_DISABLE);  // a touch screen: no pointer to show
     return true;
 }
 
@@ -217,7 +217,7 @@ int floorDivide(int value, int divisor)
     return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
 }
 
-} // namespace
+}  // namespace
 
 bool isHandheld(int screenWidth, int screenHeight, const char* deviceSetting, bool consoleCard)
 {
@@ -274,7 +274,8 @@ static std::vector<Uint32> convertedBySdl(const SDL_PixelFormat* from, SDL_Surfa
     int height = static_cast<int>((values.size() + 255) / 256);
     if (values.empty() || (bytes != 2 && bytes != 4))
         return colours;
-    SDL_Surface* some = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 16, from->Rmask, from->Gmask, from->Bmask, 0);
+    SDL_Surface* some =
+        SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 16, from->Rmask, from->Gmask, from->Bmask, 0);
     if (some)
         for (size_t i = 0; i < values.size(); ++i)
             static_cast<Uint16*>(some->pixels)[(i / 256) * some->pitch / 2 + i % 256] = values[i];
@@ -282,7 +283,8 @@ static std::vector<Uint32> convertedBySdl(const SDL_PixelFormat* from, SDL_Surfa
     if (some && converted) {
         colours.resize(values.size());
         for (size_t i = 0; i < values.size(); ++i) {
-            const Uint8* at = static_cast<const Uint8*>(converted->pixels) + (i / 256) * converted->pitch + (i % 256) * bytes;
+            const Uint8* at =
+                static_cast<const Uint8*>(converted->pixels) + (i / 256) * converted->pitch + (i % 256) * bytes;
             colours[i] = bytes == 4 ? *reinterpret_cast<const Uint32*>(at) : *reinterpret_cast<const Uint16*>(at);
         }
     }
@@ -403,7 +405,8 @@ bool openDisplay(const ScreenRequest& request)
     std::string driver;
     if (textArtFallback(driver))
         return failStart("cannot open a window: no graphical display answers, and SDL would draw in the terminal "
-                         "with its \"" + driver + "\" driver");
+                         "with its \"" +
+                         driver + "\" driver");
     const std::string& device = request.device;
     if (!device.empty() && device != "handheld" && device != "desktop")
         return failSetting("MORLAVIA_DEVICE must be handheld or desktop, not \"" + device + "\"");

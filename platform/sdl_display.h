@@ -19,14 +19,14 @@ struct Placement {
 };
 
 struct Display {
-    bool handheld;        // the console's 320x240 touch screen, or a desktop
-    int windowScale;      // the desktop window's whole factor (1 on the handheld)
-    int desktopWidth;     // the screen's size as SDL reported it before the window
-    int desktopHeight;    //   opened (0 when SDL could not tell)
-    int windowWidth;      // the window's size, restored on leaving the full screen
+    bool handheld;  // the console's 320x240 touch screen, or a desktop
+    int windowScale;  // the desktop window's whole factor (1 on the handheld)
+    int desktopWidth;  // the screen's size as SDL reported it before the window
+    int desktopHeight;  //   opened (0 when SDL could not tell)
+    int windowWidth;  // the window's size, restored on leaving the full screen
     int windowHeight;
     bool fullscreen;
-    SDL_Surface* video;   // the surface SDL shows: the canvas itself on the handheld
+    SDL_Surface* video;  // the surface SDL shows: the canvas itself on the handheld
     Placement placement;  // where the canvas lands on it
 };
 

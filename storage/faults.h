@@ -23,7 +23,7 @@ void storageSetReadHook(ReadHook hook);
 void storageFailWritesAfter(long bytes);
 
 // Used by the storage functions themselves.
-int storageStepAllowed(const char* step, const std::string& path); // 0 (errno EIO) when failed
-int storageReadFault(const std::string& path);                     // errno to fail with, or 0
+int storageStepAllowed(const char* step, const std::string& path);  // 0 (errno EIO) when failed
+int storageReadFault(const std::string& path);  // errno to fail with, or 0
 // How many of `count` bytes a write may still put on the card.
 size_t storageWriteAllowance(size_t count);

@@ -13,7 +13,8 @@
 
 namespace {
 
-const char* kindOf(mode_t mode) {
+const char* kindOf(mode_t mode)
+{
     if (S_ISDIR(mode))
         return "a directory";
     if (S_ISFIFO(mode))
@@ -29,14 +30,16 @@ const char* kindOf(mode_t mode) {
     return "not a file";
 }
 
-FileRead failed(int error) {
+FileRead failed(int error)
+{
     FileRead read;
     read.status = error == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     read.error = error;
     return read;
 }
 
-FileRead notRegular(const char* kind) {
+FileRead notRegular(const char* kind)
+{
     FileRead read;
     read.status = ReadStatus::NotRegular;
     read.kind = kind;
@@ -45,7 +48,8 @@ FileRead notRegular(const char* kind) {
 
 // An open that failed: when the name holds something other than a regular file (a link
 // not followed, a socket, ...), that is the answer rather than the error.
-FileRead openFailure(const Directory& dir, const std::string& name, Links links, int error) {
+FileRead openFailure(const Directory& dir, const std::string& name, Links links, int error)
+{
     struct stat status;
     const int flags = links == Links::NotFollowed ? AT_SYMLINK_NOFOLLOW : 0;
     if (error != ENOENT && fstatat(dir.fd, name.c_str(), &status, flags) == 0 && !S_ISREG(status.st_mode))
@@ -57,7 +61,8 @@ FileRead openFailure(const Directory& dir, const std::string& name, Links links,
 // The buffer starts at the size fstat gave (and one byte more, to see the end there) and
 // grows only while the file still has bytes to give, so a small file read under a large
 // cap costs its own size, not the cap's; what is kept is no larger than what was read.
-FileRead readOpen(int fd, size_t cap, off_t size) {
+FileRead readOpen(int fd, size_t cap, off_t size)
+{
     constexpr size_t GrowthStep = 4096;
     const size_t limit = cap < SIZE_MAX ? cap + 1 : cap;
     const size_t expected = size > 0 && static_cast<uintmax_t>(size) < limit ? static_cast<size_t>(size) + 1 : limit;
@@ -88,19 +93,22 @@ FileRead readOpen(int fd, size_t cap, off_t size) {
     return read;
 }
 
-} // namespace
+}  // namespace
 
-Directory workingDirectory() {
+Directory workingDirectory()
+{
     Directory dir;
     dir.fd = AT_FDCWD;
     return dir;
 }
 
-std::string pathIn(const Directory& dir, const std::string& name) {
+std::string pathIn(const Directory& dir, const std::string& name)
+{
     return dir.path + name;
 }
 
-int openDirectory(const std::string& path, Directory& out) {
+int openDirectory(const std::string& path, Directory& out)
+{
     closeDirectory(out);
     out.path = path.empty() || path.back() == '/' ? path : path + "/";
     out.fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -108,7 +116,8 @@ int openDirectory(const std::string& path, Directory& out) {
     return out.fd >= 0;
 }
 
-int openDirectoryAt(const Directory& parent, const std::string& name, Directory& out) {
+int openDirectoryAt(const Directory& parent, const std::string& name, Directory& out)
+{
     closeDirectory(out);
     out.path = pathIn(parent, name) + "/";
     if (parent.fd < 0 && parent.fd != AT_FDCWD) {
@@ -120,7 +129,8 @@ int openDirectoryAt(const Directory& parent, const std::string& name, Directory&
     return out.fd >= 0;
 }
 
-int makeDirectoryAt(const Directory& parent, const std::string& name) {
+int makeDirectoryAt(const Directory& parent, const std::string& name)
+{
     if (parent.fd < 0 && parent.fd != AT_FDCWD) {
         errno = parent.error != 0 ? parent.error : EBADF;
         return 0;
@@ -128,14 +138,16 @@ int makeDirectoryAt(const Directory& parent, const std::string& name) {
     return storageStepAllowed("mkdir", pathIn(parent, name)) && mkdirat(parent.fd, name.c_str(), 0777) == 0;
 }
 
-void closeDirectory(Directory& dir) {
+void closeDirectory(Directory& dir)
+{
     if (dir.fd >= 0)
         close(dir.fd);
     dir.fd = -1;
     dir.error = 0;
 }
 
-EntryKind entryKind(const Directory& dir, const std::string& name) {
+EntryKind entryKind(const Directory& dir, const std::string& name)
+{
     struct stat status;
     if (fstatat(dir.fd, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno == ENOENT ? EntryKind::Missing : EntryKind::Unknown;
@@ -146,7 +158,8 @@ EntryKind entryKind(const Directory& dir, const std::string& name) {
     return S_ISLNK(status.st_mode) ? EntryKind::Link : EntryKind::Other;
 }
 
-FileRead readRegularFile(const Directory& dir, const std::string& name, size_t cap, Links links) {
+FileRead readRegularFile(const Directory& dir, const std::string& name, size_t cap, Links links)
+{
     if (dir.fd < 0 && dir.fd != AT_FDCWD)
         return failed(dir.error != 0 ? dir.error : EBADF);
     if (const int fault = storageReadFault(pathIn(dir, name)))
@@ -167,7 +180,8 @@ FileRead readRegularFile(const Directory& dir, const std::string& name, size_t c
     return read;
 }
 
-std::string readProblem(const FileRead& read) {
+std::string readProblem(const FileRead& read)
+{
     if (read.status == ReadStatus::NotRegular)
         return std::string("not a regular file but ") + read.kind;
     return std::strerror(read.error);

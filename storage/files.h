@@ -45,10 +45,10 @@ enum class Links { NotFollowed, Followed };
 
 struct FileRead {
     ReadStatus status = ReadStatus::Failed;
-    int error = 0;           // Failed: the errno of the failed call
-    const char* kind = "";   // NotRegular: what the name holds, as "a pipe (FIFO)"
-    std::string bytes;       // Read: the file's first bytes, at most the cap
-    bool cut = false;        // Read: the file holds more than the cap
+    int error = 0;  // Failed: the errno of the failed call
+    const char* kind = "";  // NotRegular: what the name holds, as "a pipe (FIFO)"
+    std::string bytes;  // Read: the file's first bytes, at most the cap
+    bool cut = false;  // Read: the file holds more than the cap
 };
 
 // Reads at most `cap` bytes of `name` inside `dir`. The file is opened without waiting

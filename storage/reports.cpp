@@ -14,25 +14,27 @@ struct FailureRun {
 };
 
 struct DirectoryWait {
-    int failures = 0;        // the card's failures in a row
-    long long dueAt = 0;     // the next store is tried from then on
-    int error = 0;           // why the last one failed (0: it worked)
+    int failures = 0;  // the card's failures in a row
+    long long dueAt = 0;  // the next store is tried from then on
+    int error = 0;  // why the last one failed (0: it worked)
 };
 
 std::map<std::string, FailureRun> runs;
 std::map<std::string, DirectoryWait> waits;
 MillisecondsClock testClock = nullptr;
 
-} // namespace
+}  // namespace
 
-long long storageNow() {
+long long storageNow()
+{
     if (testClock != nullptr)
         return testClock();
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-void reportFailure(const std::string& key, const std::string& line) {
+void reportFailure(const std::string& key, const std::string& line)
+{
     FailureRun& run = runs[key];
     if (run.failing)
         return;
@@ -40,7 +42,8 @@ void reportFailure(const std::string& key, const std::string& line) {
     std::fprintf(stderr, "morlavia: %s\n", line.c_str());
 }
 
-void noteStored(const std::string& key) {
+void noteStored(const std::string& key)
+{
     const auto found = runs.find(key);
     if (found == runs.end() || !found->second.failing)
         return;
@@ -48,12 +51,14 @@ void noteStored(const std::string& key) {
     std::fprintf(stderr, "morlavia: storing %s works again\n", key.c_str());
 }
 
-bool storeDueIn(const std::string& key) {
+bool storeDueIn(const std::string& key)
+{
     const auto found = waits.find(key);
     return found == waits.end() || storageNow() >= found->second.dueAt;
 }
 
-void noteStoreFailed(const std::string& key, int error) {
+void noteStoreFailed(const std::string& key, int error)
+{
     DirectoryWait& wait = waits[key];
     const long long now = storageNow();
     wait.error = error;
@@ -72,20 +77,24 @@ void noteStoreFailed(const std::string& key, int error) {
     wait.dueAt = now + (delay < LongestRetryMs ? delay : LongestRetryMs);
 }
 
-int lastStoreError(const std::string& key) {
+int lastStoreError(const std::string& key)
+{
     const auto found = waits.find(key);
     return found == waits.end() ? 0 : found->second.error;
 }
 
-void noteStoreWorked(const std::string& key) {
+void noteStoreWorked(const std::string& key)
+{
     waits.erase(key);
 }
 
-void forgetReports() {
+void forgetReports()
+{
     runs.clear();
     waits.clear();
 }
 
-void storageSetClock(MillisecondsClock clock) {
+void storageSetClock(MillisecondsClock clock)
+{
     testClock = clock;
 }

@@ -19,31 +19,35 @@
 
 namespace {
 
-constexpr size_t DamagedCopyCap = 1 << 20; // where a copy must stand in for a hard link
+constexpr size_t DamagedCopyCap = 1 << 20;  // where a copy must stand in for a hard link
 constexpr int DamagedCopies = 9;
 
 unsigned long temporaryCounter = 0;
-std::map<int, int> lockDepths; // descriptor -> how many holders nest
-int patientScopes = 0;         // PatientStores alive: stores are tried whatever their waits,
-long long patientUntil = 0;    //   and locks waited for until then (storageNow)
+std::map<int, int> lockDepths;  // descriptor -> how many holders nest
+int patientScopes = 0;  // PatientStores alive: stores are tried whatever their waits,
+long long patientUntil = 0;  //   and locks waited for until then (storageNow)
 
-bool mayWaitForLock() {
+bool mayWaitForLock()
+{
     return patientScopes > 0 && storageNow() < patientUntil;
 }
 
 // Whether a store in the directory is tried now.
-bool due(const Directory& dir) {
+bool due(const Directory& dir)
+{
     return patientScopes > 0 || storeDueIn(dir.path);
 }
 
-int directoryUsable(const Directory& dir, int& error) {
+int directoryUsable(const Directory& dir, int& error)
+{
     if (dir.fd >= 0 || dir.fd == AT_FDCWD)
         return 1;
     error = dir.error != 0 ? dir.error : EBADF;
     return 0;
 }
 
-int writeAll(int fd, const std::string& bytes, const std::string& path) {
+int writeAll(int fd, const std::string& bytes, const std::string& path)
+{
     const size_t allowed = storageWriteAllowance(bytes.size());
     size_t done = 0;
     while (done < allowed) {
@@ -64,7 +68,8 @@ int writeAll(int fd, const std::string& bytes, const std::string& path) {
 }
 
 // Creates a new temporary file for `name` in the directory; -1 when none could be.
-int createTemporary(const Directory& dir, const std::string& name, std::string& tempName) {
+int createTemporary(const Directory& dir, const std::string& name, std::string& tempName)
+{
     const std::string prefix = tempPrefixFor(name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName = prefix + std::to_string(getpid()) + "-" + std::to_string(++temporaryCounter);
@@ -80,12 +85,14 @@ int createTemporary(const Directory& dir, const std::string& name, std::string& 
 DurableHook durableHook = nullptr;
 
 // Whether what reached the file system at path is durable: 0, or the errno it fails with.
-int durableFailure(const std::string& path) {
+int durableFailure(const std::string& path)
+{
     return durableHook == nullptr ? 0 : durableHook(path);
 }
 
 // Writes, syncs and renames the temporary file; errno tells why when 0.
-int replaceLocked(const Directory& dir, const std::string& name, const std::string& bytes) {
+int replaceLocked(const Directory& dir, const std::string& name, const std::string& bytes)
+{
     const std::string path = pathIn(dir, name);
     std::string tempName;
     const int fd = createTemporary(dir, name, tempName);
@@ -100,7 +107,7 @@ int replaceLocked(const Directory& dir, const std::string& name, const std::stri
     if (ok) {
         if (storageStepAllowed("rename", path) && renameat(dir.fd, tempName.c_str(), dir.fd, name.c_str()) == 0) {
             if (storageStepAllowed("sync directory", dir.path) && dir.fd != AT_FDCWD)
-                fsync(dir.fd); // a failure here leaves one version or the other: nothing to undo
+                fsync(dir.fd);  // a failure here leaves one version or the other: nothing to undo
             if (const int refused = durableFailure(path)) {
                 errno = refused;  // the new version stands, but only in memory: stored again later
                 return 0;
@@ -114,7 +121,8 @@ int replaceLocked(const Directory& dir, const std::string& name, const std::stri
     return 0;
 }
 
-bool isTemporaryName(const std::string& name) {
+bool isTemporaryName(const std::string& name)
+{
     if (name.size() < 5 || name[0] != '.')
         return false;
     const bool oldStyle = name.compare(name.size() - 4, 4, ".tmp") == 0;
@@ -122,16 +130,19 @@ bool isTemporaryName(const std::string& name) {
 }
 
 // File systems without hard links (FAT on a memory card) answer link() so.
-bool noHardLinks(int error) {
+bool noHardLinks(int error)
+{
     return error == EPERM || error == EOPNOTSUPP || error == ENOSYS || error == EXDEV || error == EMLINK;
 }
 
-std::string damagedName(const std::string& name, int copy) {
+std::string damagedName(const std::string& name, int copy)
+{
     return name + ".damaged" + (copy == 1 ? std::string() : "." + std::to_string(copy));
 }
 
 // Where hard links are missing, the copy is itself stored safely.
-int copyAside(const Directory& dir, const std::string& name, const std::string& target, int& error) {
+int copyAside(const Directory& dir, const std::string& name, const std::string& target, int& error)
+{
     const FileRead read = readRegularFile(dir, name, DamagedCopyCap, Links::NotFollowed);
     if (read.status != ReadStatus::Read || read.cut) {
         error = read.status == ReadStatus::Read ? EFBIG : read.status == ReadStatus::NotRegular ? EINVAL : read.error;
@@ -140,14 +151,16 @@ int copyAside(const Directory& dir, const std::string& name, const std::string& 
     return replaceFile(dir, target, read.bytes, error);
 }
 
-void pause10ms() {
+void pause10ms()
+{
     const timespec step{0, 10 * 1000 * 1000};
     nanosleep(&step, nullptr);
 }
 
 // Takes the flock without waiting (only PatientStores waits, in 10 ms steps, until its
 // time is up); errno tells why when 0.
-int takeLock(const Directory& dir, bool forStore) {
+int takeLock(const Directory& dir, bool forStore)
+{
     if (forStore && !storageStepAllowed("lock", dir.path))
         return 0;
     for (;;) {
@@ -156,7 +169,7 @@ int takeLock(const Directory& dir, bool forStore) {
         if (errno == EINTR)
             continue;
         if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
-            return 1; // no locks here: the store goes on without one
+            return 1;  // no locks here: the store goes on without one
         if (errno != EWOULDBLOCK || !mayWaitForLock())
             return 0;
         pause10ms();
@@ -165,7 +178,8 @@ int takeLock(const Directory& dir, bool forStore) {
 
 // The lock for a store asks the step hook like every other step of a store, and is
 // refused while the directory waits after a failure.
-int lockFor(const Directory& dir, int& error, bool forStore) {
+int lockFor(const Directory& dir, int& error, bool forStore)
+{
     if (!directoryUsable(dir, error))
         return 0;
     if (dir.fd == AT_FDCWD)
@@ -191,7 +205,8 @@ int lockFor(const Directory& dir, int& error, bool forStore) {
 
 // What a store's outcome tells of its directory: a success ends its waiting, a failure
 // makes it wait longer.
-int noteOutcome(const Directory& dir, int ok, int error) {
+int noteOutcome(const Directory& dir, int ok, int error)
+{
     if (ok)
         noteStoreWorked(dir.path);
     else
@@ -199,17 +214,20 @@ int noteOutcome(const Directory& dir, int ok, int error) {
     return ok;
 }
 
-} // namespace
+}  // namespace
 
-void storageSetDurableHook(DurableHook hook) {
+void storageSetDurableHook(DurableHook hook)
+{
     durableHook = hook;
 }
 
-int lockDirectory(const Directory& dir, int& error) {
+int lockDirectory(const Directory& dir, int& error)
+{
     return lockFor(dir, error, true);
 }
 
-void unlockDirectory(const Directory& dir) {
+void unlockDirectory(const Directory& dir)
+{
     const auto held = lockDepths.find(dir.fd);
     if (held == lockDepths.end())
         return;
@@ -219,13 +237,15 @@ void unlockDirectory(const Directory& dir) {
     }
 }
 
-std::string lockProblem(int error) {
+std::string lockProblem(int error)
+{
     if (error == EWOULDBLOCK)
         return "another copy of the game is storing there";
     return std::strerror(error);
 }
 
-int replaceFile(const Directory& dir, const std::string& name, const std::string& bytes, int& error) {
+int replaceFile(const Directory& dir, const std::string& name, const std::string& bytes, int& error)
+{
     if (!lockDirectory(dir, error))
         return 0;
     const int ok = replaceLocked(dir, name, bytes);
@@ -236,11 +256,13 @@ int replaceFile(const Directory& dir, const std::string& name, const std::string
 
 // A directory that could not be opened fails every store in it alike: one line about the
 // directory stands for all of them.
-std::string reportKey(const Directory& dir, const std::string& path) {
+std::string reportKey(const Directory& dir, const std::string& path)
+{
     return dir.fd < 0 && dir.fd != AT_FDCWD ? dir.path : path;
 }
 
-int storeFile(const Directory& dir, const std::string& name, const std::string& bytes) {
+int storeFile(const Directory& dir, const std::string& name, const std::string& bytes)
+{
     const std::string path = pathIn(dir, name);
     int error = 0;
     if (!replaceFile(dir, name, bytes, error)) {
@@ -251,7 +273,8 @@ int storeFile(const Directory& dir, const std::string& name, const std::string& 
     return 1;
 }
 
-int removeStoredFile(const Directory& dir, const std::string& name) {
+int removeStoredFile(const Directory& dir, const std::string& name)
+{
     const std::string path = pathIn(dir, name);
     int error = 0;
     if (!lockDirectory(dir, error)) {
@@ -278,7 +301,8 @@ int removeStoredFile(const Directory& dir, const std::string& name) {
     return 1;
 }
 
-int touchEmptyFile(const Directory& dir, const std::string& name) {
+int touchEmptyFile(const Directory& dir, const std::string& name)
+{
     const std::string path = pathIn(dir, name);
     int error = 0;
     if (!directoryUsable(dir, error)) {
@@ -309,7 +333,7 @@ int touchEmptyFile(const Directory& dir, const std::string& name) {
         why = std::strerror(error = errno);
     close(fd);
     if (!why.empty()) {
-        if (error != 0) // the card failed (not a name holding something else)
+        if (error != 0)  // the card failed (not a name holding something else)
             noteStoreFailed(dir.path, error);
         reportFailure(path, "cannot store " + path + ": " + why);
         return 0;
@@ -319,7 +343,8 @@ int touchEmptyFile(const Directory& dir, const std::string& name) {
     return 1;
 }
 
-int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& keptAs, int& error) {
+int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& keptAs, int& error)
+{
     if (!directoryUsable(dir, error))
         return 0;
     struct stat damaged;
@@ -329,7 +354,7 @@ int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& 
         struct stat kept;
         if (fstatat(dir.fd, target.c_str(), &kept, AT_SYMLINK_NOFOLLOW) == 0) {
             if (known && kept.st_ino == damaged.st_ino && kept.st_dev == damaged.st_dev) {
-                keptAs = target; // a store that failed since left it where it was kept
+                keptAs = target;  // a store that failed since left it where it was kept
                 return 2;
             }
             continue;
@@ -354,11 +379,13 @@ int keepDamagedCopy(const Directory& dir, const std::string& name, std::string& 
     return 0;
 }
 
-std::string tempPrefixFor(const std::string& name) {
+std::string tempPrefixFor(const std::string& name)
+{
     return "." + name + ".tmp.";
 }
 
-void removeLeftoverTemporaries(const Directory& dir) {
+void removeLeftoverTemporaries(const Directory& dir)
+{
     int error = 0;
     if (dir.fd < 0 || !lockFor(dir, error, false))
         return;
@@ -380,27 +407,31 @@ void removeLeftoverTemporaries(const Directory& dir) {
     unlockDirectory(dir);
 }
 
-bool storeDue(const Directory& dir) {
+bool storeDue(const Directory& dir)
+{
     return due(dir);
 }
 
-PatientStores::PatientStores(long long budgetMs) : before_(patientUntil) {
+PatientStores::PatientStores(long long budgetMs) : before_(patientUntil)
+{
     const long long until = storageNow() + budgetMs;
-    if (patientScopes == 0 || until < patientUntil) // one inside another waits no longer than it
+    if (patientScopes == 0 || until < patientUntil)  // one inside another waits no longer than it
         patientUntil = until;
     patientScopes += 1;
 }
 
-PatientStores::~PatientStores() {
+PatientStores::~PatientStores()
+{
     patientScopes -= 1;
     patientUntil = before_;
 }
 
-int openOrMakeDirectoryAt(const Directory& parent, const std::string& name, Directory& out) {
+int openOrMakeDirectoryAt(const Directory& parent, const std::string& name, Directory& out)
+{
     if (openDirectoryAt(parent, name, out) || out.error != ENOENT)
         return out.fd >= 0;
     const bool made = storageStepAllowed("mkdir", pathIn(parent, name)) && mkdirat(parent.fd, name.c_str(), 0700) == 0;
-    if (!made && errno != EEXIST) { // EEXIST: another copy made it meanwhile
+    if (!made && errno != EEXIST) {  // EEXIST: another copy made it meanwhile
         out.error = errno;
         return 0;
     }

@@ -6,13 +6,15 @@
 #include "storage/reports.h"
 #include "storage/safewrite.h"
 
-bool holdsBytes(const Directory& dir, const std::string& name, const std::string& bytes) {
+bool holdsBytes(const Directory& dir, const std::string& name, const std::string& bytes)
+{
     // One byte more than the bytes, to tell a longer file from an equal one.
     const FileRead read = readRegularFile(dir, name, bytes.size() + 1, Links::NotFollowed);
     return read.status == ReadStatus::Read && read.bytes == bytes;
 }
 
-int storeIfChanged(const Directory& dir, const std::string& name, const std::string& bytes) {
+int storeIfChanged(const Directory& dir, const std::string& name, const std::string& bytes)
+{
     // A file that holds the bytes needs neither the lock nor a store (a store another copy
     // makes meanwhile is as if it came after this one).
     if (holdsBytes(dir, name, bytes))

@@ -46,8 +46,8 @@ struct NotifierState {
     SDL_Surface* target = nullptr;
     int started = 0;
     int visible = 1;
-    std::vector<Notification> queue; // the front one is drawn
-    std::vector<RenderedNotifierLine> lines; // the last few lines rendered, oldest first
+    std::vector<Notification> queue;  // the front one is drawn
+    std::vector<RenderedNotifierLine> lines;  // the last few lines rendered, oldest first
 };
 
 NotifierState& notifierState();

@@ -52,15 +52,15 @@ constexpr int MaxLineBytes = 1023;
 constexpr size_t MaxLanguageBytes = 99;  // "exp.lang": the game's language field holds no more
 
 // The most bytes read of each file; see the readers for what a larger file means.
-constexpr int MaxItems = 50;                                            // numbers 1..50
-constexpr size_t ItemFileCap = MaxItems * ItemRecordBytes;              // larger: damaged
-constexpr size_t DescriptionFileCap = MaxItems * DescriptionRecordBytes; // larger: damaged
-constexpr size_t SummaryFileCap = SummaryBytes;                         // more is ignored
-constexpr size_t FirstLineFileCap = MaxLineBytes + 1;                   // only line 1 counts
-constexpr size_t ConfigFileCap = 16 * 1024;                             // the rest is ignored
-constexpr size_t TitleFileCap = 64 * 1024;                              // larger: left as it is
-constexpr size_t IconFileCap = 64 * 1024;                               // larger: refused
-constexpr size_t BmpHeaderBytes = 26;                                   // width and height
+constexpr int MaxItems = 50;  // numbers 1..50
+constexpr size_t ItemFileCap = MaxItems * ItemRecordBytes;  // larger: damaged
+constexpr size_t DescriptionFileCap = MaxItems * DescriptionRecordBytes;  // larger: damaged
+constexpr size_t SummaryFileCap = SummaryBytes;  // more is ignored
+constexpr size_t FirstLineFileCap = MaxLineBytes + 1;  // only line 1 counts
+constexpr size_t ConfigFileCap = 16 * 1024;  // the rest is ignored
+constexpr size_t TitleFileCap = 64 * 1024;  // larger: left as it is
+constexpr size_t IconFileCap = 64 * 1024;  // larger: refused
+constexpr size_t BmpHeaderBytes = 26;  // width and height
 constexpr size_t MaxDirectoryNameBytes = 255;
 
 // One achievement's texts in one language. In memory the texts are plain and each field
@@ -73,15 +73,15 @@ struct DescriptionRecord {
 
 struct ExpState {
     NotifyCallback notifier = nullptr;
-    std::vector<DescriptionRecord> descriptions; // the texts of loadedLanguage
+    std::vector<DescriptionRecord> descriptions;  // the texts of loadedLanguage
     std::vector<ItemRecord> items;
     ExpSummary summary{};
     int32_t signedIn = 0;
     std::string userName;
     std::string gameLanguage;
-    std::string loadedLanguage; // empty names "exp.desc.default"
+    std::string loadedLanguage;  // empty names "exp.desc.default"
     std::string language;
-    std::string profileLanguage; // as the user's "exp.cfg" names it; empty when it names none
+    std::string profileLanguage;  // as the user's "exp.cfg" names it; empty when it names none
     std::string titleKey;
     std::string authorKey;
     std::string title;
@@ -149,11 +149,11 @@ void readAndTidyGameLanguage();
 // "exp.summary" (and the "update" marker) and "exp.dat". Counters wrap around at 32
 // bits, whatever value a file gave them.
 void addToCounter(int32_t& counter, int32_t amount);
-void parseSummary(const std::string& bytes, ExpSummary& summary); // whole counters only
+void parseSummary(const std::string& bytes, ExpSummary& summary);  // whole counters only
 // Why a summary file is damaged (not 20 bytes), or null.
 const char* summaryDamage(const std::string& bytes, bool cut);
 std::string encodeSummary(const ExpSummary& summary);
-std::vector<ItemRecord> parseItems(const std::string& bytes);     // whole records only
+std::vector<ItemRecord> parseItems(const std::string& bytes);  // whole records only
 // The records of an "exp.dat" worth keeping (numbers 1..50, each once, locked or
 // unlocked) and why the file is damaged when it held anything else (null when not).
 struct CheckedItems {

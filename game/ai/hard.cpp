@@ -101,7 +101,7 @@ int bestCandidate(const Candidates& list, const long totals[])
     return best;
 }
 
-} // namespace
+}  // namespace
 
 int moveHeuristic(const GameState& state, const Move& move)
 {

@@ -16,16 +16,16 @@
 constexpr int HardMoveBudget = 24000;
 
 struct HardSearch {
-    uint32_t seed;   // the match's seed; a decision's own numbers come from it and the observation
+    uint32_t seed;  // the match's seed; a decision's own numbers come from it and the observation
     int moveBudget;  // moves a decision may simulate (HardMoveBudget in play); 0 weighs moves by
-                     //   the one-move heuristic alone
+        //   the one-move heuristic alone
 };
 
 // What one turn's decision weighed and chose.
 struct HardDecision {
-    Move move;           // the move; handSlot -1 and nothing taken for an empty hand
-    int candidates;      // the distinct moves weighed
-    int worlds;          // the worlds sampled, every candidate played out in each
+    Move move;  // the move; handSlot -1 and nothing taken for an empty hand
+    int candidates;  // the distinct moves weighed
+    int worlds;  // the worlds sampled, every candidate played out in each
     int simulatedMoves;  // the moves played in them, at most the budget
 };
 

@@ -129,8 +129,9 @@ LossReason reasonOf(const GameState& state, const Move& best, const Move& played
     case SevensPart:
         if (bestCaptures && !playedCaptures)
             return LossReason::CaptureMissed;
-        return most == CardsPart ? LossReason::CardsGivenAway
-                                 : most == CoinsPart ? LossReason::CoinsGivenAway : LossReason::SevensGivenAway;
+        return most == CardsPart   ? LossReason::CardsGivenAway
+               : most == CoinsPart ? LossReason::CoinsGivenAway
+                                   : LossReason::SevensGivenAway;
     default:
         return LossReason::LaterPoints;
     }
@@ -145,7 +146,7 @@ int indexOfBest(const long totals[], int count, int played)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 bool takesSevenOfCoins(const GameState& state, const Move& move)
 {

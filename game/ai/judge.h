@@ -32,16 +32,16 @@ Grade gradeOfLoss(double loss);
 // What a loss is about, from what the better move and the move played do and which of
 // the hand's points the difference comes from.
 enum class LossReason : int {
-    None,                // nothing lost
-    SweepMissed,         // the better move sweeps the table (or keeps a sweep for later)
-    SweepHandedOn,       // the move played leaves the others a sweep
+    None,  // nothing lost
+    SweepMissed,  // the better move sweeps the table (or keeps a sweep for later)
+    SweepHandedOn,  // the move played leaves the others a sweep
     SevenOfCoinsMissed,  // the better move takes the seven of coins
-    SevenOfCoinsLeft,    // the move played leaves the seven of coins to the others
-    CaptureMissed,       // the better move takes cards where the move played lays one
-    CardsGivenAway,      // the most cards go to the others
-    CoinsGivenAway,      // the most coins go to the others
-    SevensGivenAway,     // the most sevens go to the others
-    LaterPoints,         // the difference comes of later moves, each of little weight
+    SevenOfCoinsLeft,  // the move played leaves the seven of coins to the others
+    CaptureMissed,  // the better move takes cards where the move played lays one
+    CardsGivenAway,  // the most cards go to the others
+    CoinsGivenAway,  // the most coins go to the others
+    SevensGivenAway,  // the most sevens go to the others
+    LaterPoints,  // the difference comes of later moves, each of little weight
 };
 constexpr int LossReasonCount = 10;
 
@@ -66,14 +66,14 @@ struct JudgedMove {
 
 struct Judgement {
     bool judged = false;  // false: the seat was not to move, or the move is not one of its
-    int count = 0;        // the distinct moves weighed (one: forced)
+    int count = 0;  // the distinct moves weighed (one: forced)
     JudgedMove moves[MaxJudgedMoves];
-    int played = -1;      // the move played, and the best, as indexes into moves
+    int played = -1;  // the move played, and the best, as indexes into moves
     int best = -1;
-    double loss = 0;      // best worth less played worth, 0 or more
+    double loss = 0;  // best worth less played worth, 0 or more
     Grade grade = Grade::Forced;
     LossReason reason = LossReason::None;
-    int worlds = 0;       // the worlds sampled, every move played out in each
+    int worlds = 0;  // the worlds sampled, every move played out in each
     int simulatedMoves = 0;
 };
 

@@ -17,7 +17,7 @@ Move chooseAsHard(void* context, const Observation& seen, const RandomSource&)
     return chooseHardMove(seen, HardSearch{players.seed, players.hardBudget});
 }
 
-} // namespace
+}  // namespace
 
 SeatPlayer levelPlayer(int level, LevelPlayers& players)
 {

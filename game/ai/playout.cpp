@@ -23,7 +23,7 @@ uint64_t kindBit(const Card& c)
     return c.suit == Coins ? uint64_t(1) << (20 + c.rank) : uint64_t(1) << (2 * c.rank);
 }
 
-} // namespace
+}  // namespace
 
 uint64_t moveKind(const GameState& state, const Move& move)
 {

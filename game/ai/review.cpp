@@ -29,7 +29,7 @@ bool reachTheMove(GameState& state, const MatchRecord& record, size_t& hand)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Decision> decisionsOf(const MatchRecord& record, int seat)
 {
@@ -89,7 +89,7 @@ void judgeAt(ReviewWork& work, size_t i)
     work.judged[i] = true;
 }
 
-} // namespace
+}  // namespace
 
 bool judgeLatestDecision(ReviewWork& work)
 {

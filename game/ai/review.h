@@ -31,12 +31,12 @@ Judgement judgeDecision(const Decision& decision, uint32_t seed, int moveBudget,
 // the match ends.
 struct ReviewWork {
     int seat = 0;
-    uint32_t seed = 0;                // the match's seed
+    uint32_t seed = 0;  // the match's seed
     int moveBudget = JudgeMoveBudget;
-    bool steals = false;              // whether the seat can steal (the program's player cannot)
+    bool steals = false;  // whether the seat can steal (the program's player cannot)
     std::vector<Decision> decisions;
     std::vector<Judgement> judgements;  // one a decision
-    std::vector<bool> judged;           // whether its judgement is made
+    std::vector<bool> judged;  // whether its judgement is made
 };
 // Starts the review of seat in the match of record: its decisions so far, none judged.
 ReviewWork startReview(const MatchRecord& record, int seat, uint32_t seed, bool steals);
@@ -51,9 +51,9 @@ const Judgement* lastJudgement(const ReviewWork& work);
 
 // One hand's figures for the reviewed seat.
 struct HandReview {
-    int graded = 0;                // decisions graded (forced ones are not)
-    int grades[GradeCount] = {};   // by grade, forced ones included
-    double loss = 0;               // over the graded decisions, in hand points
+    int graded = 0;  // decisions graded (forced ones are not)
+    int grades[GradeCount] = {};  // by grade, forced ones included
+    double loss = 0;  // over the graded decisions, in hand points
 };
 // The share of a hand's graded moves that were best or good, 0-100 (100 for a hand with
 // no choice to make).

@@ -8,7 +8,8 @@
 
 namespace {
 
-std::string garbage(size_t size, unsigned seed) {
+std::string garbage(size_t size, unsigned seed)
+{
     std::mt19937 random(seed);
     std::string bytes(size, '\0');
     for (char& c : bytes)
@@ -17,11 +18,12 @@ std::string garbage(size_t size, unsigned seed) {
 }
 
 // Contents every text reader must survive.
-std::vector<std::string> badTexts() {
+std::vector<std::string> badTexts()
+{
     return {
         "",
         std::string(1, '\0'),
-        std::string(5000, 'x'),                      // one line far over 1023 bytes
+        std::string(5000, 'x'),  // one line far over 1023 bytes
         std::string(3000, '\n'),
         std::string("\0\0=\0lang=\0name=\0", 17),
         "name=" + std::string(4000, '=') + "\nlang=" + std::string(1018, '\xFF'),
@@ -31,17 +33,22 @@ std::vector<std::string> badTexts() {
     };
 }
 
-bool hasZeroByte(const std::string& text) { return text.find('\0') != std::string::npos; }
+bool hasZeroByte(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
 
 class BadFiles : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         expUseDirectories(base, base);
     }
 };
 
-TEST_F(BadFiles, ActiveUserLineStaysBounded) {
+TEST_F(BadFiles, ActiveUserLineStaysBounded)
+{
     testing::internal::CaptureStderr();
     for (const std::string& content : badTexts()) {
         writeFile(base + "activeexp", content);
@@ -61,7 +68,8 @@ TEST_F(BadFiles, ActiveUserLineStaysBounded) {
     testing::internal::GetCapturedStderr();
 }
 
-TEST_F(BadFiles, ConfigurationSettingsStayBounded) {
+TEST_F(BadFiles, ConfigurationSettingsStayBounded)
+{
     for (const std::string& content : badTexts()) {
         writeFile(base + "exp.cfg", content);
         ASSERT_EQ(readUserConfig(), 1);
@@ -74,17 +82,19 @@ TEST_F(BadFiles, ConfigurationSettingsStayBounded) {
     }
 }
 
-TEST_F(BadFiles, GameLanguageStaysBounded) {
+TEST_F(BadFiles, GameLanguageStaysBounded)
+{
     for (const std::string& content : badTexts()) {
         writeFile(base + "exp.lang", content);
         expState().gameLanguage.clear();
-        readGameLanguage(); // a line too long is refused: the language stays unset
+        readGameLanguage();  // a line too long is refused: the language stays unset
         EXPECT_LE(expState().gameLanguage.size(), MaxLanguageBytes);
         EXPECT_FALSE(hasZeroByte(expState().gameLanguage));
     }
 }
 
-TEST_F(BadFiles, SummaryTakesOnlyWholeCounters) {
+TEST_F(BadFiles, SummaryTakesOnlyWholeCounters)
+{
     for (size_t size : {0, 3, 19, 20, 21, 5000}) {
         const std::string content = garbage(size, static_cast<unsigned>(size));
         ExpSummary s{-1, -1, -1, -1, -1};
@@ -99,7 +109,8 @@ TEST_F(BadFiles, SummaryTakesOnlyWholeCounters) {
     }
 }
 
-TEST_F(BadFiles, ItemFileKeepsOnlyGoodRecordsAndSaysWhenDamaged) {
+TEST_F(BadFiles, ItemFileKeepsOnlyGoodRecordsAndSaysWhenDamaged)
+{
     for (size_t size : {0, 15, 17, 40, 800, 801, 16000}) {
         const std::string bytes = garbage(size, 7);
         const CheckedItems checked = checkItems(bytes.substr(0, 800), size > 800);
@@ -122,10 +133,11 @@ TEST_F(BadFiles, ItemFileKeepsOnlyGoodRecordsAndSaysWhenDamaged) {
     EXPECT_EQ(checkItems(std::string(mixed.begin(), mixed.begin() + 16), false).damage, nullptr);
 }
 
-TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize) {
+TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize)
+{
     for (size_t size : {0, 127, 129, 1000, 6400, 6401, 64000}) {
         writeFile(base + "exp.desc.default", garbage(size, 11));
-        ASSERT_EQ(loadDescriptions(), 1) << size; // damaged or not, its good records count
+        ASSERT_EQ(loadDescriptions(), 1) << size;  // damaged or not, its good records count
         EXPECT_LE(expState().descriptions.size(), std::min<size_t>(size, 6400) / 128) << size;
         for (const DescriptionRecord& record : expState().descriptions) {
             EXPECT_TRUE(record.number >= 1 && record.number <= 50) << size;
@@ -143,7 +155,8 @@ TEST_F(BadFiles, DescriptionFieldsWithoutZeroEndAtTheirFieldSize) {
     EXPECT_EQ(checkDescriptions(std::string(record.begin(), record.end()), false).damage, nullptr);
 }
 
-TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely) {
+TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely)
+{
     for (size_t size : {0, 18, 21, 22, 25, 26, 100000}) {
         writeFile(base + "icon.bmp", garbage(size, 13));
         int width = 0, height = 0;
@@ -154,7 +167,8 @@ TEST_F(BadFiles, BmpHeaderOfAnySizeIsReadSafely) {
     }
 }
 
-TEST_F(BadFiles, DirectoriesWhereFilesBelongAreNeitherReadNorReplaced) {
+TEST_F(BadFiles, DirectoriesWhereFilesBelongAreNeitherReadNorReplaced)
+{
     for (const char* name : {"exp.summary", "exp.dat", "exp.desc.default", "exp.lang"})
         std::filesystem::create_directory(base + name);
     testing::internal::CaptureStderr();
@@ -174,7 +188,7 @@ TEST_F(BadFiles, DirectoriesWhereFilesBelongAreNeitherReadNorReplaced) {
     for (const char* name : {"exp.dat: not a regular file but a directory", "exp.desc.default: not a regular file",
                              "exp.lang: not a regular file"})
         EXPECT_NE(errors.find(name), std::string::npos) << errors;
-    EXPECT_EQ(expState().items.size(), 1u); // still in memory, for a later store
+    EXPECT_EQ(expState().items.size(), 1u);  // still in memory, for a later store
 }
 
-} // namespace
+}  // namespace

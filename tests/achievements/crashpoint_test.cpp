@@ -17,13 +17,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>; // "game/NAME" or "user/NAME" -> bytes
+using Files = std::map<std::string, std::string>;  // "game/NAME" or "user/NAME" -> bytes
 
-bool isTemporary(const std::string& name) {
+bool isTemporary(const std::string& name)
+{
     return name.size() > 1 && name[0] == '.' && name.find(".tmp") != std::string::npos;
 }
 
-Bytes iconBitmap() {
+Bytes iconBitmap()
+{
     Bytes bytes(24 * 24 * 3 + 54, 0x21);
     const Bytes size = le32({24, 24});
     std::copy(size.begin(), size.end(), bytes.begin() + 18);
@@ -31,7 +33,8 @@ Bytes iconBitmap() {
 }
 
 // The summary's four item counters as the records of "exp.dat" give them.
-Bytes countersOf(const Bytes& records) {
+Bytes countersOf(const Bytes& records)
+{
     int32_t items = 0, unlocked = 0, points = 0, unlockedPoints = 0;
     for (size_t at = 0; at + 16 <= records.size(); at += 16) {
         const int32_t value = getInt32(records.data() + at + 4);
@@ -47,7 +50,8 @@ Bytes countersOf(const Bytes& records) {
 
 class CrashPoints : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         // Hundreds of profiles, each synced many times: in memory when the machine has a
         // RAM-backed directory, so that the syncs cost nothing.
@@ -56,13 +60,16 @@ protected:
         icon = root + "/icon.bmp";
         writeBytes(icon, iconBitmap());
         const std::vector<std::function<void()>> declarations = {
-            [] { expRegisterItem(1, 10, 0); }, [] { expRegisterItem(2, 20, 0); },
-            [] { expRegisterItem(3, 30, 0); }, [] { expRegisterItem(4, 40, 0); },
+            [] { expRegisterItem(1, 10, 0); },
+            [] { expRegisterItem(2, 20, 0); },
+            [] { expRegisterItem(3, 30, 0); },
+            [] { expRegisterItem(4, 40, 0); },
             [] { expDescribe(1, "Uno", "El primero.", "Spanish"); },
             [] { expDescribe(2, "Dos", "El segundo.", "Spanish"); },
             [] { expDescribe(3, "Tres", "El tercero.", "Spanish"); },
             [] { expDescribe(4, "Cuatro", "El cuarto.", "Spanish"); },
-            [this] { expSetIcon(1, icon.c_str()); }, [this] { expSetIcon(2, icon.c_str()); },
+            [this] { expSetIcon(1, icon.c_str()); },
+            [this] { expSetIcon(2, icon.c_str()); },
             [this] { expSetGameIcon(icon.c_str()); },
         };
         run.push_back([this] { signIn(); });
@@ -81,7 +88,8 @@ protected:
         nextRun = declarations;
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         if (profiles != root)
             fs::remove_all(profiles);
         ExpTest::TearDown();
@@ -89,7 +97,8 @@ protected:
 
     // Another copy of the game on the same profile signs in and unlocks achievement 3,
     // storing both files whole; the stores that follow must keep what it stored.
-    void anotherCopyUnlocksThree() {
+    void anotherCopyUnlocksThree()
+    {
         Bytes records = readBytes(gameDir() + "exp.dat");
         for (size_t at = 0; at + 16 <= records.size(); at += 16)
             if (getInt32(records.data() + at) == 3)
@@ -103,7 +112,8 @@ protected:
     }
 
     // A fresh profile of its own for one crash point.
-    void freshProfile(const std::string& name) {
+    void freshProfile(const std::string& name)
+    {
         base = profiles + "/" + name + "/";
         fs::create_directories(base);
         expResetState();
@@ -111,7 +121,8 @@ protected:
         makeProfile();
     }
 
-    Files files() {
+    Files files()
+    {
         Files found;
         for (const char* part : {"game", "user"}) {
             const std::string dir = std::string(part) == "game" ? gameDir() : base + "ann/";
@@ -124,7 +135,8 @@ protected:
         return found;
     }
 
-    std::vector<std::string> temporaries() {
+    std::vector<std::string> temporaries()
+    {
         std::vector<std::string> names;
         if (fs::is_directory(gameDir()))
             for (const std::string& name : listDir(gameDir()))
@@ -134,7 +146,8 @@ protected:
     }
 
     // The reference: the files after every call, and the steps taken up to it.
-    void runWhole() {
+    void runWhole()
+    {
         freshProfile("reference");
         countSteps();
         versions.push_back(files());
@@ -148,10 +161,14 @@ protected:
     }
 
     // The call during which step `step` runs.
-    size_t callOfStep(long step) const { return ::callOfStep(stepsAfter, step); }
+    size_t callOfStep(long step) const
+    {
+        return ::callOfStep(stepsAfter, step);
+    }
 
     // 1 when a file is neither its version before nor after the call.
-    int tornFiles(size_t call, const std::string& when) {
+    int tornFiles(size_t call, const std::string& when)
+    {
         const Files now = files();
         const Files& before = versions[call - 1];
         const Files& after = versions[call];
@@ -174,7 +191,8 @@ protected:
     }
 
     // The next run of the game: sign-in and its declarations. 1 when anything is amiss.
-    int driftAfterNextRun(const std::string& when) {
+    int driftAfterNextRun(const std::string& when)
+    {
         storageSetStepHook(nullptr);
         expResetState();
         expSetBaseDir(base);
@@ -207,7 +225,8 @@ protected:
     std::vector<long> stepsAfter;
 };
 
-TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
+TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest)
+{
     runWhole();
     const long steps = stepsAfter.back();
     ASSERT_GT(steps, 100);
@@ -252,4 +271,4 @@ TEST_F(CrashPoints, EveryFileIsOldOrNewAndTheNextSignInMendsTheRest) {
     EXPECT_EQ(drift, 0);
 }
 
-} // namespace
+}  // namespace

@@ -5,17 +5,22 @@ namespace {
 
 class Descriptions : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         makeProfile("name=Ann\n");
         ASSERT_EQ(signIn(), 1);
     }
 
-    std::string descFile(const std::string& language) const { return gameDir() + "exp.desc." + language; }
+    std::string descFile(const std::string& language) const
+    {
+        return gameDir() + "exp.desc." + language;
+    }
 };
 
 // The 128 file bytes of a record: number, then complemented title and text fields.
-Bytes fileRecord(int32_t number, const std::string& title, const std::string& text) {
+Bytes fileRecord(int32_t number, const std::string& title, const std::string& text)
+{
     Bytes bytes = le32({number});
     for (size_t i = 0; i < 21; ++i)
         bytes.push_back(static_cast<unsigned char>(~static_cast<unsigned char>(i < title.size() ? title[i] : 0)));
@@ -26,7 +31,8 @@ Bytes fileRecord(int32_t number, const std::string& title, const std::string& te
     return bytes;
 }
 
-TEST_F(Descriptions, FirstDescriptionWritesAComplementedRecordAndTheGameLanguage) {
+TEST_F(Descriptions, FirstDescriptionWritesAComplementedRecordAndTheGameLanguage)
+{
     EXPECT_EQ(expDescribe(1, "Solitario.", "Gana una partida contra un jugador.", "Spanish"), 1);
     const Bytes file = readBytes(descFile("Spanish"));
     ASSERT_EQ(file.size(), 128u);
@@ -42,7 +48,8 @@ TEST_F(Descriptions, FirstDescriptionWritesAComplementedRecordAndTheGameLanguage
     EXPECT_EQ(readFile(descFile("Spanish")), "not rewritten");
 }
 
-TEST_F(Descriptions, LongTextsAreCutToTheirFields) {
+TEST_F(Descriptions, LongTextsAreCutToTheirFields)
+{
     const std::string title25 = "abcdefghijklmnopqrstuvwxy";
     const std::string text100(100, 't');
     ASSERT_EQ(expDescribe(1, title25.c_str(), text100.c_str(), "Spanish"), 1);
@@ -51,11 +58,12 @@ TEST_F(Descriptions, LongTextsAreCutToTheirFields) {
     ASSERT_EQ(file.size(), 256u);
     EXPECT_EQ(Bytes(file.begin(), file.begin() + 128), fileRecord(1, title25.substr(0, 20), text100));
     EXPECT_EQ(file[4 + 20], 0xFF);  // the title's zero byte
-    EXPECT_EQ(file[25 + 100], 0xFF); // the text's zero byte after exactly 100 bytes
+    EXPECT_EQ(file[25 + 100], 0xFF);  // the text's zero byte after exactly 100 bytes
     EXPECT_EQ(std::string(expDescription(2)), std::string(100, 'u'));
 }
 
-TEST_F(Descriptions, NullTextsAreEmptyAndNullLanguageIsTheDefaultFile) {
+TEST_F(Descriptions, NullTextsAreEmptyAndNullLanguageIsTheDefaultFile)
+{
     ASSERT_EQ(expDescribe(5, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.desc.default"), fileRecord(5, "", ""));
     EXPECT_EQ(expState().gameLanguage, "default");
@@ -63,7 +71,8 @@ TEST_F(Descriptions, NullTextsAreEmptyAndNullLanguageIsTheDefaultFile) {
     EXPECT_STREQ(expTitle(5), "");
 }
 
-TEST_F(Descriptions, AnotherLanguageReplacesTheListAndLeavesTheFirstFile) {
+TEST_F(Descriptions, AnotherLanguageReplacesTheListAndLeavesTheFirstFile)
+{
     ASSERT_EQ(expDescribe(1, "Uno", "primero", "Spanish"), 1);
     const Bytes spanish = readBytes(descFile("Spanish"));
     ASSERT_EQ(expDescribe(2, "Two", "second", "English"), 1);
@@ -75,19 +84,21 @@ TEST_F(Descriptions, AnotherLanguageReplacesTheListAndLeavesTheFirstFile) {
     EXPECT_EQ(expState().gameLanguage, "Spanish");
     EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish");
 
-    ASSERT_EQ(expDescribe(3, "Tres", "tercero", "Spanish"), 1); // back: the Spanish file grows
+    ASSERT_EQ(expDescribe(3, "Tres", "tercero", "Spanish"), 1);  // back: the Spanish file grows
     EXPECT_EQ(readBytes(descFile("Spanish")).size(), 256u);
     EXPECT_STREQ(expTitle(1), "Uno");
 }
 
-TEST_F(Descriptions, EmptyGameLanguageFileIsRewrittenByTheNextNewDescription) {
+TEST_F(Descriptions, EmptyGameLanguageFileIsRewrittenByTheNextNewDescription)
+{
     writeFile(gameDir() + "exp.lang", "");
     ASSERT_EQ(readGameLanguage(), 1);
     ASSERT_EQ(expDescribe(1, "One", "first", "English"), 1);
     EXPECT_EQ(readFile(gameDir() + "exp.lang"), "English");
 }
 
-TEST_F(Descriptions, SetLanguageLoadsThatFileAndNullMeansDefault) {
+TEST_F(Descriptions, SetLanguageLoadsThatFileAndNullMeansDefault)
+{
     writeBytes(gameDir() + "exp.desc.default", fileRecord(9, "Def", "ault"));
     EXPECT_EQ(expSetLanguage(nullptr), 1);
     EXPECT_STREQ(expLanguage(), "default");
@@ -97,13 +108,14 @@ TEST_F(Descriptions, SetLanguageLoadsThatFileAndNullMeansDefault) {
     EXPECT_STREQ(expLanguage(), "");
     EXPECT_STREQ(expDescription(9), "ault");
 
-    EXPECT_EQ(expSetLanguage("Klingon"), 1); // no file: still 1, empty list
+    EXPECT_EQ(expSetLanguage("Klingon"), 1);  // no file: still 1, empty list
     EXPECT_EQ(expHasDescription(9), 0);
     EXPECT_EQ(expTitle(9), nullptr);
     EXPECT_EQ(expDescription(9), nullptr);
 }
 
-TEST_F(Descriptions, PartialTrailingRecordIsIgnored) {
+TEST_F(Descriptions, PartialTrailingRecordIsIgnored)
+{
     Bytes file = fileRecord(1, "a", "b");
     const Bytes second = fileRecord(2, "c", "d");
     file.insert(file.end(), second.begin(), second.end());
@@ -114,14 +126,16 @@ TEST_F(Descriptions, PartialTrailingRecordIsIgnored) {
     EXPECT_STREQ(expTitle(2), "c");
 }
 
-TEST_F(Descriptions, UnwritableFileLeavesThePlainListInMemory) {
+TEST_F(Descriptions, UnwritableFileLeavesThePlainListInMemory)
+{
     expUseDirectories(base + "ann/", base + "missing/");
     ASSERT_EQ(expDescribe(1, "Plain", "text", "Spanish"), 1);
     EXPECT_STREQ(expTitle(1), "Plain");
     EXPECT_STREQ(expDescription(1), "text");
 }
 
-TEST_F(Descriptions, NumbersOutsideOneToFiftyAreRefused) {
+TEST_F(Descriptions, NumbersOutsideOneToFiftyAreRefused)
+{
     EXPECT_EQ(expDescribe(0, "t", "d", "Spanish"), 0);
     EXPECT_EQ(expDescribe(51, "t", "d", "Spanish"), 0);
     EXPECT_EQ(expDescribe(50, "t", "d", "Spanish"), 1);
@@ -130,16 +144,18 @@ TEST_F(Descriptions, NumbersOutsideOneToFiftyAreRefused) {
 
 class GameFiles : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         expUseDirectories(base, base);
     }
 };
 
-TEST_F(GameFiles, GameLanguageIsTheFirstLineUntrimmed) {
+TEST_F(GameFiles, GameLanguageIsTheFirstLineUntrimmed)
+{
     const struct {
         std::string content;
-        std::string language; // "before": refused, as a damaged file
+        std::string language;  // "before": refused, as a damaged file
     } cases[] = {
         {"English", "English"},
         {"English\n", "English"},
@@ -163,16 +179,18 @@ TEST_F(GameFiles, GameLanguageIsTheFirstLineUntrimmed) {
     EXPECT_EQ(expState().gameLanguage, "kept");
 }
 
-TEST_F(GameFiles, LongTextsAreWrittenWhole) {
+TEST_F(GameFiles, LongTextsAreWrittenWhole)
+{
     expState().title = std::string(150, 'T');
     expState().author = std::string(120, 'A');
     writeTitleFile();
-    EXPECT_EQ(readFile(base + "exp.title"), "title=" + std::string(150, 'T') + "\r\nauthor=" + std::string(120, 'A') + "\r\n");
+    EXPECT_EQ(readFile(base + "exp.title"),
+              "title=" + std::string(150, 'T') + "\r\nauthor=" + std::string(120, 'A') + "\r\n");
 
     expState().gameLanguage = std::string(MaxLanguageBytes, 'L');
     writeGameLanguage();
     EXPECT_EQ(readFile(base + "exp.lang"), std::string(MaxLanguageBytes, 'L'));
-    expState().gameLanguage += "L"; // longer than the next sign-in would take: not stored
+    expState().gameLanguage += "L";  // longer than the next sign-in would take: not stored
     testing::internal::CaptureStderr();
     writeGameLanguage();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than a language may be"), std::string::npos);
@@ -181,7 +199,8 @@ TEST_F(GameFiles, LongTextsAreWrittenWhole) {
 
 // A sign-in that finds garbage in "exp.lang": one line, the file kept aside, and the
 // game's first registration of a description stores its language in its place.
-TEST_F(Descriptions, AGarbageGameLanguageIsKeptAsideAndReplaced) {
+TEST_F(Descriptions, AGarbageGameLanguageIsKeptAsideAndReplaced)
+{
     std::string garbage(300, '\x7f');
     writeFile(gameDir() + "exp.lang", garbage);
     expResetState();
@@ -197,4 +216,4 @@ TEST_F(Descriptions, AGarbageGameLanguageIsKeptAsideAndReplaced) {
     EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish");
 }
 
-} // namespace
+}  // namespace

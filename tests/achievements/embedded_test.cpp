@@ -8,7 +8,10 @@ namespace {
 
 struct Rgb {
     int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
+    bool operator==(const Rgb& o) const
+    {
+        return r == o.r && g == o.g && b == o.b;
+    }
 };
 const Rgb Magenta{255, 0, 255};
 const Rgb BoxColour{101, 143, 101};
@@ -20,7 +23,8 @@ const Rgb Yellow{255, 255, 0};
 // An embedded BMP decoded by SDL into a 32-bit picture, its pixels read as RGB.
 class Picture {
 public:
-    Picture(const unsigned char* data, size_t size) {
+    Picture(const unsigned char* data, size_t size)
+    {
         SDL_Surface* loaded = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
         if (loaded == nullptr)
             return;
@@ -28,11 +32,15 @@ public:
         SDL_BlitSurface(loaded, nullptr, surface, nullptr);
         SDL_FreeSurface(loaded);
     }
-    ~Picture() { SDL_FreeSurface(surface); }
+    ~Picture()
+    {
+        SDL_FreeSurface(surface);
+    }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    Rgb at(int x, int y) const {
+    Rgb at(int x, int y) const
+    {
         const Uint32 p = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
         return Rgb{static_cast<int>(p >> 16 & 0xFF), static_cast<int>(p >> 8 & 0xFF), static_cast<int>(p & 0xFF)};
     }
@@ -40,7 +48,8 @@ public:
     SDL_Surface* surface = nullptr;
 };
 
-TEST(EmbeddedData, CapIsTheBoxEndPixelForPixel) {
+TEST(EmbeddedData, CapIsTheBoxEndPixelForPixel)
+{
     EXPECT_EQ(expCapBmpSize, 246u);
     Picture cap(expCapBmp, expCapBmpSize);
     ASSERT_NE(cap.surface, nullptr);
@@ -52,7 +61,8 @@ TEST(EmbeddedData, CapIsTheBoxEndPixelForPixel) {
     }
 }
 
-TEST(EmbeddedData, BadgeIsAKeyedGreenSquareWithYellowInk) {
+TEST(EmbeddedData, BadgeIsAKeyedGreenSquareWithYellowInk)
+{
     EXPECT_EQ(expBadgeBmpSize, 1782u);
     Picture badge(expBadgeBmp, expBadgeBmpSize);
     ASSERT_NE(badge.surface, nullptr);
@@ -77,7 +87,8 @@ TEST(EmbeddedData, BadgeIsAKeyedGreenSquareWithYellowInk) {
     EXPECT_EQ(badge.at(23, 10), EdgeDark);
 }
 
-TEST(EmbeddedData, FontBlockIsTheFontFileWithTwoZeroBytesAndOpens) {
+TEST(EmbeddedData, FontBlockIsTheFontFileWithTwoZeroBytesAndOpens)
+{
     ASSERT_GT(expFontDataSize, 2u);
     EXPECT_EQ(expFontData[expFontDataSize - 1], 0);
     EXPECT_EQ(expFontData[expFontDataSize - 2], 0);
@@ -95,4 +106,4 @@ TEST(EmbeddedData, FontBlockIsTheFontFileWithTwoZeroBytesAndOpens) {
     TTF_Quit();
 }
 
-} // namespace
+}  // namespace

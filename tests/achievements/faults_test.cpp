@@ -6,8 +6,8 @@
 #include "achievements/saves.h"
 
 #include <cerrno>
-#include <functional>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The lines of captured stderr that hold `text`.
-long linesWith(const std::string& errors, const std::string& text) {
+long linesWith(const std::string& errors, const std::string& text)
+{
     std::istringstream lines(errors);
     long count = 0;
     for (std::string line; std::getline(lines, line);)
@@ -30,7 +31,8 @@ long linesWith(const std::string& errors, const std::string& text) {
 // Reads of every path that ends in `failingName` fail with `failingError` while set.
 std::string failingName;
 int failingError = 0;
-int failChosenReads(const std::string& path) {
+int failChosenReads(const std::string& path)
+{
     const bool chosen = !failingName.empty() && path.size() >= failingName.size() &&
                         path.compare(path.size() - failingName.size(), failingName.size(), failingName) == 0;
     return chosen ? failingError : 0;
@@ -38,7 +40,8 @@ int failChosenReads(const std::string& path) {
 
 class Faults : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         failingName.clear();
         storageSetReadHook(failChosenReads);
@@ -46,7 +49,8 @@ protected:
     }
 
     // One start of the game: sign-in, its declarations, then the unlocks of the match.
-    int run(std::initializer_list<int> unlocks, int described = 3) {
+    int run(std::initializer_list<int> unlocks, int described = 3)
+    {
         expResetState();
         expSetBaseDir(base);
         const int result = signIn();
@@ -59,7 +63,8 @@ protected:
         return result;
     }
 
-    std::map<std::string, std::string> gameFiles() {
+    std::map<std::string, std::string> gameFiles()
+    {
         std::map<std::string, std::string> files;
         for (const std::string& name : listDir(gameDir()))
             if (fs::is_regular_file(gameDir() + name))
@@ -70,18 +75,19 @@ protected:
 
 struct ReadFaultCase {
     const char* file;
-    int error; // EIO: the card fails; EACCES: mode 000
+    int error;  // EIO: the card fails; EACCES: mode 000
 };
 
-TEST_F(Faults, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsLost) {
+TEST_F(Faults, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsLost)
+{
     const ReadFaultCase cases[] = {
-        {"exp.dat", EIO},          {"exp.dat", EACCES},          {"exp.summary", EIO},
-        {"exp.summary", EACCES},   {"exp.desc.Spanish", EIO},    {"exp.desc.Spanish", EACCES},
+        {"exp.dat", EIO},        {"exp.dat", EACCES},       {"exp.summary", EIO},
+        {"exp.summary", EACCES}, {"exp.desc.Spanish", EIO}, {"exp.desc.Spanish", EACCES},
     };
     for (const ReadFaultCase& c : cases) {
         const std::string what = std::string(c.file) + " failing with " + std::strerror(c.error);
         fs::remove_all(gameDir());
-        ASSERT_EQ(run({1}, 4), 1) << what; // the first run stores four texts and unlock 1
+        ASSERT_EQ(run({1}, 4), 1) << what;  // the first run stores four texts and unlock 1
         const auto stored = gameFiles();
 
         // The next start reads that file with an error all along; the player earns 2.
@@ -91,8 +97,7 @@ TEST_F(Faults, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsLost) {
         EXPECT_EQ(run({2}), 2) << what;
         const std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(readFile(gameDir() + c.file), stored.at(c.file)) << what;
-        EXPECT_EQ(linesWith(errors, gameDir() + c.file + ": " + std::strerror(c.error)), 1) << what << ":\n"
-                                                                                             << errors;
+        EXPECT_EQ(linesWith(errors, gameDir() + c.file + ": " + std::strerror(c.error)), 1) << what << ":\n" << errors;
         EXPECT_EQ(lineCount(errors), 1) << what << ":\n" << errors;
         EXPECT_EQ(expIsUnlocked(2), 1) << what;
 
@@ -105,19 +110,20 @@ TEST_F(Faults, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsLost) {
     }
 }
 
-TEST_F(Faults, RecordsUnreadableAllRunLongAreStoredBeforeTheGameEnds) {
+TEST_F(Faults, RecordsUnreadableAllRunLongAreStoredBeforeTheGameEnds)
+{
     ASSERT_EQ(run({1}), 1);
     const std::string records = readFile(gameDir() + "exp.dat");
     failingName = "exp.dat";
     failingError = EIO;
     testing::internal::CaptureStderr();
     run({2});
-    EXPECT_EQ(expStorePending(), 0); // still failing as the game ends: said
+    EXPECT_EQ(expStorePending(), 0);  // still failing as the game ends: said
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(readFile(gameDir() + "exp.dat"), records);
     EXPECT_EQ(linesWith(errors, "not all stored"), 1) << errors;
 
-    failingName.clear(); // a later read succeeds, as the game ends
+    failingName.clear();  // a later read succeeds, as the game ends
     EXPECT_EQ(expStorePending(), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 1, 2, 20, 0, 1, 3, 30, 0, 0}));
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({2, 3, 30, 60, 2}));
@@ -126,12 +132,14 @@ TEST_F(Faults, RecordsUnreadableAllRunLongAreStoredBeforeTheGameEnds) {
 // A full card: said once when it begins, the card then left alone for a while after each
 // failure, and one line when storing works again; a failure after that is news again.
 int recordStores = 0;
-int countRecordStores(const char* step, const std::string& path) {
+int countRecordStores(const char* step, const std::string& path)
+{
     recordStores += std::string(step) == "create" && path.find(".exp.dat.tmp.") != std::string::npos;
     return 0;
 }
 
-TEST_F(Faults, AFullCardIsSaidOnceTriedSeldomAndItsRecoverySaid) {
+TEST_F(Faults, AFullCardIsSaidOnceTriedSeldomAndItsRecoverySaid)
+{
     ASSERT_EQ(run({}), 1);
     for (unsigned number = 4; number <= 9; ++number)
         ASSERT_EQ(expRegisterItem(number, 10, 0), 1);
@@ -140,18 +148,18 @@ TEST_F(Faults, AFullCardIsSaidOnceTriedSeldomAndItsRecoverySaid) {
     const std::string summary = gameDir() + "exp.summary: No space left on device";
 
     testing::internal::CaptureStderr();
-    storageFailWritesAfter(0); // full
+    storageFailWritesAfter(0);  // full
     expUnlock(1);
-    storageFailWritesAfter(-1); // freed: the next store, once due, catches up
+    storageFailWritesAfter(-1);  // freed: the next store, once due, catches up
     waitOutTheCard();
     expUnlock(2);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat")[12], 1) << "the first unlock, stored with the second";
-    storageFailWritesAfter(0); // full again: news, said again
+    storageFailWritesAfter(0);  // full again: news, said again
     recordStores = 0;
     storageSetStepHook(countRecordStores);
     expUnlock(3);
     for (int number = 4; number <= 9; ++number) {
-        testMilliseconds += 500; // unlocks come faster than the card is tried
+        testMilliseconds += 500;  // unlocks come faster than the card is tried
         expUnlock(number);
     }
     storageSetStepHook(nullptr);
@@ -177,7 +185,8 @@ TEST_F(Faults, AFullCardIsSaidOnceTriedSeldomAndItsRecoverySaid) {
 // root/exp/ holds the profile; root/outside/ what a link swapped in points at.
 class SwappedForLinks : public Faults {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         Faults::SetUp();
         outside = root + "/outside/";
         fs::create_directories(outside + "annlee_cardgame");
@@ -190,7 +199,8 @@ protected:
         writeBytes(root + "/icon.bmp", icon);
     }
 
-    std::map<std::string, std::string> outsideFiles() {
+    std::map<std::string, std::string> outsideFiles()
+    {
         std::map<std::string, std::string> files;
         for (const auto& entry : fs::recursive_directory_iterator(outside))
             files[entry.path().string()] = entry.is_regular_file() ? readFile(entry.path().string()) : "dir";
@@ -200,10 +210,11 @@ protected:
     std::string outside;
 };
 
-TEST_F(SwappedForLinks, DirectoriesSwappedBetweenStoresAreNeverEntered) {
+TEST_F(SwappedForLinks, DirectoriesSwappedBetweenStoresAreNeverEntered)
+{
     const struct {
         const char* what;
-        std::string dir; // swapped for a link to outside/
+        std::string dir;  // swapped for a link to outside/
     } cases[] = {{"the user directory", base + "ann"}, {"the game directory", base + "ann/annlee_cardgame"}};
     for (const auto& c : cases) {
         fs::remove_all(base + "ann");
@@ -229,9 +240,10 @@ TEST_F(SwappedForLinks, DirectoriesSwappedBetweenStoresAreNeverEntered) {
     }
 }
 
-TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen) {
+TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen)
+{
     Directory saves;
-    EXPECT_EQ(expOpenSavesDirectory(saves), 0); // no sign-in yet
+    EXPECT_EQ(expOpenSavesDirectory(saves), 0);  // no sign-in yet
     ASSERT_EQ(run({}), 1);
     fs::rename(base + "ann", base + "ann.moved");
     fs::create_directory_symlink(outside, base + "ann");
@@ -243,7 +255,7 @@ TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen) 
 
     fs::remove_all(base + "ann.moved/annlee_cardgame/saves");
     fs::create_directory_symlink(outside, base + "ann.moved/annlee_cardgame/saves");
-    EXPECT_EQ(expOpenSavesDirectory(saves), 0); // a link where saves belongs is not entered
+    EXPECT_EQ(expOpenSavesDirectory(saves), 0);  // a link where saves belongs is not entered
     EXPECT_TRUE(saves.error == ELOOP || saves.error == ENOTDIR) << saves.error;
     EXPECT_TRUE(fs::is_symlink(base + "ann.moved/annlee_cardgame/saves"));
 
@@ -255,31 +267,59 @@ TEST_F(SwappedForLinks, TheGamesOwnFilesGoToTheSavesOfTheGameDirectoryHeldOpen) 
 
 struct RefusalCase {
     const char* what;
-    std::function<void(const std::string& base)> plant; // spoils the profile made before
-    std::string named;                                  // below the base: the path the line names
-    const char* reason;                                 // words of the line
+    std::function<void(const std::string& base)> plant;  // spoils the profile made before
+    std::string named;  // below the base: the path the line names
+    const char* reason;  // words of the line
 };
 
-TEST_F(Faults, EveryRefusedProfileSaysWhyInOneLine) {
+TEST_F(Faults, EveryRefusedProfileSaysWhyInOneLine)
+{
     const RefusalCase cases[] = {
-        {"activeexp a link", [](const std::string& b) { fs::remove(b + "activeexp");
-             fs::create_symlink(b + "elsewhere", b + "activeexp"); }, "activeexp", "symbolic link"},
-        {"activeexp a pipe", [](const std::string& b) { fs::remove(b + "activeexp");
-             mkfifo((b + "activeexp").c_str(), 0600); }, "activeexp", "pipe (FIFO)"},
-        {"activeexp a directory", [](const std::string& b) { fs::remove(b + "activeexp");
-             fs::create_directory(b + "activeexp"); }, "activeexp", "a directory"},
-        {"activeexp unreadable", [](const std::string&) { failingName = "activeexp"; failingError = EACCES; },
+        {"activeexp a link",
+         [](const std::string& b) {
+             fs::remove(b + "activeexp");
+             fs::create_symlink(b + "elsewhere", b + "activeexp");
+         },
+         "activeexp", "symbolic link"},
+        {"activeexp a pipe",
+         [](const std::string& b) {
+             fs::remove(b + "activeexp");
+             mkfifo((b + "activeexp").c_str(), 0600);
+         },
+         "activeexp", "pipe (FIFO)"},
+        {"activeexp a directory",
+         [](const std::string& b) {
+             fs::remove(b + "activeexp");
+             fs::create_directory(b + "activeexp");
+         },
+         "activeexp", "a directory"},
+        {"activeexp unreadable",
+         [](const std::string&) {
+             failingName = "activeexp";
+             failingError = EACCES;
+         },
          "activeexp", "Permission denied"},
-        {"the user directory missing", [](const std::string& b) { fs::remove_all(b + "ann"); },
-         "ann/", "does not exist"},
-        {"exp.cfg missing", [](const std::string& b) { fs::remove(b + "ann/exp.cfg"); },
-         "ann/exp.cfg", "no exp.cfg"},
-        {"exp.cfg unreadable", [](const std::string&) { failingName = "exp.cfg"; failingError = EACCES; },
+        {"the user directory missing", [](const std::string& b) { fs::remove_all(b + "ann"); }, "ann/",
+         "does not exist"},
+        {"exp.cfg missing", [](const std::string& b) { fs::remove(b + "ann/exp.cfg"); }, "ann/exp.cfg", "no exp.cfg"},
+        {"exp.cfg unreadable",
+         [](const std::string&) {
+             failingName = "exp.cfg";
+             failingError = EACCES;
+         },
          "ann/exp.cfg", "Permission denied"},
-        {"exp.cfg failing", [](const std::string&) { failingName = "exp.cfg"; failingError = EIO; },
+        {"exp.cfg failing",
+         [](const std::string&) {
+             failingName = "exp.cfg";
+             failingError = EIO;
+         },
          "ann/exp.cfg", "Input/output error"},
-        {"exp.cfg a link", [](const std::string& b) { fs::remove(b + "ann/exp.cfg");
-             fs::create_symlink(b + "elsewhere", b + "ann/exp.cfg"); }, "ann/exp.cfg", "symbolic link"},
+        {"exp.cfg a link",
+         [](const std::string& b) {
+             fs::remove(b + "ann/exp.cfg");
+             fs::create_symlink(b + "elsewhere", b + "ann/exp.cfg");
+         },
+         "ann/exp.cfg", "symbolic link"},
     };
     for (const RefusalCase& c : cases) {
         fs::remove_all(base);
@@ -307,12 +347,16 @@ TEST_F(Faults, EveryRefusedProfileSaysWhyInOneLine) {
 }
 
 // A card mounted read-only: every step that would change it fails with EROFS.
-int readOnlyCard(const char*, const std::string&) { return EROFS; }
+int readOnlyCard(const char*, const std::string&)
+{
+    return EROFS;
+}
 
-TEST_F(Faults, AReadOnlyCardSaysItIsReadOnly) {
+TEST_F(Faults, AReadOnlyCardSaysItIsReadOnly)
+{
     storageSetStepHook(readOnlyCard);
     testing::internal::CaptureStderr();
-    EXPECT_EQ(run({1}), 1); // signed in; nothing can be stored
+    EXPECT_EQ(run({1}), 1);  // signed in; nothing can be stored
     expStorePending();
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(linesWith(errors, "Read-only file system"), lineCount(errors) - 1) << errors;
@@ -323,4 +367,4 @@ TEST_F(Faults, AReadOnlyCardSaysItIsReadOnly) {
     EXPECT_FALSE(fs::exists(gameDir()));
 }
 
-} // namespace
+}  // namespace

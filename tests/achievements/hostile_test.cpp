@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 
 // Everything below a directory, links not followed: path -> what it is and holds
 // (a file's size and a hash of its bytes).
-std::map<std::string, std::string> snapshot(const std::string& dir) {
+std::map<std::string, std::string> snapshot(const std::string& dir)
+{
     std::map<std::string, std::string> entries;
     for (const auto& entry : fs::recursive_directory_iterator(dir)) {
         const fs::path& path = entry.path();
@@ -23,14 +24,15 @@ std::map<std::string, std::string> snapshot(const std::string& dir) {
             entries[path.string()] = "directory";
         else {
             const std::string content = readFile(path.string());
-            entries[path.string()] = std::to_string(content.size()) + " bytes, hash " +
-                                     std::to_string(std::hash<std::string>()(content));
+            entries[path.string()] =
+                std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>()(content));
         }
     }
     return entries;
 }
 
-Bytes iconBitmap() {
+Bytes iconBitmap()
+{
     Bytes bytes(24 * 24 * 3 + 54, 0x40);
     const Bytes size = le32({24, 24});
     std::copy(size.begin(), size.end(), bytes.begin() + 18);
@@ -40,7 +42,8 @@ Bytes iconBitmap() {
 // The profile lives in root/exp/; root/outside/ holds what a planted link points at.
 class Hostile : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         base = root + "/exp/";
         outside = root + "/outside/";
@@ -53,7 +56,8 @@ protected:
     }
 
     // What the game does at start-up and in play, with the failures it met on stderr.
-    int playSession(std::string& errors) {
+    int playSession(std::string& errors)
+    {
         testing::internal::CaptureStderr();
         const int result = signIn();
         if (result != 0) {
@@ -70,7 +74,8 @@ protected:
     }
 
     // Signs in again in a fresh run.
-    int nextRun(std::string& errors) {
+    int nextRun(std::string& errors)
+    {
         expResetState();
         expSetBaseDir(base);
         return playSession(errors);
@@ -81,20 +86,21 @@ protected:
 
 struct PlantedCase {
     const char* what;
-    const char* name;     // planted in the game directory after a first run
-    const char* pointsAt; // below outside/
-    int result;           // of the next sign-in
-    bool linkStays;       // a file the service reads: left as it is, with one line naming it
+    const char* name;  // planted in the game directory after a first run
+    const char* pointsAt;  // below outside/
+    int result;  // of the next sign-in
+    bool linkStays;  // a file the service reads: left as it is, with one line naming it
 };
 
-TEST_F(Hostile, LinksAtWrittenNamesAreNeverFollowed) {
+TEST_F(Hostile, LinksAtWrittenNamesAreNeverFollowed)
+{
     const PlantedCase cases[] = {
         {"link as the marker", "../update", "target", 2, true},
         {"link as the old temporary name", ".exp.dat.tmp", "target", 2, false},
         {"link as the records", "exp.dat", "target", 2, true},
         {"link as the summary", "exp.summary", "target", 2, true},
         {"link as a description file", "exp.desc.Spanish", "target", 2, true},
-        {"link as an icon", "001", "target", 2, false}, // only ever written: replaced
+        {"link as an icon", "001", "target", 2, false},  // only ever written: replaced
         {"dangling link as exp.lang", "exp.lang", "new-lang", 2, true},
         {"dangling link as exp.title", "exp.title", "new-title", 2, true},
     };
@@ -126,13 +132,14 @@ TEST_F(Hostile, LinksAtWrittenNamesAreNeverFollowed) {
         }
         if (fs::is_symlink(planted)) {
             fs::remove(planted);
-            EXPECT_NE(nextRun(errors), 0) << c.what; // the next run, without the link, stores again
+            EXPECT_NE(nextRun(errors), 0) << c.what;  // the next run, without the link, stores again
             EXPECT_EQ(errors, "") << c.what;
         }
     }
 }
 
-TEST_F(Hostile, HardLinkedMarkerIsNotEmptied) {
+TEST_F(Hostile, HardLinkedMarkerIsNotEmptied)
+{
     makeProfile();
     fs::create_hard_link(outside + "target", base + "ann/update");
     std::string errors;
@@ -141,7 +148,8 @@ TEST_F(Hostile, HardLinkedMarkerIsNotEmptied) {
     EXPECT_NE(errors.find("update"), std::string::npos) << errors;
 }
 
-TEST_F(Hostile, LinkedDirectoriesAreNotEntered) {
+TEST_F(Hostile, LinkedDirectoriesAreNotEntered)
+{
     std::string errors;
     // The user directory is a link to a directory outside the base.
     writeFile(base + "activeexp", "ann\n");
@@ -167,7 +175,8 @@ struct ActiveUserCase {
     std::string line;
 };
 
-TEST_F(Hostile, ActiveUserMustNameADirectoryDirectlyInsideTheBase) {
+TEST_F(Hostile, ActiveUserMustNameADirectoryDirectlyInsideTheBase)
+{
     fs::create_directories(base + "ann/sub");
     writeFile(base + "ann/sub/exp.cfg", "name=Sub\n");
     writeFile(base + "exp.cfg", "name=Base\n");
@@ -195,7 +204,8 @@ TEST_F(Hostile, ActiveUserMustNameADirectoryDirectlyInsideTheBase) {
     }
 }
 
-TEST_F(Hostile, FilesThatNeverEndAreNotRead) {
+TEST_F(Hostile, FilesThatNeverEndAreNotRead)
+{
     makeProfile();
     std::string errors;
     ASSERT_EQ(playSession(errors), 1);
@@ -208,7 +218,7 @@ TEST_F(Hostile, FilesThatNeverEndAreNotRead) {
     }
     EXPECT_EQ(nextRun(errors), 2);
     EXPECT_EQ(lineCount(errors), 2) << errors;
-    EXPECT_EQ(expState().items.size(), 2u); // only this run's registrations, held in memory
+    EXPECT_EQ(expState().items.size(), 2u);  // only this run's registrations, held in memory
     EXPECT_TRUE(fs::is_symlink(gameDir() + "exp.dat"));
     EXPECT_TRUE(fs::is_symlink(gameDir() + "exp.desc.Spanish"));
 
@@ -242,4 +252,4 @@ TEST_F(Hostile, FilesThatNeverEndAreNotRead) {
     EXPECT_EQ(lineCount(errors), 1) << errors;
 }
 
-} // namespace
+}  // namespace

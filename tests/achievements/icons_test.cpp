@@ -4,7 +4,8 @@
 namespace {
 
 // A BMP-like file: the header's width and height fields, then bytes unique to `seed`.
-Bytes bitmap(int32_t width, int32_t height, unsigned char seed = 1) {
+Bytes bitmap(int32_t width, int32_t height, unsigned char seed = 1)
+{
     Bytes bytes(54, 0);
     bytes[0] = 'B';
     bytes[1] = 'M';
@@ -17,7 +18,8 @@ Bytes bitmap(int32_t width, int32_t height, unsigned char seed = 1) {
 
 class Icons : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         std::filesystem::create_directory(base + "game/");
         expUseDirectories(base, base + "game/");
@@ -25,12 +27,16 @@ protected:
         writeBytes(source, bitmap(24, 24));
     }
 
-    std::string dest(const std::string& name) const { return base + "game/" + name; }
+    std::string dest(const std::string& name) const
+    {
+        return base + "game/" + name;
+    }
 
     std::string source;
 };
 
-TEST_F(Icons, AchievementIconsAreCopiedUnderThreeDigitNames) {
+TEST_F(Icons, AchievementIconsAreCopiedUnderThreeDigitNames)
+{
     const struct {
         int number;
         const char* name;
@@ -42,7 +48,8 @@ TEST_F(Icons, AchievementIconsAreCopiedUnderThreeDigitNames) {
     EXPECT_EQ(listDir(base + "game"), (std::vector<std::string>{"001", "007", "010", "050"}));
 }
 
-TEST_F(Icons, EitherDimensionOf24IsEnough) {
+TEST_F(Icons, EitherDimensionOf24IsEnough)
+{
     const struct {
         int32_t width, height;
         int accepted;
@@ -55,7 +62,8 @@ TEST_F(Icons, EitherDimensionOf24IsEnough) {
     }
 }
 
-TEST_F(Icons, RefusedCallsCreateNothing) {
+TEST_F(Icons, RefusedCallsCreateNothing)
+{
     EXPECT_EQ(expSetIcon(0, source.c_str()), 0);
     EXPECT_EQ(expSetIcon(51, source.c_str()), 0);
     EXPECT_EQ(expSetIcon(-1, source.c_str()), 0);
@@ -66,7 +74,8 @@ TEST_F(Icons, RefusedCallsCreateNothing) {
     EXPECT_TRUE(listDir(base + "game").empty());
 }
 
-TEST_F(Icons, SecondCopyReplacesTheFirst) {
+TEST_F(Icons, SecondCopyReplacesTheFirst)
+{
     ASSERT_EQ(expSetIcon(4, source.c_str()), 1);
     const std::string other = base + "other.bmp";
     writeBytes(other, bitmap(24, 48, 9));
@@ -74,7 +83,8 @@ TEST_F(Icons, SecondCopyReplacesTheFirst) {
     EXPECT_EQ(readBytes(dest("004")), readBytes(other));
 }
 
-TEST_F(Icons, GameIconIsCopiedAsExpIcon) {
+TEST_F(Icons, GameIconIsCopiedAsExpIcon)
+{
     EXPECT_EQ(expSetGameIcon(source.c_str()), 1);
     EXPECT_EQ(readBytes(dest("exp.icon")), readBytes(source));
     writeBytes(source, bitmap(32, 32));
@@ -82,7 +92,8 @@ TEST_F(Icons, GameIconIsCopiedAsExpIcon) {
     EXPECT_EQ(readBytes(dest("exp.icon")), bitmap(24, 24));
 }
 
-TEST_F(Icons, CopyThatCannotBeWrittenWholeReturnsZero) {
+TEST_F(Icons, CopyThatCannotBeWrittenWholeReturnsZero)
+{
     ASSERT_EQ(expSetIcon(5, source.c_str()), 1);
     const Bytes old = readBytes(dest("005"));
     const std::string other = base + "other.bmp";
@@ -100,14 +111,15 @@ TEST_F(Icons, CopyThatCannotBeWrittenWholeReturnsZero) {
     EXPECT_EQ(expSetGameIcon(source.c_str()), 0);
 }
 
-TEST_F(Icons, BmpSizeReadsOnlyWhatTheFileHolds) {
+TEST_F(Icons, BmpSizeReadsOnlyWhatTheFileHolds)
+{
     int width = -5, height = -5;
     readBmpSize((base + "missing.bmp").c_str(), width, height);
     EXPECT_EQ(width, -5);
     EXPECT_EQ(height, -5);
 
     Bytes header = bitmap(24, 77);
-    header.resize(24); // the width whole, the height cut
+    header.resize(24);  // the width whole, the height cut
     writeBytes(source, header);
     readBmpSize(source.c_str(), width, height);
     EXPECT_EQ(width, 24);
@@ -119,4 +131,4 @@ TEST_F(Icons, BmpSizeReadsOnlyWhatTheFileHolds) {
     EXPECT_EQ(height, 480);
 }
 
-} // namespace
+}  // namespace

@@ -8,7 +8,8 @@ namespace {
 
 class Items : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         userDir = makeProfile();
         ASSERT_EQ(signIn(), 1);
@@ -20,7 +21,8 @@ protected:
 // The game's catalogue: number and points of its eleven achievements.
 const int32_t CataloguePoints[11] = {30, 30, 40, 70, 50, 50, 100, 100, 10, 10, 10};
 
-TEST_F(Items, TheGamesElevenRegistrationsWriteTheirRecordsAndCounters) {
+TEST_F(Items, TheGamesElevenRegistrationsWriteTheirRecordsAndCounters)
+{
     for (int number = 1; number <= 11; ++number)
         ASSERT_EQ(expRegisterItem(static_cast<unsigned>(number), CataloguePoints[number - 1], 0), 1);
 
@@ -33,7 +35,7 @@ TEST_F(Items, TheGamesElevenRegistrationsWriteTheirRecordsAndCounters) {
     EXPECT_EQ(expected.size(), 176u);
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 11, 0, 500, 1}));
 
-    expResetState(); // the next run finds them all and writes nothing
+    expResetState();  // the next run finds them all and writes nothing
     expSetBaseDir(base);
     ASSERT_EQ(signIn(), 2);
     std::filesystem::remove(gameDir() + "exp.dat");
@@ -42,7 +44,8 @@ TEST_F(Items, TheGamesElevenRegistrationsWriteTheirRecordsAndCounters) {
     EXPECT_FALSE(exists(gameDir() + "exp.dat"));
 }
 
-TEST_F(Items, NumbersOutsideOneToFiftyAreRefusedWithoutWriting) {
+TEST_F(Items, NumbersOutsideOneToFiftyAreRefusedWithoutWriting)
+{
     const struct {
         unsigned number;
         int added;
@@ -54,7 +57,8 @@ TEST_F(Items, NumbersOutsideOneToFiftyAreRefusedWithoutWriting) {
     EXPECT_EQ(expState().summary.itemCount, 2);
 }
 
-TEST_F(Items, SecondRegistrationOfANumberKeepsTheFirstValues) {
+TEST_F(Items, SecondRegistrationOfANumberKeepsTheFirstValues)
+{
     ASSERT_EQ(expRegisterItem(3, 40, 7), 1);
     EXPECT_EQ(expRegisterItem(3, 90, 8), 0);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({3, 40, 7, 0}));
@@ -62,7 +66,8 @@ TEST_F(Items, SecondRegistrationOfANumberKeepsTheFirstValues) {
     EXPECT_EQ(expState().summary.itemPoints, 40);
 }
 
-TEST_F(Items, PointLimitIsTestedAgainstUnlockedPointsOnly) {
+TEST_F(Items, PointLimitIsTestedAgainstUnlockedPointsOnly)
+{
     expState().summary.unlockedPoints = 900;
     EXPECT_EQ(expRegisterItem(1, 101, 0), 0);
     EXPECT_EQ(expRegisterItem(1, 100, 0), 1);
@@ -73,11 +78,12 @@ TEST_F(Items, PointLimitIsTestedAgainstUnlockedPointsOnly) {
     EXPECT_EQ(expRegisterItem(3, 1000, 0), 1);
     EXPECT_EQ(expState().summary.itemPoints, 2100);
 
-    expState().summary.unlockedPoints = INT_MAX; // no wrap-around lets a large sum through
+    expState().summary.unlockedPoints = INT_MAX;  // no wrap-around lets a large sum through
     EXPECT_EQ(expRegisterItem(4, 1, 0), 0);
 }
 
-TEST_F(Items, EveryRegistrationRecreatesAnEmptyUpdateMarker) {
+TEST_F(Items, EveryRegistrationRecreatesAnEmptyUpdateMarker)
+{
     std::filesystem::remove(userDir + "update");
     ASSERT_EQ(expRegisterItem(1, 10, 0), 1);
     ASSERT_TRUE(exists(userDir + "update"));
@@ -86,9 +92,10 @@ TEST_F(Items, EveryRegistrationRecreatesAnEmptyUpdateMarker) {
     EXPECT_EQ(std::filesystem::file_size(userDir + "update"), 0u);
 }
 
-TEST_F(Items, QueriesFindTheFirstRecordAndZeroForUnknownNumbers) {
+TEST_F(Items, QueriesFindTheFirstRecordAndZeroForUnknownNumbers)
+{
     Bytes damaged = le32({5, 50, 0, 1, 5, 99, 0, 0});
-    damaged.resize(40, 0xAB); // a trailing partial record
+    damaged.resize(40, 0xAB);  // a trailing partial record
     writeBytes(gameDir() + "exp.dat", damaged);
     expResetState();
     expSetBaseDir(base);
@@ -109,7 +116,8 @@ TEST_F(Items, QueriesFindTheFirstRecordAndZeroForUnknownNumbers) {
         << errors;
 }
 
-TEST_F(Items, StoresTakeWhatAnotherCopyStoredMeanwhile) {
+TEST_F(Items, StoresTakeWhatAnotherCopyStoredMeanwhile)
+{
     ASSERT_EQ(expRegisterItem(1, 10, 0), 1);
     // Another copy of the game, on the same profile, signed in twice and unlocked 7.
     writeBytes(gameDir() + "exp.dat", le32({1, 10, 0, 0, 7, 70, 0, 1}));
@@ -117,10 +125,11 @@ TEST_F(Items, StoresTakeWhatAnotherCopyStoredMeanwhile) {
     ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 7, 70, 0, 1, 2, 20, 0, 0}));
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({1, 3, 70, 100, 3}));
-    EXPECT_EQ(expIsUnlocked(7), 1); // memory has it too now
+    EXPECT_EQ(expIsUnlocked(7), 1);  // memory has it too now
 }
 
-TEST_F(Items, ShortOrLongSummarySetsOnlyItsWholeCountersAndIsDamaged) {
+TEST_F(Items, ShortOrLongSummarySetsOnlyItsWholeCountersAndIsDamaged)
+{
     ExpSummary s{7, 7, 7, 7, 7};
     Bytes bytes = le32({1, 2, 3});
     bytes.resize(10);
@@ -141,18 +150,20 @@ TEST_F(Items, ShortOrLongSummarySetsOnlyItsWholeCountersAndIsDamaged) {
     EXPECT_EQ(lineCount(errors), 1) << errors;
 }
 
-TEST_F(Items, SummaryRemovedDuringTheRunIsStoredFromMemory) {
+TEST_F(Items, SummaryRemovedDuringTheRunIsStoredFromMemory)
+{
     std::filesystem::remove(gameDir() + "exp.summary");
     ASSERT_EQ(expRegisterItem(4, 40, 0), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 1, 0, 40, 1}));
 }
 
-TEST_F(Items, UnwritableGameDirectoryKeepsTheRegistrationInMemory) {
+TEST_F(Items, UnwritableGameDirectoryKeepsTheRegistrationInMemory)
+{
     expUseDirectories(userDir, base + "missing/");
     std::filesystem::remove(userDir + "update");
     EXPECT_EQ(expRegisterItem(1, 10, 0), 1);
     EXPECT_EQ(expIsRegistered(1), 1);
-    EXPECT_TRUE(exists(userDir + "update")); // the marker does not depend on the summary
+    EXPECT_TRUE(exists(userDir + "update"));  // the marker does not depend on the summary
 }
 
-} // namespace
+}  // namespace

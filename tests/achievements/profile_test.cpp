@@ -10,15 +10,16 @@ struct ActiveUserCase {
     std::string userDirAfterBase;
 };
 
-TEST_F(ActiveUser, FirstLineNamesTheUserDirectoryUnchanged) {
+TEST_F(ActiveUser, FirstLineNamesTheUserDirectoryUnchanged)
+{
     const ActiveUserCase cases[] = {
         {"ann\n", "ann/"},
         {"ann\nbob\n", "ann/"},
-        {"ann", "ann/"},                                         // no line feed at all
-        {"ann\r\n", "ann\r/"},                                   // the carriage return stays
-        {" ann \n", " ann /"},                                   // nothing is trimmed
-        {std::string(255, 'a') + "\n", std::string(255, 'a') + "/"}, // the longest directory name
-        {std::string("ann\0bob\n", 8), "ann/"},                  // a zero byte ends the name
+        {"ann", "ann/"},  // no line feed at all
+        {"ann\r\n", "ann\r/"},  // the carriage return stays
+        {" ann \n", " ann /"},  // nothing is trimmed
+        {std::string(255, 'a') + "\n", std::string(255, 'a') + "/"},  // the longest directory name
+        {std::string("ann\0bob\n", 8), "ann/"},  // a zero byte ends the name
     };
     for (const ActiveUserCase& c : cases) {
         writeFile(base + "activeexp", c.content);
@@ -28,7 +29,8 @@ TEST_F(ActiveUser, FirstLineNamesTheUserDirectoryUnchanged) {
     }
 }
 
-TEST_F(ActiveUser, NameThatIsNoDirectoryInsideTheBaseIsRefusedWithOneLine) {
+TEST_F(ActiveUser, NameThatIsNoDirectoryInsideTheBaseIsRefusedWithOneLine)
+{
     for (const std::string& content : {std::string(""), std::string("\n"), std::string(256, 'a'),
                                        std::string(1500, 'a') + "\n", std::string("../ann"), std::string("ann/x")}) {
         writeFile(base + "activeexp", content);
@@ -42,19 +44,22 @@ TEST_F(ActiveUser, NameThatIsNoDirectoryInsideTheBaseIsRefusedWithOneLine) {
     }
 }
 
-TEST_F(ActiveUser, MissingFileLeavesNoUserAndReturnsZero) {
+TEST_F(ActiveUser, MissingFileLeavesNoUserAndReturnsZero)
+{
     EXPECT_EQ(readActiveUser(), 0);
     EXPECT_EQ(expState().userDir, "");
 }
 
 class UserConfig : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         resetFields();
     }
 
-    void resetFields() {
+    void resetFields()
+    {
         expUseDirectories(base, base);
         expState().language = "unset";
         expState().loadedLanguage = "unset";
@@ -65,11 +70,12 @@ protected:
 struct ConfigCase {
     const char* what;
     std::string content;
-    std::string language; // "unset" when no "lang" line took effect
-    std::string userName; // "unset" when no "name" line took effect
+    std::string language;  // "unset" when no "lang" line took effect
+    std::string userName;  // "unset" when no "name" line took effect
 };
 
-TEST_F(UserConfig, LinesAreSplitTrimmedAndAppliedInOrder) {
+TEST_F(UserConfig, LinesAreSplitTrimmedAndAppliedInOrder)
+{
     const ConfigCase cases[] = {
         {"both keys, CRLF", "lang=English\r\nname=Ann Lee\r\n", "English", "Ann Lee"},
         {"blank before the separator", "lang = English\n", "unset", "unset"},
@@ -85,7 +91,8 @@ TEST_F(UserConfig, LinesAreSplitTrimmedAndAppliedInOrder) {
         {"unknown keys ignored", "volume=3\nname=Ann\n", "unset", "Ann"},
         {"empty file", "", "unset", "unset"},
         {"1023-byte line is read", "name=" + std::string(1018, 'n') + "\n", "unset", std::string(1018, 'n')},
-        {"1024-byte line ends the reading", "name=Ann\nlang=" + std::string(1019, 'x') + "\nname=Bob\n", "unset", "Ann"},
+        {"1024-byte line ends the reading", "name=Ann\nlang=" + std::string(1019, 'x') + "\nname=Bob\n", "unset",
+         "Ann"},
         {"a zero byte ends the text", std::string("name=A\0B\n", 9), "unset", "A"},
     };
     for (const ConfigCase& c : cases) {
@@ -97,7 +104,8 @@ TEST_F(UserConfig, LinesAreSplitTrimmedAndAppliedInOrder) {
     }
 }
 
-TEST_F(UserConfig, LanguageLineLoadsThatLanguagesDescriptions) {
+TEST_F(UserConfig, LanguageLineLoadsThatLanguagesDescriptions)
+{
     Bytes record = le32({1});
     record.resize(128, 0xFF);
     writeBytes(base + "exp.desc.English", record);
@@ -107,9 +115,10 @@ TEST_F(UserConfig, LanguageLineLoadsThatLanguagesDescriptions) {
     EXPECT_EQ(expState().descriptions.size(), 1u);
 }
 
-TEST_F(UserConfig, MissingFileReturnsZeroAndSetsNothing) {
+TEST_F(UserConfig, MissingFileReturnsZeroAndSetsNothing)
+{
     EXPECT_EQ(readUserConfig(), 0);
     EXPECT_EQ(expState().userName, "unset");
 }
 
-} // namespace
+}  // namespace

@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr int Starts = 4;          // of each copy
-constexpr int UnlocksPerStart = 3; // of each copy
+constexpr int Starts = 4;  // of each copy
+constexpr int UnlocksPerStart = 3;  // of each copy
 constexpr int Achievements = 2 * Starts * UnlocksPerStart;
 
 // Waits until the other copy reached the same point.
-void meetTheOtherCopy(int toOther, int fromOther) {
+void meetTheOtherCopy(int toOther, int fromOther)
+{
     char mark = 0;
     if (write(toOther, "m", 1) != 1 || read(fromOther, &mark, 1) != 1)
         _exit(2);
@@ -30,7 +31,8 @@ void meetTheOtherCopy(int toOther, int fromOther) {
 // game runs (it is tried again at a later pass); here each start's stores may wait for it,
 // as the program's first and last stores do, so that every store is made before the
 // copies meet again.
-[[noreturn]] void playCopy(const std::string& base, int copy, int toOther, int fromOther) {
+[[noreturn]] void playCopy(const std::string& base, int copy, int toOther, int fromOther)
+{
     PatientStores patient(60000);
     for (int start = 0; start < Starts; ++start) {
         expResetState();
@@ -51,15 +53,17 @@ void meetTheOtherCopy(int toOther, int fromOther) {
 
 class TwoCopies : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
-        char pattern[] = "/dev/shm/morlavia-race-XXXXXX"; // in memory when it can be
+        char pattern[] = "/dev/shm/morlavia-race-XXXXXX";  // in memory when it can be
         profiles = mkdtemp(pattern) != nullptr ? std::string(pattern) : root;
         base = profiles + "/";
         makeProfile();
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         if (profiles != root)
             std::filesystem::remove_all(profiles);
         ExpTest::TearDown();
@@ -68,7 +72,8 @@ protected:
     std::string profiles;
 };
 
-TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
+TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn)
+{
     int toSecond[2];
     int toFirst[2];
     ASSERT_EQ(pipe(toSecond), 0);
@@ -106,7 +111,8 @@ TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
 // A copy that signs in on a fresh profile for one try: it waits for the start signal,
 // signs in (making the game's directory if the other copy has not yet), earns its own
 // achievement and stores what waits before it ends. Exits 0 when every call went through.
-[[noreturn]] void startOnFreshProfile(const std::string& base, int copy, int start) {
+[[noreturn]] void startOnFreshProfile(const std::string& base, int copy, int start)
+{
     char go = 0;
     if (read(start, &go, 1) != 1)
         _exit(2);
@@ -122,7 +128,8 @@ TEST_F(TwoCopies, RacingOnOneProfileLoseNoUnlockAndNoSignIn) {
 
 // Two copies started together on a profile that has no game directory yet: whichever
 // makes the directory, the other uses it, and neither unlock is lost.
-TEST_F(TwoCopies, StartedTogetherOnAFreshProfileLoseNoUnlock) {
+TEST_F(TwoCopies, StartedTogetherOnAFreshProfileLoseNoUnlock)
+{
     constexpr int Tries = 30;
     int lost = 0;
     for (int attempt = 0; attempt < Tries; ++attempt) {
@@ -139,7 +146,7 @@ TEST_F(TwoCopies, StartedTogetherOnAFreshProfileLoseNoUnlock) {
             }
         }
         close(start[0]);
-        EXPECT_EQ(write(start[1], "gg", 2), 2); // both go at once
+        EXPECT_EQ(write(start[1], "gg", 2), 2);  // both go at once
         close(start[1]);
         for (pid_t copy : copies) {
             int status = 0;
@@ -154,11 +161,12 @@ TEST_F(TwoCopies, StartedTogetherOnAFreshProfileLoseNoUnlock) {
 
 // The copy that loses the race to make the game's directory: its mkdir finds the other
 // copy's directory there, and it signs in to that one, "saves" and all.
-TEST_F(TwoCopies, TheCopyThatLosesTheRaceToMakeTheGameDirectoryUsesIt) {
+TEST_F(TwoCopies, TheCopyThatLosesTheRaceToMakeTheGameDirectoryUsesIt)
+{
     expSetBaseDir(base);
     storageSetStepHook([](const char* step, const std::string& path) {
         if (std::string(step) == "mkdir")
-            mkdir(path.c_str(), 0700); // the other copy's, just before this one's
+            mkdir(path.c_str(), 0700);  // the other copy's, just before this one's
         return 0;
     });
     testing::internal::CaptureStderr();
@@ -171,4 +179,4 @@ TEST_F(TwoCopies, TheCopyThatLosesTheRaceToMakeTheGameDirectoryUsesIt) {
     EXPECT_TRUE(std::filesystem::is_directory(gameDir() + "saves"));
 }
 
-} // namespace
+}  // namespace

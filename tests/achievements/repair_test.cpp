@@ -9,13 +9,15 @@ const char* const TitleFile = "title=Card Game\r\nauthor=Ann Lee\r\n";
 
 class Repair : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         makeProfile();
     }
 
     // A new run of the program: the game signs in and declares its achievements.
-    int nextRun() {
+    int nextRun()
+    {
         expResetState();
         expSetBaseDir(base);
         const int result = signIn();
@@ -26,10 +28,14 @@ protected:
         return result;
     }
 
-    Bytes summary() { return readBytes(gameDir() + "exp.summary"); }
+    Bytes summary()
+    {
+        return readBytes(gameDir() + "exp.summary");
+    }
 };
 
-TEST_F(Repair, OnlyATitleFileACrashCouldLeaveIsWrittenAgain) {
+TEST_F(Repair, OnlyATitleFileACrashCouldLeaveIsWrittenAgain)
+{
     ASSERT_EQ(nextRun(), 1);
     // Missing, empty, or not two whole lines ended by CR LF: what a cut store leaves.
     for (const char* content : {"", "title=Card", "title=Card Game\r\n", "title=Card Game\r\nauthor=Ann",
@@ -45,9 +51,8 @@ TEST_F(Repair, OnlyATitleFileACrashCouldLeaveIsWrittenAgain) {
     // Two whole lines are left byte for byte, whatever they hold; so is a file longer than
     // any this game writes.
     for (const std::string& content : {std::string("title=Card Game, 2nd edition\r\nauthor=Ann Lee\r\n"),
-                                       std::string(70000, 'x'),
-                                       std::string("edited\r\nby hand\r\n"), std::string("\r\n\r\n"),
-                                       std::string("title=\x01\xff\r\nauthor=\0\r\n", 20)}) {
+                                       std::string(70000, 'x'), std::string("edited\r\nby hand\r\n"),
+                                       std::string("\r\n\r\n"), std::string("title=\x01\xff\r\nauthor=\0\r\n", 20)}) {
         writeFile(gameDir() + "exp.title", content);
         nextRun();
         EXPECT_EQ(readFile(gameDir() + "exp.title"), content);
@@ -61,12 +66,13 @@ TEST_F(Repair, OnlyATitleFileACrashCouldLeaveIsWrittenAgain) {
     EXPECT_EQ(readFile(gameDir() + "exp.title"), TitleFile);
 }
 
-TEST_F(Repair, EmptyOrUntidyLanguageFileIsRewritten) {
+TEST_F(Repair, EmptyOrUntidyLanguageFileIsRewritten)
+{
     ASSERT_EQ(nextRun(), 1);
     ASSERT_EQ(readFile(gameDir() + "exp.lang"), "Spanish");
     for (const char* content : {"", "Spanish\n", "Spanish\nEnglish"}) {
         writeFile(gameDir() + "exp.lang", content);
-        nextRun(); // every description is there already: each registration is refused
+        nextRun();  // every description is there already: each registration is refused
         EXPECT_EQ(readFile(gameDir() + "exp.lang"), "Spanish") << content;
         EXPECT_EQ(expState().gameLanguage, "Spanish") << content;
     }
@@ -74,13 +80,14 @@ TEST_F(Repair, EmptyOrUntidyLanguageFileIsRewritten) {
 
 struct DriftCase {
     const char* what;
-    Bytes records;        // "exp.dat"; empty with noRecords for none
+    Bytes records;  // "exp.dat"; empty with noRecords for none
     bool noRecords;
     Bytes storedSummary;  // "exp.summary" as a killed run left it; empty for none
-    Bytes expected;       // after the next sign-in
+    Bytes expected;  // after the next sign-in
 };
 
-TEST_F(Repair, SignInMakesTheSummaryAgreeWithTheRecords) {
+TEST_F(Repair, SignInMakesTheSummaryAgreeWithTheRecords)
+{
     Bytes eleven;
     for (int number = 1; number <= 11; ++number) {
         const Bytes record = le32({number, number == 11 ? 30 : 47, 0, number <= 3 ? 1 : 0});
@@ -110,7 +117,8 @@ TEST_F(Repair, SignInMakesTheSummaryAgreeWithTheRecords) {
     }
 }
 
-TEST_F(Repair, RegistrationAfterARepairCountsFromTheRecords) {
+TEST_F(Repair, RegistrationAfterARepairCountsFromTheRecords)
+{
     ASSERT_EQ(signIn(), 1);
     writeBytes(gameDir() + "exp.dat", le32({1, 10, 0, 1}));
     writeBytes(gameDir() + "exp.summary", le32({0, 0, 0, 0, 1}));
@@ -118,7 +126,8 @@ TEST_F(Repair, RegistrationAfterARepairCountsFromTheRecords) {
     EXPECT_EQ(summary(), le32({1, 3, 10, 60, 2}));
 }
 
-TEST_F(Repair, LeftoverTemporaryFilesGoAtTheNextSignIn) {
+TEST_F(Repair, LeftoverTemporaryFilesGoAtTheNextSignIn)
+{
     ASSERT_EQ(nextRun(), 1);
     const std::vector<std::string> clean = listDir(gameDir());
     for (const char* name : {".exp.dat.tmp", ".exp.summary.tmp", ".exp.title.tmp", ".exp.lang.tmp",
@@ -131,22 +140,26 @@ TEST_F(Repair, LeftoverTemporaryFilesGoAtTheNextSignIn) {
 }
 
 int banners = 0;
-void countBanner(int, int, const char*, const char*) { ++banners; }
+void countBanner(int, int, const char*, const char*)
+{
+    ++banners;
+}
 
-TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore) {
+TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore)
+{
     ASSERT_EQ(nextRun(), 1);
     useTestClock();
     banners = 0;
     expState().notifier = countBanner;
 
     testing::internal::CaptureStderr();
-    storageFailWritesAfter(0); // a full card
+    storageFailWritesAfter(0);  // a full card
     expUnlock(1);
     expUnlock(2);
     storageFailWritesAfter(-1);
     const std::string errors = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(banners, 2); // the player did earn them
+    EXPECT_EQ(banners, 2);  // the player did earn them
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 2) << errors;
     EXPECT_NE(errors.find(gameDir() + "exp.dat"), std::string::npos) << errors;
     EXPECT_NE(errors.find(gameDir() + "exp.summary"), std::string::npos) << errors;
@@ -159,4 +172,4 @@ TEST_F(Repair, FailedStoreSaysSoOncePerFileAndTheUnlockWaitsForTheNextStore) {
     EXPECT_EQ(summary(), le32({3, 3, 60, 60, 1}));
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,8 @@ namespace {
 
 class SafeWrites : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         makeProfile();
         ASSERT_EQ(signIn(), 1);
@@ -20,14 +21,15 @@ protected:
 
 struct TornCase {
     const char* file;
-    long budget; // bytes written before the failure
+    long budget;  // bytes written before the failure
     std::function<void()> change;
 };
 
-TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
+TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary)
+{
     const TornCase cases[] = {
         {"exp.dat", 8, [] { expRegisterItem(2, 20, 0); }},
-        {"exp.summary", 48 + 8, [] { expRegisterItem(3, 30, 0); }}, // exp.dat (48 bytes) gets through
+        {"exp.summary", 48 + 8, [] { expRegisterItem(3, 30, 0); }},  // exp.dat (48 bytes) gets through
         {"exp.dat", 8, [] { expUnlock(1); }},
         {"exp.desc.Spanish", 100, [] { expDescribe(2, "Two", "second", "Spanish"); }},
     };
@@ -40,16 +42,17 @@ TEST_F(SafeWrites, FailedWriteLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(readBytes(gameDir() + c.file), old) << c.file;
         EXPECT_EQ(listDir(gameDir()), before) << c.file;
     }
-    EXPECT_STREQ(expTitle(2), "Two"); // the list stays plain after a failed write
+    EXPECT_STREQ(expTitle(2), "Two");  // the list stays plain after a failed write
 }
 
-TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
+TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed)
+{
     useTestClock();
     storageFailWritesAfter(0);
     ASSERT_EQ(expRegisterItem(2, 20, 0), 1);
     storageFailWritesAfter(-1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
-    ASSERT_EQ(expRegisterItem(3, 30, 0), 1); // the card is left alone a moment after a failure
+    ASSERT_EQ(expRegisterItem(3, 30, 0), 1);  // the card is left alone a moment after a failure
     EXPECT_EQ(readBytes(gameDir() + "exp.dat").size(), 16u);
     waitOutTheCard();
     ASSERT_EQ(expRegisterItem(4, 40, 0), 1);
@@ -58,13 +61,15 @@ TEST_F(SafeWrites, NextGoodWriteStoresWhatAFailedOneMissed) {
 }
 
 std::vector<std::string> createdFiles;
-int recordCreation(const char* step, const std::string& path) {
+int recordCreation(const char* step, const std::string& path)
+{
     if (std::string(step) == "create")
         createdFiles.push_back(path);
     return 0;
 }
 
-TEST_F(SafeWrites, EachStoreWritesAFreshHiddenTemporaryBesideTheFile) {
+TEST_F(SafeWrites, EachStoreWritesAFreshHiddenTemporaryBesideTheFile)
+{
     createdFiles.clear();
     storageSetStepHook(recordCreation);
     expRegisterItem(2, 20, 0);
@@ -77,7 +82,7 @@ TEST_F(SafeWrites, EachStoreWritesAFreshHiddenTemporaryBesideTheFile) {
     ASSERT_EQ(forItems.size(), 2u);
     EXPECT_NE(forItems[0], forItems[1]);
     EXPECT_EQ(listDir(gameDir()), (std::vector<std::string>{"exp.dat", "exp.desc.Spanish", "exp.lang", "exp.summary",
-                                                           "exp.title", "saves"}));
+                                                            "exp.title", "saves"}));
 }
 
-} // namespace
+}  // namespace

@@ -6,9 +6,13 @@ namespace {
 class SignIn : public ExpTest {};
 
 int callbackCalls = 0;
-void countCall(int, int, const char*, const char*) { ++callbackCalls; }
+void countCall(int, int, const char*, const char*)
+{
+    ++callbackCalls;
+}
 
-TEST_F(SignIn, FirstRunCreatesTheGameDirectoryAndCountsOneSignIn) {
+TEST_F(SignIn, FirstRunCreatesTheGameDirectoryAndCountsOneSignIn)
+{
     const std::string userDir = makeProfile();
     EXPECT_EQ(signIn(), 1);
 
@@ -28,18 +32,20 @@ TEST_F(SignIn, FirstRunCreatesTheGameDirectoryAndCountsOneSignIn) {
     EXPECT_EQ(expState().titleKey, "cardgame");
 }
 
-TEST_F(SignIn, LaterRunWithStoredRecordsReturnsTwo) {
+TEST_F(SignIn, LaterRunWithStoredRecordsReturnsTwo)
+{
     makeProfile();
     ASSERT_EQ(signIn(), 1);
-    writeFile(gameDir() + "exp.dat", ""); // present, even without a record
+    writeFile(gameDir() + "exp.dat", "");  // present, even without a record
 
     expResetState();
     expSetBaseDir(base);
-    EXPECT_EQ(expSignIn("ANN LEE", "card game"), 2); // other spelling, same keys
+    EXPECT_EQ(expSignIn("ANN LEE", "card game"), 2);  // other spelling, same keys
     EXPECT_EQ(readBytes(gameDir() + "exp.summary"), le32({0, 0, 0, 0, 2}));
 }
 
-TEST_F(SignIn, LaterRunWithoutItemFileReturnsOne) {
+TEST_F(SignIn, LaterRunWithoutItemFileReturnsOne)
+{
     makeProfile();
     ASSERT_EQ(signIn(), 1);
     expResetState();
@@ -48,7 +54,8 @@ TEST_F(SignIn, LaterRunWithoutItemFileReturnsOne) {
     EXPECT_EQ(expState().summary.signInCount, 2);
 }
 
-TEST_F(SignIn, StoredRecordsAndDescriptionsAreLoaded) {
+TEST_F(SignIn, StoredRecordsAndDescriptionsAreLoaded)
+{
     makeProfile();
     ASSERT_EQ(signIn(), 1);
     ASSERT_EQ(expRegisterItem(4, 70, 9), 1);
@@ -63,7 +70,8 @@ TEST_F(SignIn, StoredRecordsAndDescriptionsAreLoaded) {
     EXPECT_EQ(expState().gameLanguage, "Spanish");
 }
 
-TEST_F(SignIn, MissingUserLanguageFallsBackToTheGameLanguage) {
+TEST_F(SignIn, MissingUserLanguageFallsBackToTheGameLanguage)
+{
     makeProfile("lang=English\nname=Ann\n");
     ASSERT_EQ(signIn(), 1);
     ASSERT_EQ(expDescribe(1, "Solitario.", "Gana una partida.", "Spanish"), 1);
@@ -83,7 +91,8 @@ struct RefusedCase {
     const char* title;
 };
 
-TEST_F(SignIn, NullOrBlankTextsReturnZeroAndClearTheCallback) {
+TEST_F(SignIn, NullOrBlankTextsReturnZeroAndClearTheCallback)
+{
     makeProfile();
     const RefusedCase cases[] = {
         {"null author", nullptr, "Card Game"},
@@ -100,12 +109,13 @@ TEST_F(SignIn, NullOrBlankTextsReturnZeroAndClearTheCallback) {
     EXPECT_EQ(listDir(base + "ann"), std::vector<std::string>{"exp.cfg"});
 }
 
-TEST_F(SignIn, WithoutConfigurationNothingIsWrittenAndUnlockDoesNothing) {
+TEST_F(SignIn, WithoutConfigurationNothingIsWrittenAndUnlockDoesNothing)
+{
     const std::string userDir = makeProfile();
     std::filesystem::remove(userDir + "exp.cfg");
     EXPECT_EQ(signIn(), 0);
     EXPECT_EQ(expState().signedIn, 0);
-    EXPECT_EQ(expState().userDir, userDir); // fields set before the failing step stay
+    EXPECT_EQ(expState().userDir, userDir);  // fields set before the failing step stay
     EXPECT_TRUE(listDir(userDir).empty());
 
     expState().items.push_back(ItemRecord{1, 10, 0, 0});
@@ -114,12 +124,14 @@ TEST_F(SignIn, WithoutConfigurationNothingIsWrittenAndUnlockDoesNothing) {
     EXPECT_TRUE(listDir(userDir).empty());
 }
 
-TEST_F(SignIn, WithoutActiveUserReturnsZero) {
+TEST_F(SignIn, WithoutActiveUserReturnsZero)
+{
     EXPECT_EQ(signIn(), 0);
     EXPECT_TRUE(listDir(base).empty());
 }
 
-TEST_F(SignIn, ExistingGameDirectoryWithoutSavesStaysWithout) {
+TEST_F(SignIn, ExistingGameDirectoryWithoutSavesStaysWithout)
+{
     makeProfile();
     std::filesystem::create_directory(gameDir());
     EXPECT_EQ(signIn(), 1);
@@ -127,7 +139,8 @@ TEST_F(SignIn, ExistingGameDirectoryWithoutSavesStaysWithout) {
     EXPECT_TRUE(exists(gameDir() + "exp.summary"));
 }
 
-TEST_F(SignIn, EmptyActiveUserIsNoProfile) {
+TEST_F(SignIn, EmptyActiveUserIsNoProfile)
+{
     writeFile(base + "activeexp", "");
     writeFile(base + "exp.cfg", "name=Root\n");
     testing::internal::CaptureStderr();
@@ -136,4 +149,4 @@ TEST_F(SignIn, EmptyActiveUserIsNoProfile) {
     EXPECT_EQ(listDir(base), (std::vector<std::string>{"activeexp", "exp.cfg"}));
 }
 
-} // namespace
+}  // namespace

@@ -9,33 +9,42 @@ struct KeyCase {
     const char* key;
 };
 
-TEST(NameKeys, StripBlanksThenLowerAsciiOnly) {
+TEST(NameKeys, StripBlanksThenLowerAsciiOnly)
+{
     const KeyCase cases[] = {
         {"Ann Lee", "annlee"},
         {"Card Game", "cardgame"},
         {" \tX", "x"},
         {" \t \t", ""},
-        {"\r\nA\x01" "B\x7f", "ab\x7f"},
-        {"\xC1" "BC", "\xC1" "bc"},      // bytes from 0x80 stay, unlowered
-        {"My_Game", "my_game"},          // an underscore stays inside a key
-        {"@[`{", "@[`{"},                // the neighbours of A-Z and a-z are left alone
+        {"\r\nA\x01"
+         "B\x7f",
+         "ab\x7f"},
+        {"\xC1"
+         "BC",
+         "\xC1"
+         "bc"},  // bytes from 0x80 stay, unlowered
+        {"My_Game", "my_game"},  // an underscore stays inside a key
+        {"@[`{", "@[`{"},  // the neighbours of A-Z and a-z are left alone
     };
     for (const KeyCase& c : cases)
         EXPECT_EQ(makeKey(c.text), c.key) << "text: " << c.text;
 }
 
-TEST(NameKeys, GameDirectoryJoinsTheKeysWithAnUnderscore) {
+TEST(NameKeys, GameDirectoryJoinsTheKeysWithAnUnderscore)
+{
     EXPECT_EQ(makeKey("Ann Lee") + "_" + makeKey("Card Game") + "/", "annlee_cardgame/");
 }
 
-TEST(BaseDirectory, DefaultUnlessConfiguredWithASlashAdded) {
+TEST(BaseDirectory, DefaultUnlessConfiguredWithASlashAdded)
+{
     EXPECT_EQ(baseDirFrom(nullptr), "/mnt/sd/exp/");
     EXPECT_EQ(baseDirFrom(""), "/mnt/sd/exp/");
     EXPECT_EQ(baseDirFrom("/tmp/cards"), "/tmp/cards/");
     EXPECT_EQ(baseDirFrom("/tmp/cards/"), "/tmp/cards/");
 }
 
-TEST(ServiceState, StartsEmptyAndInactive) {
+TEST(ServiceState, StartsEmptyAndInactive)
+{
     expResetState();
     const ExpState& state = expState();
     EXPECT_EQ(state.baseDir, baseDirFrom(std::getenv("MORLAVIA_EXP_DIR")));
@@ -49,4 +58,4 @@ TEST(ServiceState, StartsEmptyAndInactive) {
     EXPECT_EQ(expSavesDir(), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -21,31 +21,37 @@
 
 using Bytes = std::vector<unsigned char>;
 
-inline std::string readFile(const std::string& path) {
+inline std::string readFile(const std::string& path)
+{
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-inline Bytes readBytes(const std::string& path) {
+inline Bytes readBytes(const std::string& path)
+{
     const std::string text = readFile(path);
     return Bytes(text.begin(), text.end());
 }
 
-inline void writeFile(const std::string& path, const std::string& content) {
+inline void writeFile(const std::string& path, const std::string& content)
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
 }
 
-inline void writeBytes(const std::string& path, const Bytes& content) {
+inline void writeBytes(const std::string& path, const Bytes& content)
+{
     writeFile(path, std::string(content.begin(), content.end()));
 }
 
-inline bool exists(const std::string& path) {
+inline bool exists(const std::string& path)
+{
     return std::filesystem::exists(path);
 }
 
 // Little-endian 32-bit integers, as the service's binary files hold them.
-inline Bytes le32(std::initializer_list<int32_t> values) {
+inline Bytes le32(std::initializer_list<int32_t> values)
+{
     Bytes out;
     for (int32_t value : values) {
         const uint32_t bits = static_cast<uint32_t>(value);
@@ -56,7 +62,8 @@ inline Bytes le32(std::initializer_list<int32_t> values) {
 }
 
 // Names of the files in a directory, hidden temporary files included.
-inline std::vector<std::string> listDir(const std::string& dir) {
+inline std::vector<std::string> listDir(const std::string& dir)
+{
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
         names.push_back(entry.path().filename().string());
@@ -67,16 +74,24 @@ inline std::vector<std::string> listDir(const std::string& dir) {
 // A clock the test moves: the waits after a failed store (storage/reports.h) are counted
 // on it once useTestClock has been called.
 inline long long testMilliseconds = 0;
-inline long long testClock() { return testMilliseconds; }
-inline void useTestClock() {
+inline long long testClock()
+{
+    return testMilliseconds;
+}
+inline void useTestClock()
+{
     testMilliseconds = 1000000;
     storageSetClock(testClock);
 }
 // The test clock moved past any wait after a failed store.
-inline void waitOutTheCard() { testMilliseconds += LongestRetryMs; }
+inline void waitOutTheCard()
+{
+    testMilliseconds += LongestRetryMs;
+}
 
 // Writes never fail, reads never fail, and the clock is the real one.
-inline void resetStorageHooks() {
+inline void resetStorageHooks()
+{
     storageFailWritesAfter(-1);
     storageSetStepHook(nullptr);
     storageSetReadHook(nullptr);
@@ -84,7 +99,8 @@ inline void resetStorageHooks() {
 }
 
 // The number of lines in what a test captured from stderr.
-inline long lineCount(const std::string& text) {
+inline long lineCount(const std::string& text)
+{
     return std::count(text.begin(), text.end(), '\n');
 }
 
@@ -92,7 +108,8 @@ inline long lineCount(const std::string& text) {
 // in their start-up state; writes never fail unless a test asks for it.
 class ExpTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         char pattern[] = "/tmp/morlavia-exp-test-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root = pattern;
@@ -103,7 +120,8 @@ protected:
         expSetBaseDir(base);
     }
 
-    void TearDown() override {
+    void TearDown() override
+    {
         resetStorageHooks();
         notifierReset();
         expResetState();
@@ -111,7 +129,8 @@ protected:
     }
 
     // The active user `user` with the given "exp.cfg"; returns the user directory.
-    std::string makeProfile(const std::string& cfg = "lang=Spanish\nname=Ann Lee\n", const std::string& user = "ann") {
+    std::string makeProfile(const std::string& cfg = "lang=Spanish\nname=Ann Lee\n", const std::string& user = "ann")
+    {
         writeFile(base + "activeexp", user + "\n");
         std::filesystem::create_directory(base + user);
         writeFile(base + user + "/exp.cfg", cfg);
@@ -119,9 +138,15 @@ protected:
     }
 
     // Signs in as the game "Card Game" by "Ann Lee" for a profile made with makeProfile.
-    int signIn() { return expSignIn("Ann Lee", "Card Game"); }
+    int signIn()
+    {
+        return expSignIn("Ann Lee", "Card Game");
+    }
 
-    std::string gameDir() const { return base + "ann/annlee_cardgame/"; }
+    std::string gameDir() const
+    {
+        return base + "ann/annlee_cardgame/";
+    }
 
     std::string root;
     std::string base;

@@ -9,21 +9,23 @@ struct Call {
     int points;
     std::string title;
     std::string description;
-    Bytes summaryAtCall; // "exp.summary" as the callback found it
+    Bytes summaryAtCall;  // "exp.summary" as the callback found it
 };
 
 std::vector<Call> calls;
 std::string summaryPath;
 
-void recordCall(int number, int points, const char* title, const char* description) {
-    calls.push_back(Call{number, points, title ? title : "(null)", description ? description : "(null)",
-                         readBytes(summaryPath)});
+void recordCall(int number, int points, const char* title, const char* description)
+{
+    calls.push_back(
+        Call{number, points, title ? title : "(null)", description ? description : "(null)", readBytes(summaryPath)});
 }
 
 // Signed in with achievements 1 to 3 declared and described in Spanish.
 class Unlock : public ExpTest {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         ExpTest::SetUp();
         calls.clear();
         makeProfile("lang=Spanish\nname=Ann\n");
@@ -32,23 +34,27 @@ protected:
         for (unsigned number = 1; number <= 3; ++number) {
             ASSERT_EQ(expRegisterItem(number, static_cast<int>(number) * 10, 0), 1);
             ASSERT_EQ(expDescribe(number, ("T" + std::to_string(number)).c_str(),
-                                  ("D" + std::to_string(number)).c_str(), "Spanish"), 1);
+                                  ("D" + std::to_string(number)).c_str(), "Spanish"),
+                      1);
         }
         expState().notifier = recordCall;
     }
 
     // Replaces both saved files by markers, so any rewrite shows.
-    void markFiles() {
+    void markFiles()
+    {
         writeFile(gameDir() + "exp.dat", "marker");
         writeFile(gameDir() + "exp.summary", "marker");
     }
 
-    bool filesUntouched() {
+    bool filesUntouched()
+    {
         return readFile(gameDir() + "exp.dat") == "marker" && readFile(gameDir() + "exp.summary") == "marker";
     }
 };
 
-TEST_F(Unlock, FirstUnlockSavesBothFilesThenCallsBack) {
+TEST_F(Unlock, FirstUnlockSavesBothFilesThenCallsBack)
+{
     expUnlock(3);
     EXPECT_EQ(expIsUnlocked(3), 1);
     EXPECT_EQ(readBytes(gameDir() + "exp.dat"), le32({1, 10, 0, 0, 2, 20, 0, 0, 3, 30, 0, 1}));
@@ -62,7 +68,8 @@ TEST_F(Unlock, FirstUnlockSavesBothFilesThenCallsBack) {
     EXPECT_EQ(calls[0].summaryAtCall, summary);
 }
 
-TEST_F(Unlock, RepeatedUnlockChangesNothing) {
+TEST_F(Unlock, RepeatedUnlockChangesNothing)
+{
     expUnlock(3);
     markFiles();
     expUnlock(3);
@@ -71,9 +78,10 @@ TEST_F(Unlock, RepeatedUnlockChangesNothing) {
     EXPECT_EQ(expState().summary.unlockedCount, 1);
 }
 
-TEST_F(Unlock, NumbersOutsideOneToFiftyDoNothingAtAll) {
+TEST_F(Unlock, NumbersOutsideOneToFiftyDoNothingAtAll)
+{
     markFiles();
-    expState().language = "English"; // a language check would reload the list
+    expState().language = "English";  // a language check would reload the list
     for (int number : {0, 51, -1}) {
         expUnlock(number);
         EXPECT_EQ(expState().loadedLanguage, "Spanish") << number;
@@ -82,16 +90,18 @@ TEST_F(Unlock, NumbersOutsideOneToFiftyDoNothingAtAll) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(Unlock, UnregisteredNumberStillChecksTheLanguage) {
+TEST_F(Unlock, UnregisteredNumberStillChecksTheLanguage)
+{
     markFiles();
     expState().language = "English";
     expUnlock(4);
     EXPECT_TRUE(filesUntouched());
     EXPECT_TRUE(calls.empty());
-    EXPECT_STREQ(expLanguage(), "Spanish"); // no English file: the game's language took over
+    EXPECT_STREQ(expLanguage(), "Spanish");  // no English file: the game's language took over
 }
 
-TEST_F(Unlock, NotSignedInNothingHappens) {
+TEST_F(Unlock, NotSignedInNothingHappens)
+{
     expState().signedIn = 0;
     markFiles();
     expUnlock(1);
@@ -100,7 +110,8 @@ TEST_F(Unlock, NotSignedInNothingHappens) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(Unlock, WithoutDescriptionOrCallbackTheUnlockIsOnlySaved) {
+TEST_F(Unlock, WithoutDescriptionOrCallbackTheUnlockIsOnlySaved)
+{
     ASSERT_EQ(expRegisterItem(4, 40, 0), 1);
     expUnlock(4);
     EXPECT_EQ(expIsUnlocked(4), 1);
@@ -112,7 +123,8 @@ TEST_F(Unlock, WithoutDescriptionOrCallbackTheUnlockIsOnlySaved) {
     EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(Unlock, UserLanguageWithoutFileFallsBackToTheGamesTexts) {
+TEST_F(Unlock, UserLanguageWithoutFileFallsBackToTheGamesTexts)
+{
     expState().language = "English";
     expUnlock(2);
     ASSERT_EQ(calls.size(), 1u);
@@ -120,8 +132,9 @@ TEST_F(Unlock, UserLanguageWithoutFileFallsBackToTheGamesTexts) {
     EXPECT_STREQ(expLanguage(), "Spanish");
 }
 
-TEST_F(Unlock, UserLanguageWithItsOwnFileIsUsed) {
-    ASSERT_EQ(expDescribe(2, "Two", "Second", "English"), 1); // loads English
+TEST_F(Unlock, UserLanguageWithItsOwnFileIsUsed)
+{
+    ASSERT_EQ(expDescribe(2, "Two", "Second", "English"), 1);  // loads English
     expState().language = "Spanish";
     expUnlock(2);
     ASSERT_EQ(calls.size(), 1u);
@@ -129,7 +142,8 @@ TEST_F(Unlock, UserLanguageWithItsOwnFileIsUsed) {
     EXPECT_EQ(expState().loadedLanguage, "Spanish");
 }
 
-TEST_F(Unlock, CallbackGetsThePointsStoredInTheItemFile) {
+TEST_F(Unlock, CallbackGetsThePointsStoredInTheItemFile)
+{
     writeBytes(gameDir() + "exp.dat", le32({6, 77, 0, 0}));
     expResetState();
     expSetBaseDir(base);
@@ -143,7 +157,8 @@ TEST_F(Unlock, CallbackGetsThePointsStoredInTheItemFile) {
     EXPECT_EQ(expState().summary.unlockedPoints, 77);
 }
 
-TEST_F(Unlock, NotifierGreetsANamedUser) {
+TEST_F(Unlock, NotifierGreetsANamedUser)
+{
     expSetNotifier(recordCall);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].number, 0);
@@ -159,4 +174,4 @@ TEST_F(Unlock, NotifierGreetsANamedUser) {
     EXPECT_EQ(expState().notifier, nullptr);
 }
 
-} // namespace
+}  // namespace

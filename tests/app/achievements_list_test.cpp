@@ -78,7 +78,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(AchievementsListTest, TheListShowsWhatTheServiceStored)
 {
@@ -116,7 +116,8 @@ TEST_F(AchievementsListTest, UnlockedIconsShowAndLockedOnesAreDimmed)
     int top0 = AchievementRowsTop - 2, top1 = AchievementRowsTop + AchievementRowHeight - 2;
     EXPECT_TRUE(showsPicture(page.lines[0].icon, AchievementIconX[0], top0));
     EXPECT_FALSE(showsPicture(page.lines[1].icon, AchievementIconX[1], top1));
-    EXPECT_TRUE(showsPicture(page.lines[3].icon, AchievementIconX[1], AchievementRowsTop + 3 * AchievementRowHeight - 2));
+    EXPECT_TRUE(
+        showsPicture(page.lines[3].icon, AchievementIconX[1], AchievementRowsTop + 3 * AchievementRowHeight - 2));
     EXPECT_NE(pixelAt(AchievementIconX[1] + 12, top1 + 12), 0u) << "dimmed, not left out";
     // An unlocked title is yellow, a locked one grey.
     Uint32 yellow = screenColour(255, 255, 0), grey = screenColour(128, 128, 128);
@@ -142,7 +143,10 @@ TEST_F(AchievementsListTest, WithoutAProfileTheScreenSaysHowToGetOne)
 TEST_F(AchievementsListTest, OpenedByTheLogrosButtonOrTheLKeyAndLeftByAnyTouchOrEscape)
 {
     registerAchievements();
-    struct Touch { int x, y; bool opens; } touches[] = {
+    struct Touch {
+        int x, y;
+        bool opens;
+    } touches[] = {
         {AchievementsTouchArea.left, AchievementsTouchArea.top, true},
         {AchievementsTouchArea.left + AchievementsTouchArea.width - 1, AchievementsTouchArea.top + 10, true},
         {AchievementsTouchArea.left - 1, 180, false},

@@ -14,8 +14,8 @@
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/view.h"
-#include "draw/canvas.h"
 #include "draw/boxes.h"
+#include "draw/canvas.h"
 #include "draw/layout.h"
 #include "draw/scene.h"
 #include "draw/text.h"
@@ -36,10 +36,16 @@ std::vector<Uint8> rowsOf(int top, int bottom)
     return rows;
 }
 
-std::vector<Uint8> wholeCanvas() { return rowsOf(0, canvas.screen->h); }
+std::vector<Uint8> wholeCanvas()
+{
+    return rowsOf(0, canvas.screen->h);
+}
 
 Uint32 now = 0;
-Uint32 fixedClock() { return now; }
+Uint32 fixedClock()
+{
+    return now;
+}
 
 // A clock that checks, whenever the banner is about to be drawn, that the banner's rows
 // show the held frame as it was, then moves on 48 ms.
@@ -89,7 +95,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(BannerTest, OverAHeldFrameTheBannerLeavesNoTrail)
 {

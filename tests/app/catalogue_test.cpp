@@ -83,7 +83,10 @@ protected:
         registerAchievements();
     }
 
-    std::string gameDir() { return base + "ana/velmor_morlavia/"; }
+    std::string gameDir()
+    {
+        return base + "ana/velmor_morlavia/";
+    }
 
     // The numbers of the banners waiting, in queue order.
     std::string queued()
@@ -105,7 +108,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CatalogueTest, AFirstRunDeclaresElevenAchievementsWorthFiveHundredPoints)
 {

@@ -8,11 +8,11 @@
 
 #include "app/coach.h"
 #include "app/match.h"
-#include "app/view.h"
-#include "draw/review.h"
 #include "app/presenter.h"
 #include "app/shell.h"
+#include "app/view.h"
 #include "draw/layout.h"
+#include "draw/review.h"
 #include "tests/app/match_play.h"
 #include "tests/support/test_screen.h"
 
@@ -55,7 +55,10 @@ protected:
         session.review = ReviewWork{};
         session.review.seed = 9;
     }
-    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
+    void touch(int x, int y)
+    {
+        dispatchSdl(session, touchRelease(x, y));
+    }
     // The human lays the 2 of cups (nothing selected): the sweep is missed.
     void layTheTwo()
     {
@@ -73,7 +76,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(CoachTest, AMistakeIsExplainedOverTheTableAsItWasWhenTheCoachIsOn)
 {
@@ -82,7 +85,8 @@ TEST_F(CoachTest, AMistakeIsExplainedOverTheTableAsItWasWhenTheCoachIsOn)
     const Presentation* shown = advice();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->waits) << "play goes on at the next touch";
-    EXPECT_STREQ(shown->scene.advice[0], "Con el 7 de bastos hac\xed" "as escoba.");
+    EXPECT_STREQ(shown->scene.advice[0], "Con el 7 de bastos hac\xed"
+                                         "as escoba.");
     EXPECT_EQ(shown->scene.state.table.slots[0].selected + shown->scene.state.table.slots[1].selected, 2)
         << "the cards the 7 would have taken";
     EXPECT_EQ(shown->scene.hintSlot, 0) << "and the 7 itself, framed as the hint frames it";
@@ -110,9 +114,14 @@ TEST_F(CoachTest, TheMoveIsJudgedWhileItShows)
 
 TEST_F(CoachTest, TheCoachSpeaksAsThePlayerSetItOrAtFacilWhenNeverSet)
 {
-    struct Case { int coach, level; bool speaks; } cases[] = {
-        {CoachOff, EasyLevel, false}, {CoachOn, NormalLevel, true},
-        {CoachByLevel, EasyLevel, true}, {CoachByLevel, NormalLevel, false},
+    struct Case {
+        int coach, level;
+        bool speaks;
+    } cases[] = {
+        {CoachOff, EasyLevel, false},
+        {CoachOn, NormalLevel, true},
+        {CoachByLevel, EasyLevel, true},
+        {CoachByLevel, NormalLevel, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("coach " + std::to_string(c.coach) + ", level " + std::to_string(c.level));

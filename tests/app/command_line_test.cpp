@@ -53,7 +53,8 @@ TEST(CommandLine, OptionsBecomeTheirEnvironmentVariables)
         {{"--seed=4294967295"}, "MORLAVIA_SEED=4294967295", false},
         {{"--prof", "p", "--full", "--sc", "2"}, "MORLAVIA_EXP_DIR=p MORLAVIA_SCALE=2", true},  // unique abbreviations
         {{"--seed", "7", "--desktop", "--scale", "1", "--fullscreen", "--profile", "x"},
-         "MORLAVIA_SEED=7 MORLAVIA_DEVICE=desktop MORLAVIA_SCALE=1 MORLAVIA_EXP_DIR=x", true},
+         "MORLAVIA_SEED=7 MORLAVIA_DEVICE=desktop MORLAVIA_SCALE=1 MORLAVIA_EXP_DIR=x",
+         true},
     };
     for (const Case& c : cases) {
         CommandLine line = read(c.arguments);
@@ -96,7 +97,8 @@ TEST(CommandLine, RefusesBadOptionsAndValuesWithOneLine)
         {{"--scale="}, "--scale must be a whole number from 1 to 16, not \"\""},
         {{"--seed", "-1"}, "--seed must be a whole number from 0 to 4294967295, not \"-1\""},
         {{"--seed", "4294967296"}, "--seed must be a whole number from 0 to 4294967295, not \"4294967296\""},
-        {{"--seed", "99999999999999999999"}, "--seed must be a whole number from 0 to 4294967295, not \"99999999999999999999\""},
+        {{"--seed", "99999999999999999999"},
+         "--seed must be a whole number from 0 to 4294967295, not \"99999999999999999999\""},
         {{"--seed", " 5"}, "--seed must be a whole number from 0 to 4294967295, not \" 5\""},
         {{"--profile="}, "--profile needs a directory"},
         {{"game.sav"}, "unexpected argument \"game.sav\""},
@@ -158,8 +160,11 @@ const char* lookUp(const char* name)
 
 TEST(Settings, OptionsWinOverTheEnvironmentAndRelativePathsBecomeAbsolute)
 {
-    environment = {{"MORLAVIA_SCALE", "5"}, {"MORLAVIA_SEED", "12"}, {"MORLAVIA_EXP_DIR", "/elsewhere"},
-                   {"MORLAVIA_HOLD_MS", "-3"}, {"MORLAVIA_LOOP_COUNTS", "/tmp/counts"}};
+    environment = {{"MORLAVIA_SCALE", "5"},
+                   {"MORLAVIA_SEED", "12"},
+                   {"MORLAVIA_EXP_DIR", "/elsewhere"},
+                   {"MORLAVIA_HOLD_MS", "-3"},
+                   {"MORLAVIA_LOOP_COUNTS", "/tmp/counts"}};
     Settings settings = readSettings(read({"--scale", "2", "--profile", "saved/exp", "--handheld"}), lookUp, "/home/p");
     EXPECT_EQ(settings.scale, "2");
     EXPECT_TRUE(settings.seeded) << "not given: the environment's stays";
@@ -236,4 +241,4 @@ TEST(Settings, AProfileThatCannotBeUsedIsSaidInOneLine)
     std::system(("rm -rf '" + dir + "'").c_str());
 }
 
-} // namespace
+}  // namespace

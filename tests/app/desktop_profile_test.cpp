@@ -69,7 +69,7 @@ protected:
         std::system(("rm -rf '" + root + "'").c_str());
     }
 
-    std::string named;   // the profile the settings name
+    std::string named;  // the profile the settings name
     std::string chosen;  // the profile the run uses
 
     std::string made(bool handheld)
@@ -78,16 +78,21 @@ protected:
         chosen = useDesktopProfile(handheld, named);
         return testing::internal::GetCapturedStderr();
     }
-    std::string profile() { return chosen; }
+    std::string profile()
+    {
+        return chosen;
+    }
 };
 
-} // namespace
+}  // namespace
 
 TEST(DesktopProfileNames, TheUsersDirectoryIsNamedFromTheLoginSafely)
 {
     EXPECT_EQ(profileUserName("ana"), "ana");
     EXPECT_EQ(profileUserName("ana.lee_2-b"), "ana.lee_2-b");
-    EXPECT_EQ(profileUserName("Jos\xc3\xa9 Mar\xc3\xad" "a"), "Jos___Mar__a");
+    EXPECT_EQ(profileUserName("Jos\xc3\xa9 Mar\xc3\xad"
+                              "a"),
+              "Jos___Mar__a");
     EXPECT_EQ(profileUserName("a/../b"), "a_.._b");
     for (const char* nothing : {"", ".", ".."})
         EXPECT_EQ(profileUserName(nothing), "player") << nothing;
@@ -176,7 +181,8 @@ TEST_F(DesktopProfile, AMissingHomeOrDataDirectoryIsNeverMade)
         std::system(("rm -rf '" + root + missing + "'").c_str());
         std::string said = made(false);
         EXPECT_NE(said.find("cannot open " + root + "/home/.local/share/: No such file or directory"),
-                  std::string::npos) << said;
+                  std::string::npos)
+            << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_EQ(profile(), "");
         EXPECT_FALSE(exists(root + missing)) << missing;
@@ -217,7 +223,10 @@ TEST_F(DesktopProfile, WhereItCannotBeMadeOneLineSaysWhyAndNoneIsUsed)
 // LC_ALL, LC_MESSAGES and LANG that is set and not empty says it.
 TEST_F(DesktopProfile, ItTakesTheDesktopsLanguage)
 {
-    struct Case { const char* values[4]; Language language; } cases[] = {
+    struct Case {
+        const char* values[4];
+        Language language;
+    } cases[] = {
         {{nullptr, nullptr, nullptr, nullptr}, Language::Spanish},
         {{nullptr, nullptr, nullptr, "en_US.UTF-8"}, Language::English},
         {{"en_GB:en", nullptr, nullptr, "es_ES.UTF-8"}, Language::English},

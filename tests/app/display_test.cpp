@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl_display.h"
+#include "achievements/internal/notifier.h"
 #include "app/shell.h"
 #include "app/view.h"
-#include "achievements/internal/notifier.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
+#include "platform/sdl_display.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -42,12 +42,14 @@ Uint16 pixelOf(SDL_Surface* surface, int x, int y)
     return static_cast<Uint16*>(surface->pixels)[y * surface->pitch / 2 + x];
 }
 
-} // namespace
+}  // namespace
 
 TEST(DisplayRules, TheWindowScaleIsTheLargestThatFitsWithin90PercentOfTheScreen)
 {
-    struct Case { int w, h, scale; } cases[] = {
-        {1280, 800, 3}, {1920, 1080, 4}, {1366, 768, 2}, {1024, 768, 2}, {640, 480, 1}, {800, 600, 2},
+    struct Case {
+        int w, h, scale;
+    } cases[] = {
+        {1280, 800, 3}, {1920, 1080, 4}, {1366, 768, 2},  {1024, 768, 2},   {640, 480, 1},     {800, 600, 2},
         {320, 240, 1},  {0, 0, 1},       {3840, 2160, 8}, {7680, 4320, 16}, {15360, 8640, 16},
     };
     for (const Case& c : cases)
@@ -56,11 +58,16 @@ TEST(DisplayRules, TheWindowScaleIsTheLargestThatFitsWithin90PercentOfTheScreen)
 
 TEST(DisplayRules, AHandheldIsA320x240ScreenOrWhatTheSettingSaysOrTheConsolesCardWhenTheSizeIsUnknown)
 {
-    struct Case { int w, h; const char* setting; bool card; bool handheld; } cases[] = {
-        {320, 240, nullptr, false, true},     {1280, 800, nullptr, false, false}, {1280, 800, nullptr, true, false},
-        {640, 240, nullptr, false, false},    {320, 480, nullptr, false, false},  {0, 0, nullptr, false, false},
-        {0, 0, nullptr, true, true},          {1280, 800, "handheld", false, true}, {320, 240, "desktop", true, false},
-        {0, 0, "desktop", true, false},       {320, 240, "", false, true},
+    struct Case {
+        int w, h;
+        const char* setting;
+        bool card;
+        bool handheld;
+    } cases[] = {
+        {320, 240, nullptr, false, true},  {1280, 800, nullptr, false, false},   {1280, 800, nullptr, true, false},
+        {640, 240, nullptr, false, false}, {320, 480, nullptr, false, false},    {0, 0, nullptr, false, false},
+        {0, 0, nullptr, true, true},       {1280, 800, "handheld", false, true}, {320, 240, "desktop", true, false},
+        {0, 0, "desktop", true, false},    {320, 240, "", false, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(isHandheld(c.w, c.h, c.setting, c.card), c.handheld)
@@ -69,9 +76,13 @@ TEST(DisplayRules, AHandheldIsA320x240ScreenOrWhatTheSettingSaysOrTheConsolesCar
 
 TEST(DisplayRules, TheScaleSettingIsAWholeNumberFrom1To16)
 {
-    struct Case { const char* text; bool valid; int scale; } cases[] = {
-        {"1", true, 1}, {"3", true, 3}, {"16", true, 16}, {"0", false, 0}, {"17", false, 0},
-        {"-2", false, 0}, {"abc", false, 0}, {"3x", false, 0}, {"", false, 0}, {"2.5", false, 0},
+    struct Case {
+        const char* text;
+        bool valid;
+        int scale;
+    } cases[] = {
+        {"1", true, 1},   {"3", true, 3},    {"16", true, 16}, {"0", false, 0}, {"17", false, 0},
+        {"-2", false, 0}, {"abc", false, 0}, {"3x", false, 0}, {"", false, 0},  {"2.5", false, 0},
     };
     for (const Case& c : cases) {
         int scale = -1;
@@ -82,18 +93,30 @@ TEST(DisplayRules, TheScaleSettingIsAWholeNumberFrom1To16)
 
 TEST(DisplayRules, TheFrameIsCentredAndPointerPositionsMappedBack)
 {
-    struct Fit { int w, h; const char* placement; } fits[] = {
-        {960, 720, "3@0,0"},   {1280, 800, "3@160,40"}, {1000, 800, "3@20,40"},
-        {320, 240, "1@0,0"},   {1920, 1080, "4@320,60"}, {639, 479, "1@159,119"},
+    struct Fit {
+        int w, h;
+        const char* placement;
+    } fits[] = {
+        {960, 720, "3@0,0"}, {1280, 800, "3@160,40"},  {1000, 800, "3@20,40"},
+        {320, 240, "1@0,0"}, {1920, 1080, "4@320,60"}, {639, 479, "1@159,119"},
     };
     for (const Fit& f : fits)
         EXPECT_EQ(placementText(fitCanvas(f.w, f.h)), f.placement) << f.w << "x" << f.h;
 
     Placement full = {3, 160, 40};
-    struct Point { int x, y, cx, cy; } points[] = {
-        {160, 40, 0, 0},      {162, 42, 0, 0},        {163, 43, 1, 1},          {610, 295, 150, 85},
-        {1119, 759, 319, 239}, {159, 40, OffCanvas, OffCanvas}, {160, 39, OffCanvas, OffCanvas},
-        {1120, 300, OffCanvas, OffCanvas}, {500, 760, OffCanvas, OffCanvas}, {0, 0, OffCanvas, OffCanvas},
+    struct Point {
+        int x, y, cx, cy;
+    } points[] = {
+        {160, 40, 0, 0},
+        {162, 42, 0, 0},
+        {163, 43, 1, 1},
+        {610, 295, 150, 85},
+        {1119, 759, 319, 239},
+        {159, 40, OffCanvas, OffCanvas},
+        {160, 39, OffCanvas, OffCanvas},
+        {1120, 300, OffCanvas, OffCanvas},
+        {500, 760, OffCanvas, OffCanvas},
+        {0, 0, OffCanvas, OffCanvas},
     };
     for (const Point& p : points) {
         int x = p.x, y = p.y;
@@ -154,13 +177,14 @@ TEST(DisplayRules, TheColourTableHoldsTheColoursSdlItselfGivesEveryCanvasPixel)
 {
     SDL_Surface* every = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, 16, 0xF800, 0x07E0, 0x001F, 0);
     for (int value = 0; value < 65536; ++value)
-        static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] = static_cast<Uint16>(value);
+        static_cast<Uint16*>(every->pixels)[(value / 256) * every->pitch / 2 + value % 256] =
+            static_cast<Uint16>(value);
     struct Format {
         int bits;
         Uint32 r, g, b, a;
-    } formats[] = {{32, 0xFF0000, 0xFF00, 0xFF, 0},         {32, 0xFF, 0xFF00, 0xFF0000, 0},
+    } formats[] = {{32, 0xFF0000, 0xFF00, 0xFF, 0},          {32, 0xFF, 0xFF00, 0xFF0000, 0},
                    {32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000}, {16, 0x7C00, 0x03E0, 0x001F, 0},
-                   {16, 0x001F, 0x07E0, 0xF800, 0},         {32, 0x3FF00000, 0xFFC00, 0x3FF, 0}};
+                   {16, 0x001F, 0x07E0, 0xF800, 0},          {32, 0x3FF00000, 0xFFC00, 0x3FF, 0}};
     for (const Format& f : formats) {
         SDL_Surface* target = SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, f.bits, f.r, f.g, f.b, f.a);
         ASSERT_NE(target, nullptr);
@@ -238,7 +262,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(DisplayTest, ADesktopWindowShowsTheCanvasScaledWithAPointer)
 {
@@ -357,8 +381,11 @@ TEST_F(DisplayTest, TheKeysRowMarkerShowsOnADesktopOnly)
 
 namespace {
 Uint32 bannerNow = 0;
-Uint32 bannerClock() { return bannerNow; }
-} // namespace
+Uint32 bannerClock()
+{
+    return bannerNow;
+}
+}  // namespace
 
 // A banner moving over a frame that does not change, in a desktop window: only its rows
 // are scaled into the window, not again while it stands still, and once it has gone the

@@ -29,7 +29,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
-} // namespace
+}  // namespace
 
 TEST(OptionsFile, EveryChoiceIsWrittenAndReadBack)
 {
@@ -153,7 +153,7 @@ MatchRecord recordOf(int players, int rules, std::initializer_list<int> totals, 
     return record;
 }
 
-} // namespace
+}  // namespace
 
 TEST(StatisticsFile, AMatchAddsItsResultToItsTable)
 {
@@ -234,7 +234,8 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
               "2 simple 100 50 10 400 3000 2900 77 3 20 9 2\n2 complete 101 50 10 400 3000 2900 77 3 20 9 2\n");
 
     EXPECT_NE(bytes.find("\neasy 200 60 10 400 3000 2900 77 3 20 9 2\nnormal 201 "), std::string::npos);
-    EXPECT_EQ(bytes.substr(bytes.rfind("\nhard")), "\nhard 202 60 10 400 3000 2900 77 3 20 9 2\n") << "the hard level last";
+    EXPECT_EQ(bytes.substr(bytes.rfind("\nhard")), "\nhard 202 60 10 400 3000 2900 77 3 20 9 2\n")
+        << "the hard level last";
 
     // An earlier game's file reads: version 2 without the levels, version 1 also with the
     // one last match counted (0 for none).
@@ -248,10 +249,12 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
     ASSERT_EQ(second.verdict, FileVerdict::Good) << second.why;
     EXPECT_EQ(encodeStatistics(second.statistics), encodeStatistics(noLevels)) << "the levels start at 0";
     for (const char* last : {"0123456789abcdef", "0000000000000000"}) {
-        StatisticsRead old = decodeStatistics(std::string("morlavia statistics 1\ncounted ") + last + "\n" + tables, false);
+        StatisticsRead old =
+            decodeStatistics(std::string("morlavia statistics 1\ncounted ") + last + "\n" + tables, false);
         ASSERT_EQ(old.verdict, FileVerdict::Good) << old.why;
-        EXPECT_EQ(old.statistics.counted, (last[0] == '0' && last[1] == '0' ? std::vector<uint64_t>{}
-                                                                          : std::vector<uint64_t>{0x0123456789abcdefu}));
+        EXPECT_EQ(
+            old.statistics.counted,
+            (last[0] == '0' && last[1] == '0' ? std::vector<uint64_t>{} : std::vector<uint64_t>{0x0123456789abcdefu}));
         Statistics same = old.statistics;
         same.counted = s.counted;
         EXPECT_EQ(encodeStatistics(same), encodeStatistics(noLevels)) << "the same tables";
@@ -270,16 +273,18 @@ TEST(StatisticsFile, FiguresAreWrittenAndReadBackAndSpoiledOnesRefused)
         {"a figure too large", replaced(bytes, "2 simple 100", "2 simple 1000000000"), FileVerdict::Damaged},
         {"tables out of order", replaced(bytes, "2 simple", "3 simple"), FileVerdict::Damaged},
         {"a short identity", replaced(bytes, "0123456789abcdef", "123456789abcdef"), FileVerdict::Damaged},
-        {"an identity that is no word", replaced(bytes, "0000000000000000 ", "0000000000000000  "), FileVerdict::Damaged},
-        {"more identities than kept", replaced(bytes, "counted 0123456789abcdef 0000000000000000 fedcba9876543210",
-                                               seventeen), FileVerdict::Damaged},
+        {"an identity that is no word", replaced(bytes, "0000000000000000 ", "0000000000000000  "),
+         FileVerdict::Damaged},
+        {"more identities than kept",
+         replaced(bytes, "counted 0123456789abcdef 0000000000000000 fedcba9876543210", seventeen),
+         FileVerdict::Damaged},
         {"version 1 with two identities", replaced(bytes, "statistics 3", "statistics 1"), FileVerdict::Damaged},
         {"version 2 with the levels", replaced(bytes, "statistics 3", "statistics 2"), FileVerdict::Damaged},
         {"version 0", replaced(bytes, "statistics 3", "statistics 0"), FileVerdict::Damaged},
         {"the levels out of order", replaced(bytes, "easy 200", "hard 200"), FileVerdict::Damaged},
         {"a level missing", bytes.substr(0, bytes.rfind("hard")), FileVerdict::Damaged},
-        {"a level's streak longer than its wins", replaced(bytes, "easy 200 60 10 400 3000 2900 77 3 20 9",
-                                                           "easy 200 60 10 400 3000 2900 77 3 20 90"),
+        {"a level's streak longer than its wins",
+         replaced(bytes, "easy 200 60 10 400 3000 2900 77 3 20 9", "easy 200 60 10 400 3000 2900 77 3 20 90"),
          FileVerdict::Damaged},
         {"capital digits", replaced(bytes, "abcdef", "ABCDEF"), FileVerdict::Damaged},
         {"a table missing", bytes.substr(0, bytes.rfind("4 complete")), FileVerdict::Damaged},
@@ -308,8 +313,9 @@ void expectSameMatch(const PlayedMatch& match, const std::string& when)
 {
     MatchRead read = roundTrip(match);
     ASSERT_EQ(read.verdict, FileVerdict::Good) << when << ": " << read.why;
-    EXPECT_TRUE(sameGame(read.match.state, match.state))
-        << when << ":\n" << describeGame(read.match.state) << "\nnot\n" << describeGame(match.state);
+    EXPECT_TRUE(sameGame(read.match.state, match.state)) << when << ":\n"
+                                                         << describeGame(read.match.state) << "\nnot\n"
+                                                         << describeGame(match.state);
     EXPECT_EQ(recordDifference(read.match.record, match.record), "") << when;
     EXPECT_EQ(read.match.id, 0x5eedu);
     EXPECT_FALSE(read.match.ended) << when;
@@ -330,7 +336,7 @@ struct MatchCase {
 };
 const MatchCase Matches[] = {{2, Simple, 21, 31}, {3, Complete, 21, 32}, {4, Simple, 31, 33}, {2, Complete, 11, 34}};
 
-} // namespace
+}  // namespace
 
 // Read back wherever it was written: after every move of the player (before the others
 // answer, as the program stores it) and wherever the rules stop for the player or after
@@ -445,7 +451,7 @@ std::string handLineOf(const std::string& bytes, int hand)
     return bytes.substr(at + 1, bytes.find('\n', at + 1) - at - 1);
 }
 
-} // namespace
+}  // namespace
 
 TEST(MatchFile, AFileThatIsNoLegalMatchIsRefused)
 {
@@ -516,8 +522,8 @@ TEST(MatchFile, TheDealsAndMovesDecideTheGameAndAHandEndsOnlyWhenItsCardsArePlay
         << "the last card of the hand was player " << lastPlayer << "'s";
     // The second hand's opener is the rules' to say, not the file's.
     int opener = second[5] - '0';
-    std::string otherOpener = replaced(bytes, second, replaced(second, "hand " + std::to_string(opener),
-                                                               "hand " + std::to_string(1 - opener)));
+    std::string otherOpener = replaced(
+        bytes, second, replaced(second, "hand " + std::to_string(opener), "hand " + std::to_string(1 - opener)));
     EXPECT_EQ(decodeMatch(otherOpener, false).verdict, FileVerdict::Damaged);
     // Another order of the second deck is another deal: read back as that deal.
     Words words;

@@ -140,7 +140,10 @@ protected:
         stopCounting();
     }
 
-    size_t callOfStep(long step) const { return ::callOfStep(stepsAfter, step); }
+    size_t callOfStep(long step) const
+    {
+        return ::callOfStep(stepsAfter, step);
+    }
 
     // Every file is one of the versions the call left whole: as before it, as after it, or
     // as one of its stores left it on the way (a call may store the match more than once).
@@ -201,13 +204,13 @@ protected:
     }
 
     std::vector<std::function<void()>> calls;
-    std::vector<Files> versions;      // after each call
+    std::vector<Files> versions;  // after each call
     std::vector<Files> stepVersions;  // before each step of the reference run
     std::vector<int64_t> countedAfter;
     std::vector<long> stepsAfter;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(KeepingCrashPoints, EveryFileIsOldOrNewAndEachMatchIsCountedOnce)
 {

@@ -9,17 +9,20 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/view.h"
+#include "draw/layout.h"
 #include "storage/faults.h"
 #include "storage/reports.h"
 #include "storage/safewrite.h"
-#include "app/view.h"
-#include "draw/layout.h"
 #include "tests/app/keeping_fixture.h"
 
 namespace {
 
 long long fakeMilliseconds = 0;
-long long fakeClock() { return fakeMilliseconds; }
+long long fakeClock()
+{
+    return fakeMilliseconds;
+}
 
 int renames = 0;
 int failRenames(const char* step, const std::string&)
@@ -61,8 +64,14 @@ public:
         char held = 0;
         holding_ = pid_ > 0 && read(fromChild_[0], &held, 1) == 1;
     }
-    ~LockHolder() { release(); }
-    bool holding() const { return holding_; }
+    ~LockHolder()
+    {
+        release();
+    }
+    bool holding() const
+    {
+        return holding_;
+    }
     // Lets go, and waits until the other copy has ended.
     void release()
     {
@@ -104,10 +113,13 @@ protected:
         runPass(session);
         now = std::max(now, SDL_GetTicks());  // the moves between passes go on from its time
     }
-    std::string gameDirectory() { return base + "ana/velmor_morlavia/"; }
+    std::string gameDirectory()
+    {
+        return base + "ana/velmor_morlavia/";
+    }
 };
 
-} // namespace
+}  // namespace
 
 // Another copy holds the saves' and the achievements' locks all along: "Jugar" and the
 // moves go on pass after pass with nothing stored, and a close request ends the loop in
@@ -163,8 +175,7 @@ TEST_F(KeepingFaults, TheEndWaitsForAHeldLockOnlyAMomentAndSaysWhatIsNotStored)
         keepBeforeTheEnd(session);
     }
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines(said, "the last moves of the unfinished match are not stored in " + saves() + "match"), 1)
-        << said;
+    EXPECT_EQ(lines(said, "the last moves of the unfinished match are not stored in " + saves() + "match"), 1) << said;
 }
 
 // Every rename fails for a minute of play, a move every three seconds: the card is tried
@@ -238,7 +249,7 @@ int warningInk(Session& s)
     return count;
 }
 
-} // namespace
+}  // namespace
 
 // Two copies on one profile, in the order that lost matches before: the first plays; the
 // second starts, is told on its title that it keeps nothing, neither offers nor counts
@@ -265,7 +276,9 @@ TEST_F(KeepingTest, TwoCopiesOnOneProfileLoseNoMatchAndCountEachOnce)
     EXPECT_GT(warningInk(second), 50) << "the title says that this copy keeps nothing";
 
     std::string firstsFile = readFile(saves() + "match");
-    auto touchSecond = [&](const Area& a) { dispatchSdl(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2)); };
+    auto touchSecond = [&](const Area& a) {
+        dispatchSdl(second, touchRelease(a.left + a.width / 2, a.top + a.height / 2));
+    };
     touchSecond(PlayTouchArea);  // no question: nothing of its own is kept
     ASSERT_EQ(second.shell.screenMode, Playing);
     settle(second);

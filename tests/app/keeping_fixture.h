@@ -47,8 +47,8 @@ inline bool exists(const std::string& path)
 
 class KeepingTest : public ScreenTest {
 protected:
-    std::string root;     // the test's own directory
-    std::string base;     // the profile's base directory the runs sign in to
+    std::string root;  // the test's own directory
+    std::string base;  // the profile's base directory the runs sign in to
     SeededRandom random{7};
     uint32_t now = 0;
 
@@ -96,11 +96,23 @@ protected:
         openKeeping(session);
     }
 
-    std::string saves() { return base + "ana/velmor_morlavia/saves/"; }
+    std::string saves()
+    {
+        return base + "ana/velmor_morlavia/saves/";
+    }
 
-    void press(SDLKey key) { dispatchSdl(session, keyDown(key)); }
-    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
-    void touch(const Area& area) { touch(area.left + area.width / 2, area.top + area.height / 2); }
+    void press(SDLKey key)
+    {
+        dispatchSdl(session, keyDown(key));
+    }
+    void touch(int x, int y)
+    {
+        dispatchSdl(session, touchRelease(x, y));
+    }
+    void touch(const Area& area)
+    {
+        touch(area.left + area.width / 2, area.top + area.height / 2);
+    }
     // Escape in a match asks first; the second leaves it for the title.
     void leaveWithEscape()
     {
@@ -162,6 +174,8 @@ protected:
         settle(session);
     }
 
-    Figures figures(int players, int rules) { return shownStatistics(session.keeping).tables[figureTableOf(players, rules)]; }
+    Figures figures(int players, int rules)
+    {
+        return shownStatistics(session.keeping).tables[figureTableOf(players, rules)];
+    }
 };
-

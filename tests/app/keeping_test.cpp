@@ -212,11 +212,11 @@ namespace {
 struct Planted {
     const char* what;
     std::function<void(const std::string& path)> plant;
-    bool replaced;       // the next store replaces it (else it is left as it is)
-    const char* said;    // words of the one line on stderr
+    bool replaced;  // the next store replaces it (else it is left as it is)
+    const char* said;  // words of the one line on stderr
 };
 
-} // namespace
+}  // namespace
 
 // Each of the three files spoiled in every way: passed over with one line, and replaced
 // at the next store when it is a file that was read; left as it is when it is no file or
@@ -230,10 +230,15 @@ TEST_F(KeepingTest, SpoiledFilesArePassedOverWithOneLineAndReplacedWhenTheyWereR
         {"cut short", [](const std::string& p) { writeFile(p, "morlavia"); }, true, "damaged"},
         {"another program's", [](const std::string& p) { writeFile(p, "[settings]\nsound=on\n"); }, true,
          "not a file this game wrote"},
-        {"a newer version's", [](const std::string& p) { writeFile(p, "morlavia " + p.substr(p.rfind('/') + 1) + " 9\n"); },
-         true, "newer version"},
-        {"100 MB", [](const std::string& p) { writeFile(p, ""); truncate(p.c_str(), 100 << 20); }, true,
-         "larger than this game ever writes"},
+        {"a newer version's",
+         [](const std::string& p) { writeFile(p, "morlavia " + p.substr(p.rfind('/') + 1) + " 9\n"); }, true,
+         "newer version"},
+        {"100 MB",
+         [](const std::string& p) {
+             writeFile(p, "");
+             truncate(p.c_str(), 100 << 20);
+         },
+         true, "larger than this game ever writes"},
         {"a link", [&](const std::string& p) { symlink(outside.c_str(), p.c_str()); }, false, "symbolic link"},
         {"a link to /dev/zero", [](const std::string& p) { symlink("/dev/zero", p.c_str()); }, false, "symbolic link"},
         {"a directory", [](const std::string& p) { mkdir(p.c_str(), 0777); }, false, "a directory"},

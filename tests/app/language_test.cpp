@@ -64,7 +64,10 @@ protected:
         std::system(("rm -rf '" + base + "'").c_str());
     }
 
-    std::string gameDir() { return base + "ana/velmor_morlavia/"; }
+    std::string gameDir()
+    {
+        return base + "ana/velmor_morlavia/";
+    }
 
     // The profile of "ana" with this exp.cfg (and the options file, when given).
     void makeProfile(const std::string& config, const std::string& options = "")
@@ -102,7 +105,7 @@ std::string choosing(const char* language)
            "\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(LanguageTest, TheCommandLineThenTheTitlesChoiceThenTheProfileDecide)
 {
@@ -125,7 +128,8 @@ TEST_F(LanguageTest, TheCommandLineThenTheTitlesChoiceThenTheProfileDecide)
     for (const Case& c : cases) {
         std::system(("rm -rf '" + base + "'*").c_str());
         makeProfile(c.config, c.options);
-        EXPECT_EQ(start(c.commandLine ? c.commandLine : ""), c.language) << c.config << c.options << (c.commandLine ? c.commandLine : "");
+        EXPECT_EQ(start(c.commandLine ? c.commandLine : ""), c.language)
+            << c.config << c.options << (c.commandLine ? c.commandLine : "");
         EXPECT_EQ(currentLanguage(), c.language);
     }
 }

@@ -10,8 +10,8 @@
 #include "app/match.h"
 #include "app/presenter.h"
 #include "app/shell.h"
-#include "platform/sdl_display.h"
 #include "draw/layout.h"
+#include "platform/sdl_display.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -26,7 +26,10 @@ protected:
         game.settings.playerCount = 2;
         game.deck.nextCard = 10;
     }
-    void TearDown() override { emptyQueue(); }
+    void TearDown() override
+    {
+        emptyQueue();
+    }
 
     // A computer move that stays on the screen for stepMs x 150 ms.
     void holdAComputerMove(int stepMs)
@@ -67,7 +70,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 // Key presses and the pointer crossing the window's edge while a computer move shows:
 // each pass takes them all, so that the close request after them is not lost.
@@ -211,14 +214,18 @@ TEST_F(LoopTest, TheHumansSweepShowsAfterWhatItEarned)
 // start-up), so that a burst of it between two passes cannot fill the queue either.
 TEST(EventFilter, KeepsWhatTheGameReadsOnly)
 {
-    struct Case { Uint8 type; Uint8 activeState; int kept; } cases[] = {
+    struct Case {
+        Uint8 type;
+        Uint8 activeState;
+        int kept;
+    } cases[] = {
         {SDL_MOUSEMOTION, 0, 0},
         {SDL_MOUSEBUTTONDOWN, 0, 0},
         {SDL_MOUSEBUTTONUP, 0, 1},
         {SDL_KEYDOWN, 0, 1},
         {SDL_KEYUP, 0, 0},
         {SDL_ACTIVEEVENT, SDL_APPMOUSEFOCUS, 0},  // the pointer crossing the window's edge
-        {SDL_ACTIVEEVENT, SDL_APPACTIVE, 1},      // the window shown again
+        {SDL_ACTIVEEVENT, SDL_APPACTIVE, 1},  // the window shown again
         {SDL_ACTIVEEVENT, SDL_APPINPUTFOCUS | SDL_APPMOUSEFOCUS, 1},
         {SDL_QUIT, 0, 1},
         {SDL_VIDEOEXPOSE, 0, 1},

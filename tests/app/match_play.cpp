@@ -30,7 +30,7 @@ void runOthers(PlayedMatch& match)
     match.over = stop == TurnStop::MatchOver;
 }
 
-} // namespace
+}  // namespace
 
 PlayedMatch startPlayedMatch(int players, int rules, int target, unsigned seed)
 {
@@ -40,7 +40,8 @@ PlayedMatch startPlayedMatch(int players, int rules, int target, unsigned seed)
     match.state.settings.rules = rules;
     match.state.settings.targetScore = target;
     match.state.settings.targetChoice = (target - 11) / 10;
-    startMatch(match.state, recordingSink(match.record), openingDeal(match.random.source(), match.state.settings.playerCount));
+    startMatch(match.state, recordingSink(match.record),
+               openingDeal(match.random.source(), match.state.settings.playerCount));
     runOthers(match);
     return match;
 }
@@ -95,14 +96,15 @@ std::string eventDifference(const GameEvent& a, const GameEvent& b)
         return "taken cards";
     if (a.laidSlot != b.laidSlot || a.sweep != b.sweep || a.lastDeal != b.lastDeal)
         return "laid slot, sweep or last deal";
-    if (std::memcmp(&a.points, &b.points, sizeof a.points) != 0 || std::memcmp(a.totals, b.totals, sizeof a.totals) != 0)
+    if (std::memcmp(&a.points, &b.points, sizeof a.points) != 0 ||
+        std::memcmp(a.totals, b.totals, sizeof a.totals) != 0)
         return "points or totals";
     if (a.achievement != b.achievement)
         return "achievement";
     return "";
 }
 
-} // namespace
+}  // namespace
 
 std::string recordDifference(const MatchRecord& a, const MatchRecord& b)
 {

@@ -31,12 +31,15 @@ protected:
         reported.clear();
         session.watcher = EventSink{noteReport, &reported};
     }
-    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
+    void touch(int x, int y)
+    {
+        dispatchSdl(session, touchRelease(x, y));
+    }
 
     std::vector<int> reported;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(MatchTouchTest, TableAreasTakeTouchesUpToTheirLastPixelAndNotInTheGaps)
 {
@@ -48,7 +51,7 @@ TEST_F(MatchTouchTest, TableAreasTakeTouchesUpToTheirLastPixelAndNotInTheGaps)
     touch(93 + 31, 70 + 49);  // last pixel of slot 1's area
     EXPECT_EQ(game.table.slots[1].selected, 1);
     touch(93 + 32, 70);  // the gap between slot 1 and slot 2
-    touch(92, 70);       // the gap between slot 0 and slot 1
+    touch(92, 70);  // the gap between slot 0 and slot 1
     EXPECT_EQ(game.table.slots[0].selected, 0);
     EXPECT_EQ(game.table.slots[1].selected, 1);
     Area first = tableTouchArea(0), hand = handTouchArea(2);
@@ -112,7 +115,7 @@ TEST_F(MatchTouchTest, CegatoIsReportedAtAnyTouchOfTheDealerHoldingAKingAtTheEnd
 
 namespace {
 
-} // namespace
+}  // namespace
 
 // The player touches a hand card while the computer's move is still shown: when the
 // human's turn comes the touch must not play that card against a table not yet seen.
@@ -199,7 +202,8 @@ TEST_F(MatchTouchTest, TheHintShowsTheHardPlayersMoveAtDificil)
         const Presentation& words = session.presenter.queue.front();
         EXPECT_EQ(words.hold, Hold::Hint);
         ASSERT_EQ(words.scene.adviceLines, 1);
-        EXPECT_STREQ(words.scene.advice[0], level == NormalLevel ? "1 carta con el rey de oros." : "2 cartas con el 2 de bastos.");
+        EXPECT_STREQ(words.scene.advice[0],
+                     level == NormalLevel ? "1 carta con el rey de oros." : "2 cartas con el 2 de bastos.");
         Area slot0 = tableTouchArea(0);
         touch(slot0.left + 5, slot0.top + 5);
         EXPECT_FALSE(screenHeld(session)) << "the words went at the touch";
@@ -220,7 +224,7 @@ TEST_F(MatchTouchTest, ATouchDuringAMessageOverTheTableAsItWasActs)
         setHand(1, {card(Swords, 2)});
         Area slot0 = tableTouchArea(0), slot1 = tableTouchArea(1), hand0 = handTouchArea(0);
         if (cause == Cause::NoFifteen) {
-            touch(slot0.left + 5, slot0.top + 5);   // 4 selected
+            touch(slot0.left + 5, slot0.top + 5);  // 4 selected
             touch(hand0.left + 5, hand0.top + 40);  // with the 3: 7, no fifteen
         } else {
             touch(HintControl.left + 5, HintControl.top + 5);  // 3 and 7 take nothing of 4 and 9

@@ -54,12 +54,15 @@ protected:
         advanceMatch(session, now);
         refreshFrame(session);
     }
-    const Presentation& front() const { return session.presenter.queue.front(); }
+    const Presentation& front() const
+    {
+        return session.presenter.queue.front();
+    }
 
     uint32_t now = 0;
 };
 
-} // namespace
+}  // namespace
 
 // The computer's capture moves: its frames change pass after pass while it lasts (as
 // long as its held screen did), and its end is the match screen of the game after it.
@@ -88,7 +91,10 @@ TEST_F(MotionTest, AComputersMoveShowsDistinctFramesForItsHoldThenTheGame)
 // shows none.
 TEST_F(MotionTest, ThePaceScalesTheMotionAndHoldsOfNoLengthMoveNothing)
 {
-    struct Case { int speed; uint32_t length; } cases[] = {{SlowSpeed, 2250}, {NormalSpeed, 1500}, {FastSpeed, 750}};
+    struct Case {
+        int speed;
+        uint32_t length;
+    } cases[] = {{SlowSpeed, 2250}, {NormalSpeed, 1500}, {FastSpeed, 750}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
         SetUp();

@@ -46,19 +46,43 @@ bool titleShown()
 }
 
 // The screen's places (draw/layout.h) and colours, as a player sees them.
-bool summaryShown() { return countOf(30, 45, 200, 1, 101, 143, 101) > 150; }
-bool footShown() { return countOf(123, 137, 3, 3, 16, 36, 16) >= 8 && countOf(126, 136, 68, 9, 255, 255, 255) > 20; }
-bool winnerLineShown() { return countOf(97, 121, 3, 3, 16, 36, 16) >= 8 && countOf(100, 120, 80, 9, 255, 255, 255) > 20; }
-bool newHandLineAbsent() { return countOf(97, 110, 3, 3, 0, 128, 0) >= 8; }
-bool resultsShown() { return showsPicture(images.menuTitle, 26, 6) && countOf(40, 56, 240, 1, 101, 143, 101) > 200; }
-bool yourTurnShown() { return countOf(54, 189, 32, 8, 255, 230, 80) > 20; }
+bool summaryShown()
+{
+    return countOf(30, 45, 200, 1, 101, 143, 101) > 150;
+}
+bool footShown()
+{
+    return countOf(123, 137, 3, 3, 16, 36, 16) >= 8 && countOf(126, 136, 68, 9, 255, 255, 255) > 20;
+}
+bool winnerLineShown()
+{
+    return countOf(97, 121, 3, 3, 16, 36, 16) >= 8 && countOf(100, 120, 80, 9, 255, 255, 255) > 20;
+}
+bool newHandLineAbsent()
+{
+    return countOf(97, 110, 3, 3, 0, 128, 0) >= 8;
+}
+bool resultsShown()
+{
+    return showsPicture(images.menuTitle, 26, 6) && countOf(40, 56, 240, 1, 101, 143, 101) > 200;
+}
+bool yourTurnShown()
+{
+    return countOf(54, 189, 32, 8, 255, 230, 80) > 20;
+}
 bool framed(int slot)
 {
     int x = 123 + 34 * slot;
     return countOf(x - 2, 190, 2, 50, 246, 200, 56) >= 90 && countOf(x + 32, 190, 2, 50, 246, 200, 56) >= 90;
 }
-bool noFrame() { return !framed(0) && !framed(1) && !framed(2); }
-bool questionShown() { return countOf(64, 92, 190, 40, 16, 36, 16) > 3000; }
+bool noFrame()
+{
+    return !framed(0) && !framed(1) && !framed(2);
+}
+bool questionShown()
+{
+    return countOf(64, 92, 190, 40, 16, 36, 16) > 3000;
+}
 
 // Pixels that differ between two frames within a rectangle.
 int differing(const std::vector<Uint16>& a, const std::vector<Uint16>& b, int x, int y, int w, int h)
@@ -73,7 +97,7 @@ int differing(const std::vector<Uint16>& a, const std::vector<Uint16>& b, int x,
 // The human's cards laid, one touch a card (a touch also goes on from a summary).
 const char LayARound[] = "touch 139 232\nwait\ntouch 172 232\nwait\ntouch 205 232\nwait\n";
 
-} // namespace
+}  // namespace
 
 // The help, opened from the title by its button and by F1, turned by touch and by keys,
 // closed by a touch outside its controls and by Escape; opened from a match by F1 and by
@@ -407,7 +431,8 @@ TEST(NullPlatform, OptionsTheMatchAndTheStatisticsAreKeptBetweenRuns)
         g.play("key b");
         EXPECT_FALSE(sameFrame(g.frame(), shown)) << "Borrar asks first";
         EXPECT_EQ(g.shell.question, ClearStatisticsQuestion);
-        EXPECT_NE(readFile(saves + "statistics").find("\n3 complete 1 0 1 "), std::string::npos) << "nothing cleared yet";
+        EXPECT_NE(readFile(saves + "statistics").find("\n3 complete 1 0 1 "), std::string::npos)
+            << "nothing cleared yet";
         g.play("key Return");
         EXPECT_EQ(figures(g.frame()), noFigures) << "yes clears the figures back to a new profile's";
         EXPECT_NE(readFile(saves + "statistics").find("\n3 complete 0 0 0 "), std::string::npos) << "in the file too";

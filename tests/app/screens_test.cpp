@@ -28,9 +28,18 @@ protected:
         game.currentPlayer = 0;
         game.deck.nextCard = 10;
     }
-    void touch(int x, int y) { dispatchSdl(session, touchRelease(x, y)); }
-    void touch(const Area& area) { touch(area.left + area.width / 2, area.top + area.height / 2); }
-    void key(SDLKey pressed) { dispatchSdl(session, keyDown(pressed)); }
+    void touch(int x, int y)
+    {
+        dispatchSdl(session, touchRelease(x, y));
+    }
+    void touch(const Area& area)
+    {
+        touch(area.left + area.width / 2, area.top + area.height / 2);
+    }
+    void key(SDLKey pressed)
+    {
+        dispatchSdl(session, keyDown(pressed));
+    }
 
     // The last hand's last card is the human's to play: laying it ends the hand, which
     // ends the match when totals says so.
@@ -48,18 +57,24 @@ protected:
         touch(first.left + 10, first.top + 40);
     }
 
-    const Presentation& front() const { return session.presenter.queue.front(); }
+    const Presentation& front() const
+    {
+        return session.presenter.queue.front();
+    }
 };
 
-} // namespace
+}  // namespace
 
 // Every hold at the three paces: half as long again, as always, half as long; a waiting
 // screen's least time is the same at every pace.
 TEST(Pace, EveryHoldIsScaledByTheSpeedAndNormalIsTheOldPace)
 {
-    struct Case { Hold hold; uint32_t slow, normal, fast; } cases[] = {
-        {Hold::ComputerMove, 2250, 1500, 750}, {Hold::OwnMove, 750, 500, 250},   {Hold::DealerSweep, 1500, 1000, 500},
-        {Hold::LastDeal, 1500, 1000, 500},     {Hold::Sweep, 1500, 1000, 500},   {Hold::NoCapture, 1500, 1000, 500},
+    struct Case {
+        Hold hold;
+        uint32_t slow, normal, fast;
+    } cases[] = {
+        {Hold::ComputerMove, 2250, 1500, 750}, {Hold::OwnMove, 750, 500, 250}, {Hold::DealerSweep, 1500, 1000, 500},
+        {Hold::LastDeal, 1500, 1000, 500},     {Hold::Sweep, 1500, 1000, 500}, {Hold::NoCapture, 1500, 1000, 500},
         {Hold::NoFifteen, 1500, 1000, 500},    {Hold::Waiting, 500, 500, 500},
     };
     for (const Case& c : cases) {
@@ -158,7 +173,10 @@ TEST_F(ScreensTest, AHandsSummaryWaitsForATouchOrAKey)
 // choice: the same options again, or the title.
 TEST_F(ScreensTest, TheMatchEndsOnItsSummaryWithTheWinnerThenItsResults)
 {
-    struct Choice { const char* name; bool touch, again; } choices[] = {
+    struct Choice {
+        const char* name;
+        bool touch, again;
+    } choices[] = {
         {"touch Jugar otra vez", true, true},
         {"touch Volver al titulo", true, false},
         {"Return", false, true},
@@ -270,7 +288,10 @@ TEST_F(ScreensTest, TheQuestionAndTheHelpStopTheMatchsClock)
 // Escape goes back to where it was opened.
 TEST_F(ScreensTest, TheHelpOpensFromTheTitleAndFromAMatchAndGoesBack)
 {
-    struct Case { int from; bool byKey; } cases[] = {{Title, true}, {Playing, true}, {Title, false}, {Playing, false}};
+    struct Case {
+        int from;
+        bool byKey;
+    } cases[] = {{Title, true}, {Playing, true}, {Title, false}, {Playing, false}};
     for (const Case& c : cases) {
         SetUp();
         setHand(0, {card(Clubs, 9)});

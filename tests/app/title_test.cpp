@@ -12,8 +12,8 @@
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
-#include "draw/texts.h"
 #include "draw/layout.h"
+#include "draw/texts.h"
 #include "draw/title.h"
 #include "tests/support/test_screen.h"
 
@@ -38,7 +38,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
 {
@@ -65,8 +65,10 @@ TEST_F(TitleTest, DrawsEveryPictureInItsPlace)
         EXPECT_GT(countPixels(LevelValueX, SpeedRowY, 320 - LevelValueX, 20, screenColour(255, 212, 56)), 0)
             << levelName(level);
     }
-    EXPECT_STREQ(levelName(EasyLevel), "F\xE1" "cil");
-    EXPECT_STREQ(levelName(HardLevel), "Dif\xED" "cil");
+    EXPECT_STREQ(levelName(EasyLevel), "F\xE1"
+                                       "cil");
+    EXPECT_STREQ(levelName(HardLevel), "Dif\xED"
+                                       "cil");
 }
 
 TEST_F(TitleTest, RowsCycleTheirOptions)
@@ -90,21 +92,41 @@ TEST_F(TitleTest, RowsCycleTheirOptions)
 
 TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
 {
-    struct Case { int x, y; const char* expected; } cases[] = {
+    struct Case {
+        int x, y;
+        const char* expected;
+    } cases[] = {
         // players row y 75-95, points 100-120, rules 125-145, any x
-        {0, 75, "3/31/2/0/0/0/1"},   {319, 95, "3/31/2/0/0/0/1"},
-        {160, 74, "2/31/2/0/0/0/1"}, {160, 96, "2/31/2/0/0/0/1"}, {160, 99, "2/31/2/0/0/0/1"},
-        {160, 100, "2/11/0/0/0/0/1"}, {160, 120, "2/11/0/0/0/0/1"}, {160, 121, "2/31/2/0/0/0/1"},
-        {160, 124, "2/31/2/0/0/0/1"}, {160, 125, "2/31/2/1/0/0/1"}, {160, 145, "2/31/2/1/0/0/1"},
-        {160, 146, "2/31/2/0/0/0/1"}, {160, 174, "2/31/2/0/0/0/1"}, {160, 186, "2/31/2/0/0/0/1"},
+        {0, 75, "3/31/2/0/0/0/1"},
+        {319, 95, "3/31/2/0/0/0/1"},
+        {160, 74, "2/31/2/0/0/0/1"},
+        {160, 96, "2/31/2/0/0/0/1"},
+        {160, 99, "2/31/2/0/0/0/1"},
+        {160, 100, "2/11/0/0/0/0/1"},
+        {160, 120, "2/11/0/0/0/0/1"},
+        {160, 121, "2/31/2/0/0/0/1"},
+        {160, 124, "2/31/2/0/0/0/1"},
+        {160, 125, "2/31/2/1/0/0/1"},
+        {160, 145, "2/31/2/1/0/0/1"},
+        {160, 146, "2/31/2/0/0/0/1"},
+        {160, 174, "2/31/2/0/0/0/1"},
+        {160, 186, "2/31/2/0/0/0/1"},
         // the level: the right half of the option row, x 160-319, y 148-170
-        {160, 148, "2/31/2/0/0/0/2"}, {319, 170, "2/31/2/0/0/0/2"}, {159, 160, "2/31/2/0/0/0/1"},
-        {240, 147, "2/31/2/0/0/0/1"}, {240, 171, "2/31/2/0/0/0/1"},
+        {160, 148, "2/31/2/0/0/0/2"},
+        {319, 170, "2/31/2/0/0/0/2"},
+        {159, 160, "2/31/2/0/0/0/1"},
+        {240, 147, "2/31/2/0/0/0/1"},
+        {240, 171, "2/31/2/0/0/0/1"},
         // exit x 25-90, y 175-185
-        {25, 175, "2/31/2/0/1/0/1"}, {90, 185, "2/31/2/0/1/0/1"}, {24, 180, "2/31/2/0/0/0/1"},
-        {91, 180, "2/31/2/0/0/0/1"}, {50, 186, "2/31/2/0/0/0/1"},
+        {25, 175, "2/31/2/0/1/0/1"},
+        {90, 185, "2/31/2/0/1/0/1"},
+        {24, 180, "2/31/2/0/0/0/1"},
+        {91, 180, "2/31/2/0/0/0/1"},
+        {50, 186, "2/31/2/0/0/0/1"},
         // play x 225-300, y 175-185
-        {224, 180, "2/31/2/0/0/0/1"}, {301, 180, "2/31/2/0/0/0/1"}, {225, 175, "2/31/2/0/0/1/1"},
+        {224, 180, "2/31/2/0/0/0/1"},
+        {301, 180, "2/31/2/0/0/0/1"},
+        {225, 175, "2/31/2/0/0/1/1"},
         {300, 185, "2/31/2/0/0/1/1"},
     };
     for (const Case& c : cases) {
@@ -119,8 +141,13 @@ TEST_F(TitleTest, TouchAreasHaveInclusiveBounds)
 // frame shows the title in the other language, its pictures too, nothing else changed.
 TEST_F(TitleTest, TheLanguageRowSwitchesTheLanguageAtOnce)
 {
-    struct Case { int x, y; Language language; } cases[] = {
-        {0, 0, Language::English}, {319, 22, Language::English}, {160, 23, Language::Spanish},
+    struct Case {
+        int x, y;
+        Language language;
+    } cases[] = {
+        {0, 0, Language::English},
+        {319, 22, Language::English},
+        {160, 23, Language::Spanish},
         {160, 30, Language::Spanish},
     };
     for (const Case& c : cases) {
@@ -138,7 +165,10 @@ TEST_F(TitleTest, TheLanguageRowSwitchesTheLanguageAtOnce)
     EXPECT_TRUE(showsPicture(images.words[int(Language::English)].playersLabel, 100, 75));
     touchAt(100, 10);
     EXPECT_EQ(currentLanguage(), Language::Spanish) << "and back";
-    struct KeyCase { std::vector<SDLKey> keys; Language language; } keys[] = {
+    struct KeyCase {
+        std::vector<SDLKey> keys;
+        Language language;
+    } keys[] = {
         {{SDLK_UP, SDLK_UP, SDLK_RIGHT}, Language::English},
         {{SDLK_UP, SDLK_UP, SDLK_LEFT}, Language::English},
         {{SDLK_UP, SDLK_UP, SDLK_SPACE, SDLK_SPACE}, Language::Spanish},
@@ -158,8 +188,12 @@ TEST_F(TitleTest, TheLanguageRowSwitchesTheLanguageAtOnce)
 // touch outside its controls closes again.
 TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
 {
-    struct Case { int x, y; int speed; int screen; } cases[] = {
-        {0, 148, FastSpeed, Title},   {159, 170, FastSpeed, Title}, {160, 160, NormalSpeed, Title},
+    struct Case {
+        int x, y;
+        int speed;
+        int screen;
+    } cases[] = {
+        {0, 148, FastSpeed, Title},    {159, 170, FastSpeed, Title},  {160, 160, NormalSpeed, Title},
         {80, 147, NormalSpeed, Title}, {80, 171, NormalSpeed, Title}, {25, 191, NormalSpeed, Help},
         {90, 201, NormalSpeed, Help},  {24, 195, NormalSpeed, Title}, {91, 195, NormalSpeed, Title},
         {50, 190, NormalSpeed, Title}, {50, 202, NormalSpeed, Title},
@@ -189,8 +223,11 @@ TEST_F(TitleTest, TheSpeedHalfRowAndTheHelpButton)
 // as it was.
 TEST_F(TitleTest, TheMotionRowTurnsMotionOnAndOffAndMovesNothingElse)
 {
-    struct Case { int x, y; bool turns; } cases[] = {
-        {0, 216, true}, {139, 239, true}, {60, 225, true}, {140, 225, false},
+    struct Case {
+        int x, y;
+        bool turns;
+    } cases[] = {
+        {0, 216, true},   {139, 239, true},  {60, 225, true},  {140, 225, false},
         {60, 215, false}, {200, 225, false}, {50, 205, false},
     };
     for (const Case& c : cases) {
@@ -287,7 +324,14 @@ TEST_F(TitleTest, AReleaseActsWhereItWasReleasedNotWhereThePassSampledThePointer
 
 TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
 {
-    struct Case { const char* name; SDL_Event event; int mode; int quit; int mode2; int detail; } cases[] = {
+    struct Case {
+        const char* name;
+        SDL_Event event;
+        int mode;
+        int quit;
+        int mode2;
+        int detail;
+    } cases[] = {
         {"escape on title", keyDown(SDLK_ESCAPE), Title, 1, Title, 0},
         {"escape in match: asks first", keyDown(SDLK_ESCAPE), Playing, 0, Playing, 0},
         {"escape on the list", keyDown(SDLK_ESCAPE), AchievementsList, 0, Title, 0},
@@ -343,7 +387,12 @@ TEST_F(TitleTest, KeysButtonsAndWindowCloseOnEachScreen)
 
 TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
 {
-    struct Case { const char* name; std::vector<SDLKey> keys; const char* options; int row; } cases[] = {
+    struct Case {
+        const char* name;
+        std::vector<SDLKey> keys;
+        const char* options;
+        int row;
+    } cases[] = {
         // options: players/target/choice/rules/quit/screen; row: the marked row, -1 none
         {"nothing pressed", {}, "2/31/2/0/0/0/1", -1},
         {"down shows the players row first", {SDLK_DOWN}, "2/31/2/0/0/0/1", 0},
@@ -355,7 +404,8 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         {"and up to the level", {SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP}, "2/31/2/0/0/0/1", 4},
         {"down wraps to the players",
          {SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN, SDLK_DOWN},
-         "2/31/2/0/0/0/1", 0},
+         "2/31/2/0/0/0/1",
+         0},
         {"right changes the players row at once", {SDLK_RIGHT}, "3/31/2/0/0/0/1", 0},
         {"space as right", {SDLK_SPACE, SDLK_SPACE}, "4/31/2/0/0/0/1", 0},
         {"left goes back, round to 4", {SDLK_LEFT}, "4/31/2/0/0/0/1", 0},
@@ -392,7 +442,10 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
         EXPECT_EQ(optionsState(), "2/31/2/0/0/0/1") << "no other option moves";
     }
     // The speed row, the fourth: Right and Space go slow, normal, fast, slow; Left back.
-    struct SpeedCase { std::vector<SDLKey> keys; int speed; } speeds[] = {
+    struct SpeedCase {
+        std::vector<SDLKey> keys;
+        int speed;
+    } speeds[] = {
         {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, FastSpeed},
         {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT, SDLK_SPACE}, SlowSpeed},
         {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, SlowSpeed},
@@ -407,9 +460,13 @@ TEST_F(TitleTest, KeysChooseARowChangeItAndPlay)
     }
     // The coach's row, the seventh: each change turns it from what the title shows to the
     // other, as a touch on it does.
-    struct CoachCase { std::vector<SDLKey> keys; int level; int coach; } coaches[] = {
+    struct CoachCase {
+        std::vector<SDLKey> keys;
+        int level;
+        int coach;
+    } coaches[] = {
         {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RIGHT}, NormalLevel, CoachOn},  // shown off at Normal
-        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, EasyLevel, CoachOff},    // shown on at Fácil
+        {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_LEFT}, EasyLevel, CoachOff},  // shown on at Fácil
         {{SDLK_UP, SDLK_UP, SDLK_UP, SDLK_SPACE, SDLK_SPACE}, NormalLevel, CoachOff},
     };
     for (const CoachCase& c : coaches) {

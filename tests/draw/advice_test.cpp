@@ -46,14 +46,17 @@ std::string joined(const std::vector<std::string>& lines)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Advice, CardsAreNamedAsASentenceNamesThem)
 {
-    struct Case { Card card; const char* words; } cases[] = {
-        {card(Coins, 1), "el as de oros"},     {card(Cups, 5), "el 5 de copas"},
+    struct Case {
+        Card card;
+        const char* words;
+    } cases[] = {
+        {card(Coins, 1), "el as de oros"},       {card(Cups, 5), "el 5 de copas"},
         {card(Swords, 8), "la sota de espadas"}, {card(Clubs, 9), "el caballo de bastos"},
-        {card(Coins, 10), "el rey de oros"},    {card(Coins, 7), "el siete de oros"},
+        {card(Coins, 10), "el rey de oros"},     {card(Coins, 7), "el siete de oros"},
         {card(Cups, 7), "el 7 de copas"},
     };
     for (const Case& c : cases)
@@ -75,7 +78,8 @@ TEST(Advice, TheCoachSaysWhatTheBetterMoveDoesAndWhy)
         const char* said;
     } cases[] = {
         {"a sweep missed", twoCards, layAce, Move{0, 0b11}, LossReason::SweepMissed,
-         "Con el 7 de bastos hac\xed" "as escoba."},
+         "Con el 7 de bastos hac\xed"
+         "as escoba."},
         {"a sweep handed on", state, laySota, layAce, LossReason::SweepHandedOn,
          "As\xed dejabas escoba al siguiente. / Mejor: echar el as de espadas."},
         {"the seven of coins missed", state, layAce, takesSeven, LossReason::SevenOfCoinsMissed,
@@ -109,12 +113,16 @@ TEST(Advice, TheHintSaysWhyItsMoveIsTheOneToPlay)
     GameState bare = state;
     setTable(bare, {card(Cups, 2)});
     setHand(bare, 0, {card(Clubs, 7), card(Swords, 8), card(Swords, 1)});
-    struct Case { const GameState& state; Move move; const char* reason; } cases[] = {
+    struct Case {
+        const GameState& state;
+        Move move;
+        const char* reason;
+    } cases[] = {
         {twoCards, Move{0, 0b11}, "Escoba con el 7 de bastos."},
         {state, Move{1, 0b100}, "El siete de oros con la sota de espadas."},
         {state, Move{0, 0b11}, "2 cartas con el 7 de bastos."},
         {bare, Move{2, 0}, "Echa el as de espadas: no deja escoba."},  // 2 + 1: no card takes 3
-        {bare, Move{0, 0}, "Echa el 7 de bastos."},                     // 2 + 7: a 6 sweeps it
+        {bare, Move{0, 0}, "Echa el 7 de bastos."},  // 2 + 7: a 6 sweeps it
     };
     for (const Case& c : cases)
         EXPECT_EQ(hintReason(c.state, c.move), c.reason);

@@ -35,11 +35,15 @@ std::string sizeOf(const std::vector<unsigned char>& bytes)
     return s.valid ? std::to_string(s.width) + "x" + std::to_string(s.height) : "refused";
 }
 
-} // namespace
+}  // namespace
 
 TEST(BmpHeader, DeclaredSizesAndNonsense)
 {
-    struct Case { const char* name; std::vector<unsigned char> bytes; const char* size; } cases[] = {
+    struct Case {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* size;
+    } cases[] = {
         {"a card", header(40, 32, 50), "32x50"},
         {"top-down rows", header(40, 32, -50), "32x50"},
         {"a newer header", header(124, 76, 11), "76x11"},

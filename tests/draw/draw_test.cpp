@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "achievements/internal/notifier.h"
-#include "app/shell.h"
 #include "app/presenter.h"
+#include "app/shell.h"
 #include "app/view.h"
 #include "draw/advice.h"
 #include "draw/boxes.h"
@@ -23,10 +23,10 @@
 #include "draw/picturefile.h"
 #include "draw/scene.h"
 #include "draw/summary.h"
-#include "game/scoring.h"
 #include "draw/table.h"
 #include "draw/text.h"
 #include "draw/texts.h"
+#include "game/scoring.h"
 #include "tests/support/test_screen.h"
 
 namespace {
@@ -40,9 +40,12 @@ protected:
     }
 };
 
-SDL_Surface* faceOf(const Card& c) { return images.cardFaces[cardIndex(c)]; }
+SDL_Surface* faceOf(const Card& c)
+{
+    return images.cardFaces[cardIndex(c)];
+}
 
-} // namespace
+}  // namespace
 
 TEST_F(DrawTest, RoundedBoxesLeaveTheirCornersOut)
 {
@@ -131,7 +134,7 @@ void blendTextByHand(SDL_Surface* surface, const char* text, int x, int y, SDL_C
     SDL_FreeSurface(line);
 }
 
-} // namespace
+}  // namespace
 
 // A line drawn again and again over many backgrounds, in turn and back again (more than
 // it keeps), partly off the screen, and on a screen of another format: every time the
@@ -149,12 +152,18 @@ TEST_F(DrawTest, KeptTextLinesGiveThePixelsOfBlendingThemWhereTheyStand)
         int background, x;
         const char* text;
     } cases[] = {
-        {canvas.screen, expected16, red, 245, "Total: 8"},    {canvas.screen, expected16, green, 245, "Total: 8"},
-        {canvas.screen, expected16, red, 245, "Total: 8"},    {canvas.screen, expected16, -1, 245, "Total: 8"},
-        {canvas.screen, expected16, 0, 245, "Total: 8"},      {canvas.screen, expected16, -2, 245, "Total: 8"},
-        {canvas.screen, expected16, green, 245, "Total: 8"},  {canvas.screen, expected16, red, 300, "Total: 8"},
-        {canvas.screen, expected16, red, 12, "Sietes: 3"},    {deep, expected32, 0x123456, 245, "Total: 8"},
-        {deep, expected32, -1, 40, "Total: 8"},               {canvas.screen, expected16, red, 245, "Total: 8"},
+        {canvas.screen, expected16, red, 245, "Total: 8"},
+        {canvas.screen, expected16, green, 245, "Total: 8"},
+        {canvas.screen, expected16, red, 245, "Total: 8"},
+        {canvas.screen, expected16, -1, 245, "Total: 8"},
+        {canvas.screen, expected16, 0, 245, "Total: 8"},
+        {canvas.screen, expected16, -2, 245, "Total: 8"},
+        {canvas.screen, expected16, green, 245, "Total: 8"},
+        {canvas.screen, expected16, red, 300, "Total: 8"},
+        {canvas.screen, expected16, red, 12, "Sietes: 3"},
+        {deep, expected32, 0x123456, 245, "Total: 8"},
+        {deep, expected32, -1, 40, "Total: 8"},
+        {canvas.screen, expected16, red, 245, "Total: 8"},
     };
     SDL_Color colours[] = {{255, 255, 255, 0}, {255, 255, 0, 0}};
     int i = 0;
@@ -213,9 +222,9 @@ TEST_F(DrawTest, KeptDimmedPicturesGiveThePixelsOfBlendingThemWhereTheyStand)
 TEST_F(DrawTest, TableCardsLieInTwoRowsOfSixAndOnlySlotsZeroToElevenShow)
 {
     resetForTest();
-    setTable({card(Coins, 1), card(Cups, 2), card(Swords, 3), card(Clubs, 4), card(Coins, 5),
-              card(Cups, 6), card(Swords, 7), card(Clubs, 8), card(Coins, 9), card(Cups, 10),
-              card(Swords, 1), card(Clubs, 2), card(Coins, 3)});
+    setTable({card(Coins, 1), card(Cups, 2), card(Swords, 3), card(Clubs, 4), card(Coins, 5), card(Cups, 6),
+              card(Swords, 7), card(Clubs, 8), card(Coins, 9), card(Cups, 10), card(Swords, 1), card(Clubs, 2),
+              card(Coins, 3)});
     game.table.slots[3].selected = 1;
     drawTable(game);
     for (int slot = 0; slot < 12; ++slot) {
@@ -234,7 +243,11 @@ TEST_F(DrawTest, TableCardsLieInTwoRowsOfSixAndOnlySlotsZeroToElevenShow)
 
 TEST_F(DrawTest, HandsSitInTheirSeatsAndOnlyTheHumansShowTheirFaces)
 {
-    struct Seat { int player; int players; int x0, y0, dx, dy; } seats[] = {
+    struct Seat {
+        int player;
+        int players;
+        int x0, y0, dx, dy;
+    } seats[] = {
         {1, 2, 123, 1, 34, 0},  {1, 3, 287, 20, 0, 52}, {2, 3, 123, 1, 34, 0},
         {1, 4, 287, 20, 0, 52}, {2, 4, 123, 1, 34, 0},  {3, 4, 1, 65, 0, 52},
     };
@@ -253,8 +266,8 @@ TEST_F(DrawTest, HandsSitInTheirSeatsAndOnlyTheHumansShowTheirFaces)
         EXPECT_TRUE(showsPicture(faceOf(game.hands[0].slots[2]), 191, 190));
         EXPECT_TRUE(showsPicture(images.cardBack, seat.x0, seat.y0));
         EXPECT_TRUE(showsPicture(images.cardBack, seat.x0 + seat.dx, seat.y0 + seat.dy));
-        EXPECT_TRUE(showsPicture(faceOf(game.hands[seat.player].slots[2]), seat.x0 + 2 * seat.dx,
-                                 seat.y0 + 2 * seat.dy));
+        EXPECT_TRUE(
+            showsPicture(faceOf(game.hands[seat.player].slots[2]), seat.x0 + 2 * seat.dx, seat.y0 + 2 * seat.dy));
     }
 }
 
@@ -328,7 +341,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -350,7 +363,7 @@ std::vector<ExpectedText> operator+(std::vector<ExpectedText> a, const std::vect
     return a;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FrameTest, TwoPlayersShowTwoTotalsAndTheirDetailLines)
 {
@@ -358,7 +371,8 @@ TEST_F(FrameTest, TwoPlayersShowTwoTotalsAndTheirDetailLines)
     std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 51, 35}};
     expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(session, totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Top, {11, 1, 0, 0, 1}));
+    expectTexts(session,
+                totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Top, {11, 1, 0, 0, 1}));
 }
 
 TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
@@ -367,8 +381,8 @@ TEST_F(FrameTest, ThreePlayersShowTheRightAndTopSides)
     std::vector<ExpectedText> totals = {{"Total: 0", 245, 225}, {"Total: 3", 275, 2}, {"Total: 6", 51, 35}};
     expectTexts(session, totals);
     shell.showTallyDetail = 1;
-    expectTexts(session, totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) + counters(ScoreSide::Right, {11, 1, 0, 0, 1}) +
-                counters(ScoreSide::Top, {12, 2, 0, 0, 1}));
+    expectTexts(session, totals + counters(ScoreSide::Human, {10, 0, 0, 0, 1}) +
+                             counters(ScoreSide::Right, {11, 1, 0, 0, 1}) + counters(ScoreSide::Top, {12, 2, 0, 0, 1}));
 }
 
 // With four players the totals are the pairs'; the human side's counters are its pair's
@@ -435,19 +449,24 @@ bool overlap(const SDL_Rect& a, const SDL_Rect& b)
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(FrameTest, TallyLinesAreWholeApartFromEachOtherAndInsideTheScreen)
 {
-    struct Case { int players; int base; size_t lines; } cases[] = {
+    struct Case {
+        int players;
+        int base;
+        size_t lines;
+    } cases[] = {
         {2, 0, 12}, {2, 10, 12}, {3, 0, 18}, {3, 10, 18}, {4, 0, 17}, {4, 10, 17},
     };
     for (const Case& c : cases) {
         game.settings.playerCount = c.players;
         shell.showTallyDetail = 1;
         for (int p = 0; p < 4; ++p)  // 0, or two digits on every line (summed in pairs too)
-            game.tallies[p] = c.base == 0 ? PlayerTally{0, 0, 0, 0, 0, 0}
-                                          : PlayerTally{c.base + 9 + p, c.base + p, c.base + 1, c.base + 2, c.base + 8, c.base + 9};
+            game.tallies[p] =
+                c.base == 0 ? PlayerTally{0, 0, 0, 0, 0, 0}
+                            : PlayerTally{c.base + 9 + p, c.base + p, c.base + 1, c.base + 2, c.base + 8, c.base + 9};
         composeFrame(session);
         std::vector<DrawnLine> drawn = drawnScoreLines(game);
         std::string where = std::to_string(c.players) + " players, counters from " + std::to_string(c.base);
@@ -541,8 +560,11 @@ TEST_F(FrameTest, AHeldMessageShowsOverAFreshFrameOfTheGame)
 
 namespace {
 Uint32 fakeNow = 0;
-Uint32 fakeClock() { return fakeNow += 10; }  // every look at the clock is a 10 ms step
-} // namespace
+Uint32 fakeClock()
+{
+    return fakeNow += 10;
+}  // every look at the clock is a 10 ms step
+}  // namespace
 
 // The main loop's passes go on while a message is held: the banner moves on over it.
 TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
@@ -571,7 +593,11 @@ TEST_F(FrameTest, ABannerKeepsMovingWhileAMessageIsHeld)
 // The winner's line names the winning side as the player sees the table.
 TEST(Messages, TheWinnerIsNamedAsItsSeatIsEverywhere)
 {
-    struct Case { int players; int side; const char* line; } cases[] = {
+    struct Case {
+        int players;
+        int side;
+        const char* line;
+    } cases[] = {
         {2, 0, "Has ganado la partida."},
         {2, 1, "Ha ganado tu rival."},
         {3, 1, "Ha ganado el jugador de la derecha."},
@@ -617,27 +643,27 @@ TEST(Texts, TheCoachsWordsFitTheirBox)
 {
     openTestScreen();
     for (Language language : {Language::Spanish, Language::English})
-    for (int players : {2, 3}) {
-        setTextLanguage(language);
-        GameState state = startingGameState();
-        state.settings.playerCount = players;
-        setTable(state, {card(Cups, 6), card(Coins, 7)});
-        setHand(state, 0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
-        Judgement j;
-        j.judged = true;
-        j.count = 2;
-        j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
-        j.moves[1] = JudgedMove{Move{0, 0b01}, 1.0};  // the caballo of swords takes the 6
-        j.best = 1;
-        std::vector<std::string> lines = {hintReason(state, Move{0, 0b01}), hintReason(state, Move{2, 0})};
-        for (int reason = 1; reason < LossReasonCount; ++reason) {
-            j.reason = static_cast<LossReason>(reason);
-            for (const std::string& line : adviceLines(state, j))
-                lines.push_back(line);
+        for (int players : {2, 3}) {
+            setTextLanguage(language);
+            GameState state = startingGameState();
+            state.settings.playerCount = players;
+            setTable(state, {card(Cups, 6), card(Coins, 7)});
+            setHand(state, 0, {card(Swords, 9), card(Clubs, 9), card(Clubs, 8)});
+            Judgement j;
+            j.judged = true;
+            j.count = 2;
+            j.moves[0] = JudgedMove{Move{1, 0}, 0.0};
+            j.moves[1] = JudgedMove{Move{0, 0b01}, 1.0};  // the caballo of swords takes the 6
+            j.best = 1;
+            std::vector<std::string> lines = {hintReason(state, Move{0, 0b01}), hintReason(state, Move{2, 0})};
+            for (int reason = 1; reason < LossReasonCount; ++reason) {
+                j.reason = static_cast<LossReason>(reason);
+                for (const std::string& line : adviceLines(state, j))
+                    lines.push_back(line);
+            }
+            for (const std::string& line : lines)
+                EXPECT_LE(textWidth(line.c_str()), AdviceBox.width - 8) << line;
         }
-        for (const std::string& line : lines)
-            EXPECT_LE(textWidth(line.c_str()), AdviceBox.width - 8) << line;
-    }
     setTextLanguage(Language::Spanish);
 }
 
@@ -690,7 +716,10 @@ TEST_F(FrameTest, EachRivalsCountersStandInItsOwnPanel)
 
 namespace {
 
-SDL_Rect rectOfArea(const Area& a) { return makeRect(a.left, a.top, a.width, a.height); }
+SDL_Rect rectOfArea(const Area& a)
+{
+    return makeRect(a.left, a.top, a.width, a.height);
+}
 
 // What a seat's piles may not cover: every card place of every seat and of the drawn
 // table, every seat's label, the score lines as drawn, the human's controls.
@@ -710,8 +739,8 @@ std::vector<std::pair<std::string, SDL_Rect>> occupied(const GameState& game)
         Point at = seatLabelPosition(game.settings, seat);
         taken.push_back({"a label", makeRect(at.x, at.y, textWidth(seatLabel(game.settings, seat, true)) + 1, 10)});
     }
-    taken.push_back({"the selection's sum", makeRect(SelectionSumPosition.x, SelectionSumPosition.y,
-                                                     textWidth("Suma: 15") + 1, 10)});
+    taken.push_back({"the selection's sum",
+                     makeRect(SelectionSumPosition.x, SelectionSumPosition.y, textWidth("Suma: 15") + 1, 10)});
     for (const DrawnLine& line : drawnScoreLines(game))
         taken.push_back({line.line.text, line.box});
     taken.push_back({"the hint's control", rectOfArea(HintControl)});
@@ -719,7 +748,7 @@ std::vector<std::pair<std::string, SDL_Rect>> occupied(const GameState& game)
     return taken;
 }
 
-} // namespace
+}  // namespace
 
 // Every seat's taken pile with its count, and by the dealer the deck with its count and
 // the mark, lie in the seat's own panel clear of every card, label, score line and
@@ -804,7 +833,11 @@ TEST_F(FrameTest, TheDecksCountIsWhatIsLeftToDeal)
 // ones; a picture with a colour key is left to SDL and keeps it.
 TEST(PictureConversion, EveryPictureComesOutAsSdlConvertsIt)
 {
-    struct Target { const char* name; int bits; Uint32 r, g, b; } targets[] = {
+    struct Target {
+        const char* name;
+        int bits;
+        Uint32 r, g, b;
+    } targets[] = {
         {"RGB565", 16, 0xF800, 0x07E0, 0x001F},
         {"RGB555", 16, 0x7C00, 0x03E0, 0x001F},
         {"BGR565", 16, 0x001F, 0x07E0, 0xF800},
@@ -812,7 +845,8 @@ TEST(PictureConversion, EveryPictureComesOutAsSdlConvertsIt)
     };
     std::vector<std::string> paths;
     // bmps/ and its folders (the English pictures in bmps/en/).
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(MORLAVIA_RESOURCES_DIR) + "/bmps"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(MORLAVIA_RESOURCES_DIR) + "/bmps"))
         if (entry.is_regular_file())
             paths.push_back(entry.path().string());
     ASSERT_GT(paths.size(), 40u);

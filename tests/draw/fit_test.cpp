@@ -41,7 +41,10 @@ namespace {
 
 constexpr Language PlayerLanguageList[] = {Language::Spanish, Language::English};
 
-const char* nameOf(Language language) { return language == Language::Spanish ? "Spanish" : "English"; }
+const char* nameOf(Language language)
+{
+    return language == Language::Spanish ? "Spanish" : "English";
+}
 
 bool overlap(const SDL_Rect& a, const SDL_Rect& b)
 {
@@ -55,7 +58,10 @@ bool inside(const SDL_Rect& inner, const SDL_Rect& outer)
 }
 
 // A line of text as drawn: its glyphs and their shadow one pixel right and down.
-SDL_Rect textRect(const std::string& text, int x, int y) { return makeRect(x, y, textWidth(text.c_str()) + 1, 10); }
+SDL_Rect textRect(const std::string& text, int x, int y)
+{
+    return makeRect(x, y, textWidth(text.c_str()) + 1, 10);
+}
 
 struct Placed {
     std::string what;
@@ -217,10 +223,9 @@ protected:
         for (int p = 0; p < players; ++p)
             game.tallies[p] = PlayerTally{12 + p, 3 + p, 1, p == 1, 9, 30 + p};
     }
-
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FitTest, EveryHelpPageFitsItsColumnAndPage)
 {
@@ -274,9 +279,9 @@ TEST_F(FitTest, TheTitleWithEveryValue)
                     expectFits("the title, pace " + std::to_string(speed) + ", level " + std::to_string(level));
                 for (const char* word : {speedName(speed), levelName(level), text(Text::LanguageLabel),
                                          languageName(language), text(Text::StatisticsWord)})
-                    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
-                                            [&](const DrawnItem& item) { return item.words == word; }))
-                        << word;
+                    EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [&](const DrawnItem& item) {
+                        return item.words == word;
+                    })) << word;
             }
 }
 
@@ -295,10 +300,10 @@ TEST_F(FitTest, TheMatchItsLabelsCountersAndControls)
                 expectFits(where);
                 std::vector<DrawnItem> drawn = drawnFrame();
                 for (int seat = 0; seat < players; ++seat) {
-                    const Seat& place = seat == 0 ? HumanSeat
+                    const Seat& place = seat == 0                  ? HumanSeat
                                         : seat == 1 && players > 2 ? RightSeat
-                                        : seat == 3 ? LeftSeat
-                                                    : TopSeat;
+                                        : seat == 3                ? LeftSeat
+                                                                   : TopSeat;
                     SDL_Rect panel = makeRect(place.panel.left, place.panel.top, place.panel.width, place.panel.height);
                     std::string label = seatLabel(game.settings, seat, seat == 0);
                     bool found = false;
@@ -315,8 +320,8 @@ TEST_F(FitTest, TheMatchItsLabelsCountersAndControls)
 
 TEST_F(FitTest, EveryMessageTheSummariesAndTheWinners)
 {
-    const Message kinds[] = {Message::DealerSweep, Message::LastDeal, Message::NewHand, Message::Sweep,
-                             Message::NoCapture, Message::NoFifteen};
+    const Message kinds[] = {Message::DealerSweep, Message::LastDeal,  Message::NewHand,
+                             Message::Sweep,       Message::NoCapture, Message::NoFifteen};
     for (Language language : PlayerLanguageList)
         for (int players : {2, 3, 4}) {
             deal(players);
@@ -378,7 +383,7 @@ TEST_F(FitTest, TheStatistics)
                 for (Figures& figures : session.keeping.statistics.tables)
                     figures = Figures{99999, 55555, 4444, 99999, 999999, 999999, 9999, 999, 99, 31, 99};
                 session.keeping.saves.fd = kept ? 1000 : -1;  // as if a profile kept them
-                session.keeping.guest = kept && asking;        // and another copy kept them
+                session.keeping.guest = kept && asking;  // and another copy kept them
                 shell.question = asking ? ClearStatisticsQuestion : NoQuestion;
                 expectFits(std::string("the statistics") + (kept ? "" : ", no profile") + (asking ? ", asking" : ""));
                 session.keeping.saves.fd = -1;
@@ -417,7 +422,8 @@ TEST_F(FitTest, TheReview)
             shell.screenMode = ReviewScreen;
             for (int page : {0, 1}) {
                 shell.reviewPage = page;
-                expectFits(std::string("the review's page ") + std::to_string(page) + ", reason " + std::to_string(reason));
+                expectFits(std::string("the review's page ") + std::to_string(page) + ", reason " +
+                           std::to_string(reason));
             }
             session.matchReview.worst.clear();
             shell.reviewPage = 0;
@@ -507,7 +513,8 @@ TEST_F(FitTest, PlantedOverlongTextsDrawnByTheGameAreFound)
     recordDrawings(nullptr);
     std::vector<std::string> problems = frameProblems(drawn);
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0], "\"Una palabra larga de verdad\" crosses the edge of the button \"Una palabra larga de verdad\"");
+    EXPECT_EQ(problems[0],
+              "\"Una palabra larga de verdad\" crosses the edge of the button \"Una palabra larga de verdad\"");
 
     drawn.clear();
     recordDrawings(&drawn);

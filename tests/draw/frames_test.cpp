@@ -11,11 +11,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <functional>
 
 #include "achievements/internal/notifier.h"
@@ -56,7 +56,10 @@ std::string screenHash()
 }
 
 Uint32 fixedNow = 0;
-Uint32 fixedClock() { return fixedNow; }
+Uint32 fixedClock()
+{
+    return fixedNow;
+}
 
 // Where a frame that does not match its reference is written, to be looked at.
 std::string failedFramePath(const std::string& what)
@@ -127,8 +130,8 @@ protected:
                      const char* what)
     {
         expectFrame(draw, hash, what);
-        SDL_Rect strip = makeRect(LanguageTouchArea.left, LanguageTouchArea.top, LanguageTouchArea.width,
-                                  LanguageTouchArea.height);
+        SDL_Rect strip =
+            makeRect(LanguageTouchArea.left, LanguageTouchArea.top, LanguageTouchArea.width, LanguageTouchArea.height);
         SDL_FillRect(canvas.screen, &strip, 0);
         expectHash(withoutLanguageRow, std::string(what) + ", its language row cleared");
     }
@@ -141,13 +144,14 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
 {
     auto compose = [this] { composeFrame(session); };
     expectTitle(compose, "0ccda4730ff30239", "8e5ceac2af8d5d7d",
-                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones, Consejos and the language");
+                "title, with the Logros, Estadisticas and Ayuda buttons, the pace, the level, Animaciones, Consejos "
+                "and the language");
     session.keeping.offered = true;
     expectTitle(compose, "07891de0a9740caf", "56c76edf2d466153", "title, an unfinished match offered");
     session.keeping.offered = false;
@@ -166,8 +170,7 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             addLine(scene, Message::LastDeal, messageText(Message::LastDeal));
             showHeld(scene);
         },
-        "8fa63ebd231b283c",
-                "a held message, on its dark box");
+        "8fa63ebd231b283c", "a held message, on its dark box");
     deal(3, 0);
     game.currentPlayer = 1;
     game.table.slots[0].selected = 1;
@@ -214,7 +217,8 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
             end.points.side[side].cards = handPoints[h][side];
         session.record.hands[static_cast<size_t>(h)].events.push_back(end);
     }
-    expectFrame(compose, "0025d63fdc90575a", "the results of a three-player match, hand by hand, and the review's button");
+    expectFrame(compose, "0025d63fdc90575a",
+                "the results of a three-player match, hand by hand, and the review's button");
     deal(2, 0);
     game.table.slots[1].selected = 1;
     game.table.slots[2].selected = 1;
@@ -246,7 +250,8 @@ TEST_F(FramesTest, ReferenceFramesAreDrawnPixelForPixelAsBefore)
     session.presentation.motion = true;
     session.presentation.speed = FastSpeed;
     shell.titleRow = 3;
-    expectTitle(compose, "e6a790fec7506858", "1e50c12f9ae46dac", "the title at the pace Rapida, its row chosen with the keys");
+    expectTitle(compose, "e6a790fec7506858", "1e50c12f9ae46dac",
+                "the title at the pace Rapida, its row chosen with the keys");
 }
 
 TEST_F(FramesTest, TheStatisticsScreenIsDrawnAsBefore)
@@ -278,8 +283,10 @@ TEST_F(FramesTest, ABannerMidAnimationIsDrawnAsBefore)
     fixedNow = 1000;
     composeFrame(session);
     notifierPush(11, 10, "100 por 100 legal.", "No has robado nada en una ronda.");
-    struct Moment { Uint32 now; const char* hash; } moments[] = {
-        {1100, "72d1f53f3081df42"}, {1300, "8733db801daf70a4"}, {4200, "371b50a319460a4b"}};
+    struct Moment {
+        Uint32 now;
+        const char* hash;
+    } moments[] = {{1100, "72d1f53f3081df42"}, {1300, "8733db801daf70a4"}, {4200, "371b50a319460a4b"}};
     for (const Moment& m : moments) {
         fixedNow = m.now;
         composeFrame(session);
@@ -304,7 +311,11 @@ TEST_F(FramesTest, CardsInFlightAreDrawnAsBefore)
     applyMove(game, seen.sink(), Move{1, 0b101});
     ASSERT_NE(seen.first(EventKind::MovePlayed), nullptr);
     Animation capture = eventAnimation(before, *seen.first(EventKind::MovePlayed), NormalSpeed);
-    struct Moment { int t; const char* hash; const char* what; } moments[] = {
+    struct Moment {
+        int t;
+        const char* hash;
+        const char* what;
+    } moments[] = {
         {MoveMs / 2, "84efb5bef8b1acae", "a computer's card turning up on its way to the cards it takes, marked"},
         {MoveMs + MoveMs / 2, "68a703f575726dfa", "a capture halfway to its taker's pile"}};
     GameState still = game;  // the game after the move, the mover's panel lit, its pile as it was

@@ -20,7 +20,10 @@
 
 namespace {
 
-bool operator==(const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; }
+bool operator==(const Point& a, const Point& b)
+{
+    return a.x == b.x && a.y == b.y;
+}
 
 CardMotion flightOf(Point from, Point to, int start, int duration)
 {
@@ -50,12 +53,15 @@ Played play(GameState& game, const Move& move, EventKind kind = EventKind::MoveP
     return played;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MotionPath, ACardLeavesOnTimeEasesAlongAndArrivesExactly)
 {
     CardMotion m = flightOf({100, 40}, {200, 140}, 50, 200);
-    struct Case { int t; Point at; } cases[] = {
+    struct Case {
+        int t;
+        Point at;
+    } cases[] = {
         {0, {100, 40}}, {50, {100, 40}}, {150, {150, 90}}, {250, {200, 140}}, {900, {200, 140}},
     };
     for (const Case& c : cases)
@@ -93,7 +99,9 @@ TEST(MotionPath, ACardTurnedFaceDownTurnsUpHalfwayOnlyWhenItIsToBeSeen)
 
 TEST(MotionPace, EveryKindScalesByTheOneSpeedFactor)
 {
-    struct Case { int ms, slow, normal, fast; } cases[] = {
+    struct Case {
+        int ms, slow, normal, fast;
+    } cases[] = {
         {MoveMs, 345, 230, 115}, {FlipMs, 270, 180, 90}, {DealMs, 2250, 1500, 750}, {SweepFlashMs, 300, 200, 100}};
     for (const Case& c : cases) {
         EXPECT_EQ(scaledMs(c.ms, 0), c.slow);
@@ -262,10 +270,13 @@ protected:
         return std::vector<Uint8>(p, p + size_t(s->pitch) * s->h);
     }
     MovingPicture picture;
-    void TearDown() override { forgetStillPicture(picture); }
+    void TearDown() override
+    {
+        forgetStillPicture(picture);
+    }
 };
 
-} // namespace
+}  // namespace
 
 // A laid card, frame by frame: each frame is the still picture with the card where the
 // motion has it, and shows only rows the card was in or is in now; the last frame is

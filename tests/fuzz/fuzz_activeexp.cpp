@@ -2,7 +2,8 @@
 // at a zero byte), and only a name of one directory directly inside the base is accepted.
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string bytes = bytesOf(data, size);
     const std::string name = firstLine(bytes.substr(0, FirstLineFileCap), MaxLineBytes);
     FUZZ_CHECK(name.size() <= MaxLineBytes);

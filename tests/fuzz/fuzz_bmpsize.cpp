@@ -2,7 +2,8 @@
 // offsets 18 and 22 when the bytes hold them, and are left alone otherwise.
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     int width = -7;
     int height = -7;
     parseBmpSize(bytesOf(data, size).substr(0, BmpHeaderBytes), width, height);

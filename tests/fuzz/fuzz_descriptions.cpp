@@ -7,9 +7,10 @@
 #include <cstring>
 #include <set>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const bool cut = size > DescriptionFileCap;
-    const std::string read = bytesOf(data, size).substr(0, DescriptionFileCap); // as the reader's cap leaves it
+    const std::string read = bytesOf(data, size).substr(0, DescriptionFileCap);  // as the reader's cap leaves it
     const std::vector<DescriptionRecord> records = parseDescriptions(read);
     FUZZ_CHECK(records.size() == read.size() / DescriptionRecordBytes);
     for (const DescriptionRecord& record : records) {

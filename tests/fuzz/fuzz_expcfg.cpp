@@ -5,7 +5,8 @@
 
 namespace {
 
-void checkSetting(int has, const std::string& value) {
+void checkSetting(int has, const std::string& value)
+{
     if (!has) {
         FUZZ_CHECK(value.empty());
         return;
@@ -15,9 +16,10 @@ void checkSetting(int has, const std::string& value) {
     FUZZ_CHECK(value.empty() || static_cast<unsigned char>(value.back()) > 0x20);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string bytes = bytesOf(data, size);
     const UserSettings whole = parseUserConfig(bytes, 0);
     checkSetting(whole.hasLanguage, whole.language);

@@ -10,7 +10,8 @@
 
 namespace {
 
-const ItemRecord* findIn(const std::vector<ItemRecord>& items, int32_t number) {
+const ItemRecord* findIn(const std::vector<ItemRecord>& items, int32_t number)
+{
     for (const ItemRecord& item : items)
         if (item.number == number)
             return &item;
@@ -18,14 +19,16 @@ const ItemRecord* findIn(const std::vector<ItemRecord>& items, int32_t number) {
 }
 
 // The first record of `number` in the file that is locked or unlocked, nothing else.
-const ItemRecord* firstGood(const std::vector<ItemRecord>& items, int32_t number) {
+const ItemRecord* firstGood(const std::vector<ItemRecord>& items, int32_t number)
+{
     for (const ItemRecord& item : items)
         if (item.number == number && (item.unlocked == 0 || item.unlocked == 1))
             return &item;
     return nullptr;
 }
 
-void checkKept(const CheckedItems& checked, const std::vector<ItemRecord>& all, bool cut, size_t size) {
+void checkKept(const CheckedItems& checked, const std::vector<ItemRecord>& all, bool cut, size_t size)
+{
     std::set<int32_t> numbers;
     for (const ItemRecord& record : checked.records) {
         FUZZ_CHECK(record.number >= 1 && record.number <= MaxItems);
@@ -38,12 +41,13 @@ void checkKept(const CheckedItems& checked, const std::vector<ItemRecord>& all, 
     FUZZ_CHECK((checked.damage == nullptr) == whole);
 }
 
-} // namespace
+}  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string bytes = bytesOf(data, size);
     const bool cut = bytes.size() > ItemFileCap;
-    const std::string read = bytes.substr(0, ItemFileCap); // as the reader's cap leaves it
+    const std::string read = bytes.substr(0, ItemFileCap);  // as the reader's cap leaves it
     const std::vector<ItemRecord> all = parseItems(read);
     FUZZ_CHECK(all.size() == read.size() / ItemRecordBytes);
     FUZZ_CHECK(encodeItems(all) == read.substr(0, all.size() * ItemRecordBytes));
@@ -59,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<ItemRecord> memory = state.items;
     mergeRecords(stored.records);
     for (size_t i = 0; i < stored.records.size(); ++i) {
-        FUZZ_CHECK(state.items[i].number == stored.records[i].number); // the card's first, in order
+        FUZZ_CHECK(state.items[i].number == stored.records[i].number);  // the card's first, in order
         FUZZ_CHECK(state.items[i].points == stored.records[i].points);
     }
     for (const std::vector<ItemRecord>* side : {&stored.records, &memory})

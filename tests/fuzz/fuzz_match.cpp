@@ -6,7 +6,8 @@
 #include "fuzz_check.h"
 #include "tools/selfplay/invariants.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string bytes = bytesOf(data, size);
     FUZZ_CHECK(decodeMatch(bytes, true).verdict == FileVerdict::Damaged);
     const MatchRead read = decodeMatch(bytes, false);

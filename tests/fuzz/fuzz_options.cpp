@@ -4,7 +4,8 @@
 #include "app/options.h"
 #include "fuzz_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string all = bytesOf(data, size);
     const bool cut = all.size() > OptionsFileCap;
     const std::string bytes = all.substr(0, OptionsFileCap);

@@ -5,7 +5,8 @@
 #include "app/statistics.h"
 #include "fuzz_check.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string all = bytesOf(data, size);
     const bool cut = all.size() > StatisticsFileCap;
     const std::string bytes = all.substr(0, StatisticsFileCap);

@@ -2,7 +2,8 @@
 // taken, the rest keep their values; encoding them gives those bytes again.
 #include "fuzz_support.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
     const std::string bytes = bytesOf(data, size).substr(0, SummaryFileCap);
     ExpSummary s{-7, -7, -7, -7, -7};
     parseSummary(bytes, s);

@@ -7,6 +7,7 @@
 #include "achievements/internal/service.h"
 #include "fuzz_check.h"
 
-inline bool hasZeroByte(const std::string& text) {
+inline bool hasZeroByte(const std::string& text)
+{
     return text.find('\0') != std::string::npos;
 }

@@ -67,7 +67,10 @@ GameState randomSituation(int n, bool smallValues, std::mt19937& engine)
     return state;
 }
 
-int casesOfSize(int n) { return n <= 12 ? 250 : n <= 16 ? 30 : n <= 19 ? 3 : 1; }
+int casesOfSize(int n)
+{
+    return n <= 12 ? 250 : n <= 16 ? 30 : n <= 19 ? 3 : 1;
+}
 
 void expectSameAsReference(const GameState& state, const std::string& what)
 {
@@ -76,7 +79,7 @@ void expectSameAsReference(const GameState& state, const std::string& what)
     EXPECT_EQ(findSteal(state), exhaustiveSteal(state)) << what << "\n" << describeGame(state);
 }
 
-} // namespace
+}  // namespace
 
 TEST(CaptureSearch, ChoosesExactlyWhatTheExhaustiveSearchChooses)
 {
@@ -84,9 +87,9 @@ TEST(CaptureSearch, ChoosesExactlyWhatTheExhaustiveSearchChooses)
     for (int n = 0; n <= TableSlots; ++n)
         for (int i = 0; i < casesOfSize(n); ++i)
             for (bool small : {false, true})
-                expectSameAsReference(randomSituation(n, small, engine),
-                                      std::to_string(n) + " cards, case " + std::to_string(i) +
-                                          (small ? ", small values" : ""));
+                expectSameAsReference(randomSituation(n, small, engine), std::to_string(n) + " cards, case " +
+                                                                             std::to_string(i) +
+                                                                             (small ? ", small values" : ""));
 }
 
 TEST(CaptureSearch, WorstCasesOfTwentyOneSmallCards)

@@ -29,7 +29,7 @@ std::string cardsOf(const GameState& state, SlotMask taken)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ComputerTest, TheSevenOfCoinsBeatsAnyScore)
 {
@@ -115,7 +115,10 @@ TEST_F(ComputerTest, LayRulesInTheirOrder)
         {"safe low: equal totals, the last non-coin", {card(Cups, 3)}, {card(Coins, 1), card(Cups, 1)}, 1},
         {"safe low: a lone card up to 4, even a coin", {card(Cups, 3)}, {card(Coins, 1), card(Clubs, 5)}, 0},
         {"over fifteen: the last plain card", {card(Cups, 10)}, {card(Swords, 6), card(Clubs, 8), card(Cups, 4)}, 1},
-        {"over fifteen: only coins and sevens, the first", {card(Cups, 10)}, {card(Coins, 8), card(Clubs, 7), card(Cups, 4)}, 0},
+        {"over fifteen: only coins and sevens, the first",
+         {card(Cups, 10)},
+         {card(Coins, 8), card(Clubs, 7), card(Cups, 4)},
+         0},
         {"odd value", {card(Cups, 6)}, {card(Clubs, 2), card(Swords, 5), card(Cups, 3)}, 1},
     };
     for (const Case& c : cases) {

@@ -36,9 +36,12 @@ void expectKnownSequence(const RandomSource& random, const KnownSequence& known)
     }
 }
 
-int nextComputed(void* g) { return nextCRand(*static_cast<CRand*>(g)); }
+int nextComputed(void* g)
+{
+    return nextCRand(*static_cast<CRand*>(g));
+}
 
-} // namespace
+}  // namespace
 
 TEST(CRandTest, GivesGlibcsSequenceForEachSeed)
 {

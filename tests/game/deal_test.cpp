@@ -65,7 +65,10 @@ TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
 {
     struct Counter {
         int calls = 0;
-        static int next(void* self) { return static_cast<Counter*>(self)->calls++ % 7 == 0 ? 41 : 0; }
+        static int next(void* self)
+        {
+            return static_cast<Counter*>(self)->calls++ % 7 == 0 ? 41 : 0;
+        }
     } counter;
     newHand(game, shuffledDeck(RandomSource{Counter::next, &counter}));
     EXPECT_EQ(counter.calls, 20000);
@@ -80,7 +83,10 @@ TEST_F(DealTest, TheShuffleIsTenThousandExchangesOfTwoDrawnPositions)
 
 TEST_F(DealTest, RefillsDealEveryPlayerAndOnlyTheLastOneIsTheLastDeal)
 {
-    struct Case { int players; int deals; } cases[] = {{2, 6}, {3, 4}, {4, 3}};
+    struct Case {
+        int players;
+        int deals;
+    } cases[] = {{2, 6}, {3, 4}, {4, 3}};
     for (const Case& c : cases) {
         Recorder recorder;
         GameState state = startingGameState();
@@ -115,7 +121,10 @@ TEST_F(DealTest, AMatchStartsWithARandomOpenerZeroTotalsAndAFreshHand)
     for (PlayerTally& t : game.tallies)
         t.total = 9;
     struct Fixed {
-        static int next(void*) { return 5; }
+        static int next(void*)
+        {
+            return 5;
+        }
     };
     startMatch(game, NoEvents, openingDeal(RandomSource{Fixed::next, nullptr}, game.settings.playerCount));
     EXPECT_EQ(game.currentPlayer, 5 % 3);

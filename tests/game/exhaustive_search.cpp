@@ -39,7 +39,7 @@ SlotMask slotsOf(const Entries& e, uint32_t mask)
     return slots;
 }
 
-} // namespace
+}  // namespace
 
 Capture exhaustiveBestCapture(const GameState& state, int player)
 {

@@ -11,8 +11,8 @@
 #include "game/ai/levels.h"
 #include "game/ai/review.h"
 #include "game/computer.h"
-#include "game/record.h"
 #include "game/moves.h"
+#include "game/record.h"
 #include "game/turns.h"
 #include "tests/support/rules_support.h"
 
@@ -58,7 +58,7 @@ bool atLeast(Grade grade, Grade least)
     return grade != Grade::Forced && static_cast<int>(grade) >= static_cast<int>(least);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Judge, PositionsWhoseBestMoveIsKnownGetTheirGradeAndReason)
 {
@@ -70,8 +70,9 @@ TEST(Judge, PositionsWhoseBestMoveIsKnownGetTheirGradeAndReason)
         LossReason reason;
     } cases[] = {
         // The 7 sweeps 3 + 5; the 2 laid leaves 10, which any 5 sweeps.
-        {"a sweep missed", positionOf({card(Cups, 3), card(Swords, 5)}, {card(Clubs, 7), card(Cups, 2), card(Swords, 10)},
-                                      {card(Clubs, 10), card(Cups, 10)}),
+        {"a sweep missed",
+         positionOf({card(Cups, 3), card(Swords, 5)}, {card(Clubs, 7), card(Cups, 2), card(Swords, 10)},
+                    {card(Clubs, 10), card(Cups, 10)}),
          Move{1, 0}, Move{0, 0b11}, Grade::Mistake, LossReason::SweepMissed},
         // The 8 takes the seven of coins; the 6 takes the 9 and leaves it there.
         {"the seven of coins missed",
@@ -80,8 +81,9 @@ TEST(Judge, PositionsWhoseBestMoveIsKnownGetTheirGradeAndReason)
          Move{1, 0b100}, Move{0, 0b001}, Grade::Mistake, LossReason::SevenOfCoinsMissed},
         // On a 2 the ace makes 3, which no card sweeps; the 5 makes 7, which any 8 sweeps,
         // and the 9 makes 11, which any 4 does.
-        {"a sweep handed on", positionOf({card(Cups, 2)}, {card(Swords, 1), card(Clubs, 5), card(Swords, 9)},
-                                         {card(Clubs, 10), card(Cups, 10), card(Swords, 10)}),
+        {"a sweep handed on",
+         positionOf({card(Cups, 2)}, {card(Swords, 1), card(Clubs, 5), card(Swords, 9)},
+                    {card(Clubs, 10), card(Cups, 10), card(Swords, 10)}),
          Move{1, 0}, Move{0, 0}, Grade::Inexact, LossReason::SweepHandedOn},
     };
     for (const Case& c : cases) {
@@ -116,8 +118,8 @@ TEST(Judge, AForcedMoveIsNotGradedAndAMoveTheSeatCannotMakeIsNotJudged)
 
     // The program's human has no touch for a steal: a steal is then neither weighed nor
     // judged. The 2 of coins laid last makes fifteen with the 10 and the 3.
-    state = positionOf({card(Cups, 10), card(Coins, 2), card(Cups, 3)}, {card(Swords, 4), card(Clubs, 6), card(Swords, 8)},
-                       {card(Clubs, 10)});
+    state = positionOf({card(Cups, 10), card(Coins, 2), card(Cups, 3)},
+                       {card(Swords, 4), card(Clubs, 6), card(Swords, 8)}, {card(Clubs, 10)});
     state.lastLaidSlot = 1;
     Move steal = stealOf(0b111);
     ASSERT_TRUE(isLegalMove(state, steal));
@@ -134,9 +136,16 @@ TEST(Judge, AForcedMoveIsNotGradedAndAMoveTheSeatCannotMakeIsNotJudged)
 
 TEST(Judge, GradesFollowTheLossThresholds)
 {
-    struct Case { double loss; Grade grade; } cases[] = {
-        {0.0, Grade::Best},        {0.01, Grade::Good},           {GoodLoss, Grade::Inexact},
-        {InexactLoss - 0.01, Grade::Inexact}, {InexactLoss, Grade::Mistake}, {SeriousLoss, Grade::SeriousMistake},
+    struct Case {
+        double loss;
+        Grade grade;
+    } cases[] = {
+        {0.0, Grade::Best},
+        {0.01, Grade::Good},
+        {GoodLoss, Grade::Inexact},
+        {InexactLoss - 0.01, Grade::Inexact},
+        {InexactLoss, Grade::Mistake},
+        {SeriousLoss, Grade::SeriousMistake},
     };
     for (const Case& c : cases)
         EXPECT_EQ(gradeOfLoss(c.loss), c.grade) << c.loss;
@@ -200,7 +209,7 @@ double meanLossAtLevel(int level, int matches, int budget)
     return judged > 0 ? loss / judged : 0;
 }
 
-} // namespace
+}  // namespace
 
 TEST(Judge, TheEasyPlayerLosesClearlyMorePerMoveThanTheHardOne)
 {
@@ -229,7 +238,7 @@ void recordBoth(void* context, const GameState& state, const GameEvent& event)
     reportEvent(both.seen.sink(), state, event);
 }
 
-} // namespace
+}  // namespace
 
 // A seat's decisions are found again from the record alone, each with the game exactly as
 // it stood before the move (a steal too), across deals and hands; a record the rules do
@@ -267,7 +276,8 @@ TEST(Review, TheRecordGivesBackEveryDecisionWithTheGameBeforeIt)
                 GameState before = both.seen.states[e - 1];
                 before.handStart = 0;
                 EXPECT_EQ(std::memcmp(&decisions[next].before, &before, sizeof before), 0)
-                    << "decision " << next << " of seat " << seat << "\n" << describeGame(before);
+                    << "decision " << next << " of seat " << seat << "\n"
+                    << describeGame(before);
                 next += 1;
             }
             EXPECT_EQ(next, decisions.size());
@@ -309,9 +319,13 @@ TEST(Review, HandsCountTheirGradesAndTheWorstMovesComeLargestLossFirst)
     record.hands.resize(2);
     std::vector<Decision> decisions(6);
     std::vector<Judgement> judgements(6);
-    struct Step { int hand; Grade grade; double loss; } steps[] = {
-        {0, Grade::Best, 0.0}, {0, Grade::Mistake, 0.6}, {0, Grade::Forced, 0.0},
-        {1, Grade::SeriousMistake, 1.4}, {1, Grade::Good, 0.1}, {1, Grade::Mistake, 0.6},
+    struct Step {
+        int hand;
+        Grade grade;
+        double loss;
+    } steps[] = {
+        {0, Grade::Best, 0.0},           {0, Grade::Mistake, 0.6}, {0, Grade::Forced, 0.0},
+        {1, Grade::SeriousMistake, 1.4}, {1, Grade::Good, 0.1},    {1, Grade::Mistake, 0.6},
     };
     for (size_t i = 0; i < 6; ++i) {
         decisions[i].hand = steps[i].hand;

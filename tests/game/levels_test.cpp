@@ -25,7 +25,7 @@
 namespace {
 bool counting = false;
 long allocations = 0;
-} // namespace
+}  // namespace
 
 void* operator new(std::size_t size)
 {
@@ -35,11 +35,26 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new[](std::size_t size)
+{
+    return operator new(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -101,7 +116,7 @@ GameState withHiddenCardsShuffled(const GameState& state, std::mt19937& engine)
     return shuffled;
 }
 
-} // namespace
+}  // namespace
 
 TEST(HardPlayer, DecidesTheSameWhateverTheCardsItCannotSee)
 {
@@ -262,7 +277,7 @@ int duplicateWins(int level, int players, int pairs)
     return wins;
 }
 
-} // namespace
+}  // namespace
 
 // A fixed run (the same every time): far too short to measure a level, long enough to see
 // one that plays no better, or no worse, than the normal level.
@@ -326,7 +341,7 @@ Move chooseChecked(void* context, const Observation& seen, const RandomSource& r
     return move;
 }
 
-} // namespace
+}  // namespace
 
 // Whole matches in which the seats are random legal players and the three levels, every
 // level at every seat in turn: the invariants after every move, every move legal.
@@ -354,8 +369,8 @@ TEST(Levels, InvariantsHoldWithEveryLevelAtEverySeat)
                 for (int s = 0; s < players; ++s) {
                     int kind = (s + rotation) % Kinds;
                     numbers[s] = seededGenerator(static_cast<uint32_t>(s + 1));
-                    SeatPlayer player = kind == 0 ? SeatPlayer{chooseAnyLegalMove, &numbers[s]}
-                                                  : levelPlayer(kind - 1, shared);
+                    SeatPlayer player =
+                        kind == 0 ? SeatPlayer{chooseAnyLegalMove, &numbers[s]} : levelPlayer(kind - 1, shared);
                     legal[s] = LegalSeat{player, &checked.problem};
                     seats.seat[s] = SeatPlayer{chooseChecked, &legal[s]};
                 }

@@ -29,7 +29,7 @@ std::string describe(const std::vector<Move>& moves)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(MovesTest, EveryCaptureOfEveryCardThenEveryLay)
 {
@@ -162,7 +162,7 @@ void playRandomMatch(int players, int rules, unsigned seed, Policy policy, Rando
     EXPECT_GE(best, 21) << "the match ended at its target";
 }
 
-} // namespace
+}  // namespace
 
 // Whole matches in which every seat picks randomly among its legal moves: tables grow
 // far beyond what the computer players leave, up to the full 21 slots, where cards that

@@ -28,7 +28,7 @@ MatchRecord playRecordedMatch(int players, unsigned seed, GameState& state)
     return record;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MatchRecord, EveryHandHoldsItsDealAndAllThirtySixCardsPlayed)
 {
@@ -66,7 +66,8 @@ TEST(MatchRecord, EveryHandHoldsItsDealAndAllThirtySixCardsPlayed)
         }
         EXPECT_EQ(record.winner, findMatchWinner(end));
         const std::vector<GameEvent>& last = record.hands.back().events;
-        auto over = std::find_if(last.begin(), last.end(), [](const GameEvent& e) { return e.kind == EventKind::MatchEnd; });
+        auto over =
+            std::find_if(last.begin(), last.end(), [](const GameEvent& e) { return e.kind == EventKind::MatchEnd; });
         ASSERT_NE(over, last.end()) << "the last hand ends the match";
         EXPECT_EQ(over->player, record.winner);
     }

@@ -29,7 +29,7 @@ std::string scoreWith(GameState& game, int players, int rules, std::initializer_
     return totals;
 }
 
-} // namespace
+}  // namespace
 
 TEST_F(ScoringTest, PointsOfAHand)
 {
@@ -46,11 +46,21 @@ TEST_F(ScoringTest, PointsOfAHand)
         {"all coins and all sevens, complete", 2, Complete, {{20, 10, 4, 1, 0}, {20, 0, 0, 0, 0}}, "5 0"},
         {"all coins and all sevens, simple", 2, Simple, {{20, 10, 4, 1, 0}, {20, 0, 0, 0, 0}}, "3 0"},
         {"three players, coins tied 4 4 2", 3, Simple, {{14, 4, 2, 0, 0}, {13, 4, 1, 1, 0}, {13, 2, 1, 0, 0}}, "2 1 0"},
-        {"three players, the later higher value wins", 3, Simple, {{12, 3, 1, 0, 3}, {12, 3, 1, 0, 0}, {16, 4, 2, 1, 1}}, "3 0 5"},
-        {"pairs: cards by pair sums, coins per player", 4, Simple,
-         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 0}}, "5 2 0 0"},
-        {"pairs: partners sharing the most sevens cancel", 4, Simple,
-         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}}, "0 1 0 0"},
+        {"three players, the later higher value wins",
+         3,
+         Simple,
+         {{12, 3, 1, 0, 3}, {12, 3, 1, 0, 0}, {16, 4, 2, 1, 1}},
+         "3 0 5"},
+        {"pairs: cards by pair sums, coins per player",
+         4,
+         Simple,
+         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 0}},
+         "5 2 0 0"},
+        {"pairs: partners sharing the most sevens cancel",
+         4,
+         Simple,
+         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}},
+         "0 1 0 0"},
         {"nothing taken by anyone: no points", 3, Simple, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, "0 0 0"},
     };
     for (const Case& c : cases)
@@ -66,7 +76,7 @@ std::string describePoints(const SidePoints& p)
            std::to_string(p.sevenOfCoins) + " " + std::to_string(p.sweeps);
 }
 
-} // namespace
+}  // namespace
 
 // The summary shown at a hand's end gives every category's points per side; these are
 // worked out by hand from the counters, and the totals must grow by exactly their sum.
@@ -78,16 +88,31 @@ TEST_F(ScoringTest, TheHandSummaryGivesEachSidesPointsByCategory)
         std::initializer_list<Counts> counts;
         std::initializer_list<const char*> sides;  // cards coins sevens velo sweeps
     } cases[] = {
-        {"two players, simple: all four to the human, sweeps to both", 2, Simple,
-         {{25, 7, 3, 1, 1}, {15, 3, 1, 0, 2}}, {"1 1 1 1 1", "0 0 0 0 2"}},
-        {"two players, complete: 31 cards to 9 and all coins are doubled, sevens tied", 2, Complete,
-         {{31, 10, 2, 1, 0}, {9, 0, 2, 0, 3}}, {"2 2 0 1 0", "0 0 0 0 3"}},
-        {"three players, complete: nothing doubled", 3, Complete,
-         {{12, 3, 1, 0, 0}, {20, 7, 3, 1, 1}, {8, 0, 0, 0, 0}}, {"0 0 0 0 0", "1 1 1 1 1", "0 0 0 0 0"}},
-        {"four players, simple: cards per pair, coins and sevens per player, pair sweeps", 4, Simple,
-         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 1}}, {"0 0 1 1 3", "1 1 0 0 1"}},
-        {"four players, complete: all sevens doubled for the right player's pair", 4, Complete,
-         {{14, 9, 0, 0, 0}, {4, 1, 4, 1, 0}, {16, 0, 0, 0, 1}, {6, 0, 0, 0, 0}}, {"1 1 0 0 1", "0 0 2 1 0"}},
+        {"two players, simple: all four to the human, sweeps to both",
+         2,
+         Simple,
+         {{25, 7, 3, 1, 1}, {15, 3, 1, 0, 2}},
+         {"1 1 1 1 1", "0 0 0 0 2"}},
+        {"two players, complete: 31 cards to 9 and all coins are doubled, sevens tied",
+         2,
+         Complete,
+         {{31, 10, 2, 1, 0}, {9, 0, 2, 0, 3}},
+         {"2 2 0 1 0", "0 0 0 0 3"}},
+        {"three players, complete: nothing doubled",
+         3,
+         Complete,
+         {{12, 3, 1, 0, 0}, {20, 7, 3, 1, 1}, {8, 0, 0, 0, 0}},
+         {"0 0 0 0 0", "1 1 1 1 1", "0 0 0 0 0"}},
+        {"four players, simple: cards per pair, coins and sevens per player, pair sweeps",
+         4,
+         Simple,
+         {{10, 3, 1, 0, 1}, {8, 4, 1, 0, 0}, {7, 3, 2, 1, 2}, {15, 0, 0, 0, 1}},
+         {"0 0 1 1 3", "1 1 0 0 1"}},
+        {"four players, complete: all sevens doubled for the right player's pair",
+         4,
+         Complete,
+         {{14, 9, 0, 0, 0}, {4, 1, 4, 1, 0}, {16, 0, 0, 0, 1}, {6, 0, 0, 0, 0}},
+         {"1 1 0 0 1", "0 0 2 1 0"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,14 +149,19 @@ TEST_F(ScoringTest, ASharedTopCountIsToldFromALowerOne)
         std::initializer_list<Counts> counts;
         const char* shared;  // cards coins sevens, a character per side each
     } cases[] = {
-        {"two players: cards and coins tied, sevens won and lost", 2,
-         {{20, 5, 3, 0, 0}, {20, 5, 1, 1, 0}}, "== == .."},
-        {"three players: coins 4 4 2, cards 14 13 13 (the lower two tie for nothing)", 3,
-         {{14, 4, 2, 0, 0}, {13, 4, 1, 1, 0}, {13, 2, 1, 0, 0}}, "... ==. ..."},
-        {"pairs: cards by pair sums 20 20, coins 3 3 across, partners sharing the most sevens", 4,
-         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}}, "== == =."},
-        {"pairs: coins tied between rivals across the table", 4,
-         {{12, 4, 1, 0, 0}, {8, 4, 1, 0, 0}, {5, 1, 1, 0, 0}, {15, 1, 1, 1, 0}}, ".. == =="},
+        {"two players: cards and coins tied, sevens won and lost", 2, {{20, 5, 3, 0, 0}, {20, 5, 1, 1, 0}}, "== == .."},
+        {"three players: coins 4 4 2, cards 14 13 13 (the lower two tie for nothing)",
+         3,
+         {{14, 4, 2, 0, 0}, {13, 4, 1, 1, 0}, {13, 2, 1, 0, 0}},
+         "... ==. ..."},
+        {"pairs: cards by pair sums 20 20, coins 3 3 across, partners sharing the most sevens",
+         4,
+         {{10, 2, 2, 0, 0}, {10, 3, 0, 0, 0}, {10, 3, 2, 0, 0}, {10, 2, 0, 1, 0}},
+         "== == =."},
+        {"pairs: coins tied between rivals across the table",
+         4,
+         {{12, 4, 1, 0, 0}, {8, 4, 1, 0, 0}, {5, 1, 1, 0, 0}, {15, 1, 1, 1, 0}},
+         ".. == =="},
         {"nothing taken: no tie to tell", 2, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}}, ".. .. .."},
     };
     int32_t PlayerTally::*counters[] = {&PlayerTally::cards, &PlayerTally::coins, &PlayerTally::sevens};
@@ -167,9 +197,13 @@ TEST_F(ScoringTest, TheHumansSweepsAddUpOverTheMatch)
 
 TEST_F(ScoringTest, TheMatchWinnerLeadsAloneAtOrAboveTheTarget)
 {
-    struct Case { int players, target; std::initializer_list<int> totals; int winner; } cases[] = {
-        {2, 31, {33, 33}, -1}, {2, 11, {12, 10}, 0}, {2, 11, {10, 10}, -1}, {2, 11, {10, 12}, 1},
-        {2, 21, {22, 25}, 1},  {3, 21, {25, 25, 30}, 2}, {3, 21, {30, 25, 30}, -1}, {3, 31, {5, 31, 6}, 1},
+    struct Case {
+        int players, target;
+        std::initializer_list<int> totals;
+        int winner;
+    } cases[] = {
+        {2, 31, {33, 33}, -1},     {2, 11, {12, 10}, 0},      {2, 11, {10, 10}, -1},     {2, 11, {10, 12}, 1},
+        {2, 21, {22, 25}, 1},      {3, 21, {25, 25, 30}, 2},  {3, 21, {30, 25, 30}, -1}, {3, 31, {5, 31, 6}, 1},
         {4, 11, {12, 9, 0, 0}, 0}, {4, 11, {9, 11, 0, 0}, 1},
     };
     for (const Case& c : cases) {

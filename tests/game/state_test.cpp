@@ -66,7 +66,12 @@ TEST_F(StateTest, AdvanceTurnWrapsAtThePlayerCountAndTheDealerSitsBeforeTheOpene
 // pair's counters summed.
 TEST_F(StateTest, SidesArePlayersOrPairs)
 {
-    struct Case { int players; int sides; int side[4]; int partner[4]; } cases[] = {
+    struct Case {
+        int players;
+        int sides;
+        int side[4];
+        int partner[4];
+    } cases[] = {
         {2, 2, {0, 1, -1, -1}, {-1, -1, -1, -1}},
         {3, 3, {0, 1, 2, -1}, {-1, -1, -1, -1}},
         {4, 2, {0, 1, 0, 1}, {2, 3, 0, 1}},

@@ -22,20 +22,23 @@ protected:
         seen = Recorder{};
         SetUp();
     }
-    TurnStop run() { return runTurns(game, humanAgainstComputers(), sink, random); }
+    TurnStop run()
+    {
+        return runTurns(game, humanAgainstComputers(), sink, random);
+    }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(TriggersTest, AWonMatchReportsItsKindThenTheCrushingWin)
 {
-    struct Case { int players; int totals[3]; const char* reported; } cases[] = {
-        {2, {12, 5, 0}, "1 4"},
-        {2, {12, 6, 0}, "1"},
-        {3, {31, 5, 6}, "2"},
-        {3, {31, 5, 5}, "2 4"},
-        {4, {12, 5, 0}, "3 4"},
-        {4, {3, 12, 0}, ""},
+    struct Case {
+        int players;
+        int totals[3];
+        const char* reported;
+    } cases[] = {
+        {2, {12, 5, 0}, "1 4"}, {2, {12, 6, 0}, "1"},   {3, {31, 5, 6}, "2"},
+        {3, {31, 5, 5}, "2 4"}, {4, {12, 5, 0}, "3 4"}, {4, {3, 12, 0}, ""},
     };
     for (const Case& c : cases) {
         restart();

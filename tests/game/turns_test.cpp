@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/moves.h"
 #include "game/computer.h"
+#include "game/moves.h"
 #include "game/turns.h"
 #include "tests/support/rules_support.h"
 
@@ -18,10 +18,13 @@ protected:
         for (int pos = 0; pos < DeckSize; ++pos)  // the deck in order: coins 1-10, cups 1-10, ...
             game.deck.cards[pos] = card(pos / 10, pos % 10 + 1);
     }
-    TurnStop run() { return runTurns(game, humanAgainstComputers(), sink, random); }
+    TurnStop run()
+    {
+        return runTurns(game, humanAgainstComputers(), sink, random);
+    }
 };
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -36,7 +39,7 @@ std::vector<int> dealingTable(int players, std::initializer_list<Card> table)
     return shuffleBringingFirst(first);
 }
 
-} // namespace
+}  // namespace
 
 // The dealer's sweep is part of the deal: the four table cards of a fresh deal worth
 // fifteen go to the dealer, the player before the opener, before anyone plays; at the
@@ -109,7 +112,7 @@ TEST_F(TurnsTest, AnOpenersCaptureLeavingFifteenIsAnOrdinaryCapture)
     game.humanDealTakes = 1;
     ScriptedRandom script;
     script.numbers = shuffleBringingFirst({card(Swords, 1), card(Swords, 2), card(Swords, 3),  // player 1
-                                           card(Coins, 5), card(Coins, 1), card(Coins, 2),     // the human
+                                           card(Coins, 5), card(Coins, 1), card(Coins, 2),  // the human
                                            card(Cups, 5), card(Swords, 5), card(Clubs, 5), card(Cups, 10)});
     ASSERT_EQ(runTurns(game, humanAgainstComputers(), sink, script.source()), TurnStop::HandDealt);
     ASSERT_EQ(game.currentPlayer, 0);
@@ -230,7 +233,10 @@ TEST_F(TurnsTest, TheNextHandIsDealtFromTheDealItIsGiven)
 // The hand that ends the match is told with its winner, and then the match's end.
 TEST_F(TurnsTest, AWonMatchEndsWithItsWinningSide)
 {
-    struct Case { int players; int winnerTally; } cases[] = {{2, 0}, {2, 1}, {3, 1}, {3, 2}, {4, 0}, {4, 1}};
+    struct Case {
+        int players;
+        int winnerTally;
+    } cases[] = {{2, 0}, {2, 1}, {3, 1}, {3, 2}, {4, 0}, {4, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.players) + " players, tally " + std::to_string(c.winnerTally));
         game = startingGameState();

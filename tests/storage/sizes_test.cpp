@@ -116,7 +116,10 @@ TEST_F(Sizes, OnlyAFileWhoseBytesDifferIsStored)
 }
 
 const char* failingStep = "";
-int failTheStep(const char* step, const std::string&) { return std::string(step) == failingStep ? EIO : 0; }
+int failTheStep(const char* step, const std::string&)
+{
+    return std::string(step) == failingStep ? EIO : 0;
+}
 
 TEST_F(Sizes, AStoreThatFailsIsSaidAsAFailure)
 {
@@ -126,10 +129,11 @@ TEST_F(Sizes, AStoreThatFailsIsSaidAsAFailure)
         storageSetStepHook(failTheStep);
         testing::internal::CaptureStderr();
         EXPECT_EQ(storeIfChanged(dir, "old", "new bytes"), 0) << step;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot store " + root + "old"), std::string::npos) << step;
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot store " + root + "old"), std::string::npos)
+            << step;
         EXPECT_EQ(readFile(root + "old"), "old bytes") << step;
         forgetReports();
     }
 }
 
-} // namespace
+}  // namespace

@@ -40,8 +40,14 @@ void writeFile(const std::string& path, const std::string& content)
     std::ofstream(path, std::ios::binary) << content;
 }
 
-int failWithEio(const std::string& path) { return path.find("failing") != std::string::npos ? EIO : 0; }
-int noHardLinks(const char* step, const std::string&) { return std::string(step) == "link" ? EPERM : 0; }
+int failWithEio(const std::string& path)
+{
+    return path.find("failing") != std::string::npos ? EIO : 0;
+}
+int noHardLinks(const char* step, const std::string&)
+{
+    return std::string(step) == "link" ? EPERM : 0;
+}
 
 class Storage : public ::testing::Test {
 protected:
@@ -75,7 +81,7 @@ struct ReadCase {
     const char* name;
     Links links;
     ReadStatus status;
-    const char* problem; // readProblem's words, "" for none
+    const char* problem;  // readProblem's words, "" for none
 };
 
 TEST_F(Storage, OnlyAMissingNameIsMissingAndOnlyARegularFileIsRead)
@@ -150,10 +156,10 @@ TEST_F(Storage, DamagedFilesAreKeptUnderFreeNamesWithOrWithoutHardLinks)
     for (const char* expected : {"data.damaged", "data.damaged.2", "data.damaged.3"}) {
         writeFile(root + "data", std::string("bad ") + expected);
         if (std::string(expected) == "data.damaged.3")
-            storageSetStepHook(noHardLinks); // as on a FAT card: a copy instead
+            storageSetStepHook(noHardLinks);  // as on a FAT card: a copy instead
         ASSERT_EQ(keepDamagedCopy(dir, "data", keptAs, error), 1) << expected;
         EXPECT_EQ(keptAs, expected);
-        if (std::string(expected) == "data.damaged") { // kept already: not kept twice
+        if (std::string(expected) == "data.damaged") {  // kept already: not kept twice
             EXPECT_EQ(keepDamagedCopy(dir, "data", keptAs, error), 2);
             EXPECT_EQ(keptAs, expected);
         }
@@ -170,14 +176,14 @@ TEST_F(Storage, TheLockNestsAndAnotherProcessIsRefusedAtOnceUnlessPatient)
 {
     int error = 0;
     ASSERT_EQ(lockDirectory(dir, error), 1);
-    ASSERT_EQ(lockDirectory(dir, error), 1); // nested: the same holder
+    ASSERT_EQ(lockDirectory(dir, error), 1);  // nested: the same holder
     unlockDirectory(dir);
 
     int answer[2];
     ASSERT_EQ(pipe(answer), 0);
     const pid_t other = fork();
     ASSERT_GE(other, 0);
-    if (other == 0) { // another copy, with its own descriptor of the directory
+    if (other == 0) {  // another copy, with its own descriptor of the directory
         close(answer[0]);
         Directory mine;
         openDirectory(root, mine);
@@ -198,7 +204,7 @@ TEST_F(Storage, TheLockNestsAndAnotherProcessIsRefusedAtOnceUnlessPatient)
     char said = '?';
     EXPECT_EQ(read(answer[0], &said, 1), 1);
     EXPECT_EQ(said, 'r') << "refused at once as another copy's: 'l' means it waited for the lock";
-    unlockDirectory(dir); // released: the patient try gets it
+    unlockDirectory(dir);  // released: the patient try gets it
     close(answer[0]);
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
@@ -206,11 +212,18 @@ TEST_F(Storage, TheLockNestsAndAnotherProcessIsRefusedAtOnceUnlessPatient)
 }
 
 long long fakeMilliseconds = 0;
-long long fakeClock() { return fakeMilliseconds; }
+long long fakeClock()
+{
+    return fakeMilliseconds;
+}
 
-int failRenames(const char* step, const std::string&) { return std::string(step) == "rename" ? EIO : 0; }
+int failRenames(const char* step, const std::string&)
+{
+    return std::string(step) == "rename" ? EIO : 0;
+}
 int renames = 0;
-int countRenames(const char* step, const std::string&) {
+int countRenames(const char* step, const std::string&)
+{
     renames += std::string(step) == "rename";
     return 0;
 }
@@ -254,8 +267,11 @@ TEST_F(Storage, AStoreOrRemovalTheDatabaseRefusesFailsAsOnAFullCard)
     fakeMilliseconds += LongestRetryMs;
     EXPECT_EQ(storeFile(dir, "data", "fourth"), 1);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: No space left on device\n"
-                      "morlavia: storing " + root + "data works again\n") << "the file's failure said once";
+    EXPECT_EQ(errors, "morlavia: cannot store " + root +
+                          "data: No space left on device\n"
+                          "morlavia: storing " +
+                          root + "data works again\n")
+        << "the file's failure said once";
     EXPECT_EQ(readFile(root + "data"), "fourth");
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 1) << "no temporary left";
 }
@@ -278,15 +294,17 @@ TEST_F(Storage, AFailingCardIsTriedAFewTimesAMinuteAndSaidOnceEachWay)
     EXPECT_LE(renames, 10) << "the card is tried a few times a minute, not at every pass";
     EXPECT_FALSE(storeDue(dir));
 
-    storageSetStepHook(countRenames); // the card works again
+    storageSetStepHook(countRenames);  // the card works again
     fakeMilliseconds += LongestRetryMs;
     EXPECT_TRUE(storeDue(dir));
     EXPECT_EQ(storeFile(dir, "data", "new"), 1);
     EXPECT_TRUE(storeDue(dir)) << "a store that works ends the waiting";
     EXPECT_EQ(storeFile(dir, "other", "new"), 1);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: Input/output error\n"
-                      "morlavia: storing " + root + "data works again\n");
+    EXPECT_EQ(errors, "morlavia: cannot store " + root +
+                          "data: Input/output error\n"
+                          "morlavia: storing " +
+                          root + "data works again\n");
     EXPECT_EQ(readFile(root + "data"), "new");
 }
 
@@ -296,7 +314,7 @@ TEST_F(Storage, ALockHeldElsewhereIsTriedAgainAMomentLater)
     storageSetClock(fakeClock);
     fakeMilliseconds = 5000;
     Directory other;
-    ASSERT_EQ(openDirectory(root, other), 1); // a second open description: another copy's lock
+    ASSERT_EQ(openDirectory(root, other), 1);  // a second open description: another copy's lock
     ASSERT_EQ(flock(other.fd, LOCK_EX), 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(storeFile(dir, "data", "mine"), 0);
@@ -306,20 +324,22 @@ TEST_F(Storage, ALockHeldElsewhereIsTriedAgainAMomentLater)
     flock(other.fd, LOCK_UN);
     EXPECT_EQ(storeFile(dir, "data", "mine"), 1);
     const std::string errors = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "morlavia: cannot store " + root + "data: another copy of the game is storing there\n"
-                      "morlavia: storing " + root + "data works again\n");
+    EXPECT_EQ(errors, "morlavia: cannot store " + root +
+                          "data: another copy of the game is storing there\n"
+                          "morlavia: storing " +
+                          root + "data works again\n");
     closeDirectory(other);
 }
 
 TEST_F(Storage, AFailureIsSaidOnceUntilAStoreWorksAgain)
 {
     testing::internal::CaptureStderr();
-    reportFailure("a", "cannot store a");     // said
-    reportFailure("a", "cannot store a");     // still failing: quiet
-    reportFailure("b", "cannot store b");     // another file: said
-    noteStored("a");                          // works again: said
-    noteStored("a");                          // and no more
-    reportFailure("a", "cannot store a");     // news after a success: said
+    reportFailure("a", "cannot store a");  // said
+    reportFailure("a", "cannot store a");  // still failing: quiet
+    reportFailure("b", "cannot store b");  // another file: said
+    noteStored("a");  // works again: said
+    noteStored("a");  // and no more
+    reportFailure("a", "cannot store a");  // news after a success: said
     const std::string errors = testing::internal::GetCapturedStderr();
     EXPECT_EQ(errors, "morlavia: cannot store a\nmorlavia: cannot store b\nmorlavia: storing a works again\n"
                       "morlavia: cannot store a\n");
@@ -345,4 +365,4 @@ TEST_F(Storage, ADirectoryMadeByAnotherCopyMeanwhileIsOpened)
     closeDirectory(made);
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ int countOrCut(const char* step, const std::string&)
     return EIO;
 }
 
-} // namespace
+}  // namespace
 
 void countSteps(std::function<void()> beforeEachStep)
 {

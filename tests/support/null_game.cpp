@@ -37,7 +37,7 @@ void freeWhatTheRunHeld()
     expResetState();
 }
 
-} // namespace
+}  // namespace
 
 void makeProfile(const std::string& directory)
 {
@@ -79,7 +79,8 @@ std::vector<Uint16> NullGame::frame() const
     std::vector<Uint16> pixels;
     SDL_Surface* screen = canvas.screen;
     for (int y = 0; screen && y < screen->h; ++y) {
-        const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
+        const Uint16* row =
+            reinterpret_cast<const Uint16*>(static_cast<const Uint8*>(screen->pixels) + y * screen->pitch);
         pixels.insert(pixels.end(), row, row + screen->w);
     }
     return pixels;

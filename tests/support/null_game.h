@@ -26,7 +26,10 @@ public:
     NullGame& operator=(const NullGame&) = delete;
 
     // Whether start-up went as the program's does (no line on stderr to end it).
-    bool started() const { return startStatus < 0; }
+    bool started() const
+    {
+        return startStatus < 0;
+    }
     // Runs script lines; their status (0; 2 for a line the platform cannot read).
     int play(const std::string& lines);
     // The canvas as the last pass left it.

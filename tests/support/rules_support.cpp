@@ -69,16 +69,36 @@ std::string toldEvent(const GameEvent& e)
     std::string who = " " + std::to_string(e.player);
     std::string text;
     switch (e.kind) {
-    case EventKind::MatchStarted: text = "match started"; break;
-    case EventKind::HandDealt: text = "hand dealt" + who; break;
-    case EventKind::CardsDealt: text = e.lastDeal ? "last deal" : "dealt"; break;
-    case EventKind::DealerSweep: text = "dealer sweep" + who; break;
-    case EventKind::MovePlayed: text = "move" + who; break;
-    case EventKind::Steal: text = "steal" + who; break;
-    case EventKind::LastCards: text = "last cards" + who; break;
-    case EventKind::HandEnd: text = "hand end"; break;
-    case EventKind::MatchEnd: text = "match end" + who; break;
-    case EventKind::Achievement: text = "achievement " + std::to_string(e.achievement); break;
+    case EventKind::MatchStarted:
+        text = "match started";
+        break;
+    case EventKind::HandDealt:
+        text = "hand dealt" + who;
+        break;
+    case EventKind::CardsDealt:
+        text = e.lastDeal ? "last deal" : "dealt";
+        break;
+    case EventKind::DealerSweep:
+        text = "dealer sweep" + who;
+        break;
+    case EventKind::MovePlayed:
+        text = "move" + who;
+        break;
+    case EventKind::Steal:
+        text = "steal" + who;
+        break;
+    case EventKind::LastCards:
+        text = "last cards" + who;
+        break;
+    case EventKind::HandEnd:
+        text = "hand end";
+        break;
+    case EventKind::MatchEnd:
+        text = "match end" + who;
+        break;
+    case EventKind::Achievement:
+        text = "achievement " + std::to_string(e.achievement);
+        break;
     }
     if (e.sweep && e.kind != EventKind::DealerSweep)
         text += " sweep";
@@ -96,7 +116,7 @@ int nextFromEngine(void* context)
     return static_cast<int>(static_cast<std::mt19937*>(context)->operator()() >> 1);
 }
 
-} // namespace
+}  // namespace
 
 EventSink Recorder::sink()
 {
@@ -113,7 +133,8 @@ std::vector<std::string> Recorder::told() const
 
 int Recorder::count(EventKind kind) const
 {
-    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const GameEvent& e) { return e.kind == kind; }));
+    return static_cast<int>(
+        std::count_if(events.begin(), events.end(), [&](const GameEvent& e) { return e.kind == kind; }));
 }
 
 const GameEvent* Recorder::first(EventKind kind) const

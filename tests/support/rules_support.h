@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "game/random.h"
-#include "game/state.h"
 #include "game/events.h"
 #include "game/players.h"
+#include "game/random.h"
+#include "game/state.h"
 
 // A card from its suit and capture value (1-10).
 Card card(int suit, int value);
@@ -25,7 +25,7 @@ std::string describeGame(const GameState& state);
 struct Recorder {
     std::vector<GameEvent> events;
     std::vector<GameState> states;  // the state handed with each event
-    std::vector<int> reports;       // achievement numbers, repeats included
+    std::vector<int> reports;  // achievement numbers, repeats included
     EventSink sink();
     // Each event as a short text: "move 1", "steal 1", "dealer sweep 0", "hand dealt 1",
     // "dealt", "last deal", "last cards 0", "hand end", "match end 0", "achievement 9",

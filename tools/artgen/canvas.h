@@ -6,7 +6,7 @@
 #include <vector>
 
 struct Rgb {
-  uint8_t r = 0, g = 0, b = 0;
+    uint8_t r = 0, g = 0, b = 0;
 };
 
 bool sameColour(Rgb a, Rgb b);
@@ -14,22 +14,22 @@ bool sameColour(Rgb a, Rgb b);
 Rgb blend(Rgb a, Rgb b, int amount);
 
 struct Canvas {
-  int w = 0, h = 0;
-  std::vector<Rgb> px;
+    int w = 0, h = 0;
+    std::vector<Rgb> px;
 };
 
 // A one-bit shape (text, outlines) that can be stamped in any colour.
 struct Mask {
-  int w = 0, h = 0;
-  std::vector<uint8_t> on;
+    int w = 0, h = 0;
+    std::vector<uint8_t> on;
 };
 
 // A pixel-art drawing: one string per row, one character per pixel; '.' and ' ' are see-through.
 using Sprite = std::vector<std::string>;
 
 struct PaletteEntry {
-  char key;
-  Rgb colour;
+    char key;
+    Rgb colour;
 };
 using Palette = std::vector<PaletteEntry>;
 

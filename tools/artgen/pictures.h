@@ -9,8 +9,8 @@
 #include "tools/artgen/canvas.h"
 
 struct Picture {
-  std::string fileName;
-  Canvas canvas;
+    std::string fileName;
+    Canvas canvas;
 };
 
 // "NM.bmp": N is '1' + suit, M is '0' + rank.

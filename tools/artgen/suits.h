@@ -8,9 +8,9 @@ constexpr int SuitCount = 4;
 constexpr int Coins = 0, Cups = 1, Swords = 2, Clubs = 3;
 
 struct SuitColours {
-  Rgb main;   // the body of a symbol, or the clothes of a figure
-  Rgb light;  // highlights
-  Rgb dark;   // outlines, and the corner numbers
+    Rgb main;  // the body of a symbol, or the clothes of a figure
+    Rgb light;  // highlights
+    Rgb dark;  // outlines, and the corner numbers
 };
 
 // The suit's colours: costumes of its figures and its corner numbers (the dark one).

@@ -12,40 +12,45 @@ struct Rgb {
     uint8_t r, g, b;
 };
 
-const Rgb Magenta{255, 0, 255};      // the transparent colour key
+const Rgb Magenta{255, 0, 255};  // the transparent colour key
 const Rgb BadgeFace{111, 153, 111};
-const Rgb BadgeLight{127, 165, 127}; // top and left edge
-const Rgb EdgeDark{81, 113, 81};     // right and bottom edge of the badge, cap border
+const Rgb BadgeLight{127, 165, 127};  // top and left edge
+const Rgb EdgeDark{81, 113, 81};  // right and bottom edge of the badge, cap border
 const Rgb BoxColour{101, 143, 101};  // the banner's box, continued by the cap
 const Rgb Yellow{255, 255, 0};
 const Rgb Shadow{40, 56, 40};
 
 struct Picture {
     int width, height;
-    std::vector<Rgb> pixels; // row 0 at the top
+    std::vector<Rgb> pixels;  // row 0 at the top
 };
 
-Picture blankPicture(int width, int height, Rgb fill) {
+Picture blankPicture(int width, int height, Rgb fill)
+{
     return Picture{width, height, std::vector<Rgb>(static_cast<size_t>(width * height), fill)};
 }
 
-Rgb& pixelAt(Picture& picture, int x, int y) {
+Rgb& pixelAt(Picture& picture, int x, int y)
+{
     return picture.pixels[static_cast<size_t>(y * picture.width + x)];
 }
 
-void put16(std::vector<uint8_t>& out, uint32_t value) {
+void put16(std::vector<uint8_t>& out, uint32_t value)
+{
     out.push_back(static_cast<uint8_t>(value));
     out.push_back(static_cast<uint8_t>(value >> 8));
 }
 
-void put32(std::vector<uint8_t>& out, uint32_t value) {
+void put32(std::vector<uint8_t>& out, uint32_t value)
+{
     put16(out, value & 0xFFFF);
     put16(out, value >> 16);
 }
 
 // A BMP file: 14-byte file header, 40-byte information header, then the rows from the
 // bottom up, three bytes (blue, green, red) a pixel, each row padded to four bytes.
-std::vector<uint8_t> encodeBmp(const Picture& picture) {
+std::vector<uint8_t> encodeBmp(const Picture& picture)
+{
     const uint32_t rowBytes = static_cast<uint32_t>((picture.width * 3 + 3) / 4 * 4);
     const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(picture.height);
     std::vector<uint8_t> out;
@@ -79,13 +84,15 @@ std::vector<uint8_t> encodeBmp(const Picture& picture) {
 }
 
 // The three pixels of each corner that round the badge off.
-bool isBadgeCorner(int x, int y) {
+bool isBadgeCorner(int x, int y)
+{
     const int cx = x < 12 ? x : 23 - x;
     const int cy = y < 12 ? y : 23 - y;
     return cx + cy <= 1;
 }
 
-Rgb badgeBackground(int x, int y) {
+Rgb badgeBackground(int x, int y)
+{
     if (isBadgeCorner(x, y))
         return Magenta;
     if (x == 23 || y == 23 || (x == 22 && y == 22))
@@ -96,9 +103,13 @@ Rgb badgeBackground(int x, int y) {
 }
 
 // Marks a yellow pixel; shadows are added once all marks are made.
-void mark(std::vector<bool>& ink, int x, int y) { ink[static_cast<size_t>(y * 24 + x)] = true; }
+void mark(std::vector<bool>& ink, int x, int y)
+{
+    ink[static_cast<size_t>(y * 24 + x)] = true;
+}
 
-void markGlyph(std::vector<bool>& ink, int left, int top, const char* const rows[], int rowCount) {
+void markGlyph(std::vector<bool>& ink, int left, int top, const char* const rows[], int rowCount)
+{
     for (int row = 0; row < rowCount; ++row)
         for (int col = 0; rows[row][col] != '\0'; ++col)
             if (rows[row][col] == '#')
@@ -106,7 +117,8 @@ void markGlyph(std::vector<bool>& ink, int left, int top, const char* const rows
 }
 
 // The word Exp in the upper left and a rising arrow from the lower left to the upper right.
-std::vector<bool> badgeInk() {
+std::vector<bool> badgeInk()
+{
     std::vector<bool> ink(24 * 24, false);
     static const char* const letterE[] = {"###", "#..", "##.", "#..", "###"};
     static const char* const letterX[] = {"#.#", ".#.", "#.#"};
@@ -125,7 +137,8 @@ std::vector<bool> badgeInk() {
     return ink;
 }
 
-Picture drawBadge() {
+Picture drawBadge()
+{
     Picture badge = blankPicture(24, 24, BadgeFace);
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
@@ -144,7 +157,8 @@ Picture drawBadge() {
 
 // Column 0: the box colour in rows 1 to 22; column 1: the dark edge in rows 2 to 21;
 // everything else magenta.
-Picture drawCap() {
+Picture drawCap()
+{
     Picture cap = blankPicture(2, 24, Magenta);
     for (int y = 1; y <= 22; ++y)
         pixelAt(cap, 0, y) = BoxColour;
@@ -153,7 +167,8 @@ Picture drawCap() {
     return cap;
 }
 
-bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes)
+{
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
         return false;
@@ -161,16 +176,16 @@ bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return std::fclose(file) == 0 && whole;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: badgeart OUTDIR\n");
         return 2;
     }
     const std::string dir = std::string(argv[1]) + "/";
-    if (!writeFile(dir + "badge.bmp", encodeBmp(drawBadge())) ||
-        !writeFile(dir + "cap.bmp", encodeBmp(drawCap()))) {
+    if (!writeFile(dir + "badge.bmp", encodeBmp(drawBadge())) || !writeFile(dir + "cap.bmp", encodeBmp(drawCap()))) {
         std::fprintf(stderr, "badgeart: cannot write into %s\n", argv[1]);
         return 1;
     }

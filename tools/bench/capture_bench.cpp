@@ -9,8 +9,8 @@
 //                                                (scripts/bench-search runs it in callgrind)
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/captures.h"
@@ -19,8 +19,14 @@
 
 // Called around the one search of --once, for counting the instructions between the two
 // under emulation (scripts/bench-arm).
-extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
-extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+extern "C" __attribute__((noinline)) void benchWindowOpens()
+{
+    asm volatile("");
+}
+extern "C" __attribute__((noinline)) void benchWindowCloses()
+{
+    asm volatile("");
+}
 
 namespace {
 
@@ -98,13 +104,14 @@ int searchOnce(const char* kind, int n)
     return result;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--marks") == 0) {
         // Where the markers are in this run, for qemu's counting plugin (scripts/bench-arm).
-        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens), reinterpret_cast<void*>(&benchWindowCloses));
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens),
+                    reinterpret_cast<void*>(&benchWindowCloses));
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--once") == 0) {

@@ -24,8 +24,14 @@
 
 extern "C" {
 // Called as a decision begins and as it ends; they do nothing but mark the moment.
-__attribute__((noinline)) void decisionBegins() { asm volatile("" ::: "memory"); }
-__attribute__((noinline)) void decisionEnds() { asm volatile("" ::: "memory"); }
+__attribute__((noinline)) void decisionBegins()
+{
+    asm volatile("" ::: "memory");
+}
+__attribute__((noinline)) void decisionEnds()
+{
+    asm volatile("" ::: "memory");
+}
 }
 
 namespace {
@@ -81,7 +87,7 @@ int nextDeal(void* context)
     return static_cast<int>((x >> 1) & 0x7FFFFFFF);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

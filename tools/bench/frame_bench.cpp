@@ -63,17 +63,17 @@
 #include "app/statistics.h"
 #include "app/view.h"
 #include "draw/canvas.h"
-#include "draw/images.h"
 #include "draw/frame.h"
+#include "draw/images.h"
 #if __has_include("app/motions.h")
 #include "app/motions.h"
 #define MORLAVIA_BENCH_MOTION 1
 #endif
-#include "game/computer.h"
 #include "draw/scene.h"
+#include "game/computer.h"
 #include "game/deal.h"
-#include "game/players.h"
 #include "game/moves.h"
+#include "game/players.h"
 #include "game/scoring.h"
 #include "game/state.h"
 #include "game/turns.h"
@@ -103,7 +103,10 @@ bool openScreen(const char* device, int scale)
 // The banner's clock: every look at it is 48 ms later, so that the 100 frames measured
 // see a banner's whole life (4.8 s: rise, growth, title, description, sinking).
 Uint32 bannerNow = 0;
-Uint32 bannerClock() { return bannerNow += 48; }
+Uint32 bannerClock()
+{
+    return bannerNow += 48;
+}
 
 // The banner measured: another one has been shown before it (as the login greeting is
 // at every start), so that the font's glyphs are loaded, as in play; its own lines are
@@ -279,8 +282,9 @@ void showStatistics()
 SDL_Surface* windowSurface(int scale, int bits)
 {
     const SDL_PixelFormat* f = canvas.screen->format;
-    return bits == 16 ? SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 16, f->Rmask, f->Gmask, f->Bmask, 0)
-                      : SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 32, 0xFF0000, 0xFF00, 0xFF, 0);
+    return bits == 16
+               ? SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 16, f->Rmask, f->Gmask, f->Bmask, 0)
+               : SDL_CreateRGBSurface(SDL_SWSURFACE, 320 * scale, 240 * scale, 32, 0xFF0000, 0xFF00, 0xFF, 0);
 }
 
 // The rows a banner draws in (from 208 to the bottom), as a surface of their own over
@@ -312,40 +316,44 @@ SDL_Surface* windowRows = nullptr;
 BenchScene wholeCopy(const char* name, int scale, int bits)
 {
     return BenchScene{name, "handheld", 1,
-                 [=] {
-                     dealMatch(3, 1);
-                     composeFrame(session);
-                     window = windowSurface(scale, bits);
-                     makeColourTable(canvas.screen->format, window, colours);
-                 },
-                 [=](int) { scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours); }};
+                      [=] {
+                          dealMatch(3, 1);
+                          composeFrame(session);
+                          window = windowSurface(scale, bits);
+                          makeColourTable(canvas.screen->format, window, colours);
+                      },
+                      [=](int) {
+                          scaleCanvas(canvas.screen, window, Placement{scale, 0, 0}, colours);
+                      }};
 }
 
 // The scaled copy of the banner's rows only.
 BenchScene rowsCopy(const char* name, int scale, int bits)
 {
     return BenchScene{name, "handheld", 1,
-                 [=] {
-                     dealMatch(3, 1);
-                     composeFrame(session);
-                     window = windowSurface(scale, bits);
-                     makeColourTable(canvas.screen->format, window, colours);
-                     canvasRows = rowsOf(canvas.screen, BannerRowsTop, 240 - BannerRowsTop);
-                     windowRows = rowsOf(window, BannerRowsTop * scale, (240 - BannerRowsTop) * scale);
-                 },
-                 [=](int) { scaleCanvas(canvasRows, windowRows, Placement{scale, 0, 0}, colours); }};
+                      [=] {
+                          dealMatch(3, 1);
+                          composeFrame(session);
+                          window = windowSurface(scale, bits);
+                          makeColourTable(canvas.screen->format, window, colours);
+                          canvasRows = rowsOf(canvas.screen, BannerRowsTop, 240 - BannerRowsTop);
+                          windowRows = rowsOf(window, BannerRowsTop * scale, (240 - BannerRowsTop) * scale);
+                      },
+                      [=](int) {
+                          scaleCanvas(canvasRows, windowRows, Placement{scale, 0, 0}, colours);
+                      }};
 }
 
 // A banner moving over a match of two players that does not change, pass after pass.
 BenchScene bannerOverMatch(const char* name, const char* device, int scale)
 {
     return BenchScene{name, device, scale,
-                 [] {
-                     dealMatch(2, 0);
-                     startBanner();
-                     composeFrame(session);
-                 },
-                 [](int) { refreshFrame(session); }};
+                      [] {
+                          dealMatch(2, 0);
+                          startBanner();
+                          composeFrame(session);
+                      },
+                      [](int) { refreshFrame(session); }};
 }
 
 #ifdef MORLAVIA_BENCH_MOTION
@@ -383,7 +391,8 @@ struct CaptureWatch {
 void watchCaptures(void* context, const GameState& state, const GameEvent& event)
 {
     CaptureWatch& watch = *static_cast<CaptureWatch*>(context);
-    if (!watch.found && event.kind == EventKind::MovePlayed && event.player != 0 && __builtin_popcount(event.taken) >= 2)
+    if (!watch.found && event.kind == EventKind::MovePlayed && event.player != 0 &&
+        __builtin_popcount(event.taken) >= 2)
         watch.found = true, watch.event = event;
     if (!watch.found)
         watch.before = state;
@@ -444,11 +453,11 @@ std::vector<BenchScene> scenes()
     };
     auto play = [&](const char* name, int players, int tally = 1) {
         return BenchScene{name, "handheld", 1,
-                     [players, tally] {
-                         played = playedStates(players, 400);
-                         dealMatch(players, tally);
-                     },
-                     playFrame};
+                          [players, tally] {
+                              played = playedStates(players, 400);
+                              dealMatch(players, tally);
+                          },
+                          playFrame};
     };
     static HandPoints points;
     return {
@@ -514,13 +523,19 @@ std::vector<BenchScene> scenes()
     };
 }
 
-} // namespace
+}  // namespace
 
 // Called around the frames measured, for counting the instructions between the two
 // under emulation (scripts/bench-arm, scripts/bench-budget): frame 0 goes before, as the
 // first frame of a scene is no frame of real play.
-extern "C" __attribute__((noinline)) void benchWindowOpens() { asm volatile(""); }
-extern "C" __attribute__((noinline)) void benchWindowCloses() { asm volatile(""); }
+extern "C" __attribute__((noinline)) void benchWindowOpens()
+{
+    asm volatile("");
+}
+extern "C" __attribute__((noinline)) void benchWindowCloses()
+{
+    asm volatile("");
+}
 
 namespace {
 const BenchScene* measuredScene = nullptr;
@@ -571,14 +586,15 @@ void registerBenchmarks(const std::vector<BenchScene>& all)
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     const std::vector<BenchScene> all = scenes();
     if (argc == 2 && std::string(argv[1]) == "--marks") {
         // Where the markers are in this run, for qemu's counting plugin.
-        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens), reinterpret_cast<void*>(&benchWindowCloses));
+        std::printf("marks %p %p\n", reinterpret_cast<void*>(&benchWindowOpens),
+                    reinterpret_cast<void*>(&benchWindowCloses));
         return 0;
     }
     if (argc == 2 && std::string(argv[1]) == "--scenes") {

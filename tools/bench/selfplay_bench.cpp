@@ -26,12 +26,18 @@ void playMatches(benchmark::State& state, SelfPlayMode mode)
     state.counters["moves/s"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate);
 }
 
-void BM_SelfPlayTouch(benchmark::State& state) { playMatches(state, SelfPlayMode::Touch); }
-void BM_SelfPlayCore(benchmark::State& state) { playMatches(state, SelfPlayMode::Core); }
+void BM_SelfPlayTouch(benchmark::State& state)
+{
+    playMatches(state, SelfPlayMode::Touch);
+}
+void BM_SelfPlayCore(benchmark::State& state)
+{
+    playMatches(state, SelfPlayMode::Core);
+}
 BENCHMARK(BM_SelfPlayTouch)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SelfPlayCore)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

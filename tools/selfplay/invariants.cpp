@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-
 namespace {
 
 std::string checkCardsInOnePlace(const GameState& game)
@@ -50,8 +49,8 @@ std::string checkCounters(const GameState& game)
         sevenOfCoins += game.tallies[p].sevenOfCoins;
     }
     if (coins > 10 || sevens > 4 || sevenOfCoins > 1)
-        return "counters beyond the deck: coins " + std::to_string(coins) + ", sevens " +
-               std::to_string(sevens) + ", seven of coins " + std::to_string(sevenOfCoins);
+        return "counters beyond the deck: coins " + std::to_string(coins) + ", sevens " + std::to_string(sevens) +
+               ", seven of coins " + std::to_string(sevenOfCoins);
     return "";
 }
 
@@ -84,7 +83,7 @@ std::string checkSlotsAndSelections(const GameState& game)
     return "";
 }
 
-} // namespace
+}  // namespace
 
 std::string cardName(int suit, int rank)
 {
@@ -95,8 +94,8 @@ std::string cardName(int suit, int rank)
 
 std::string checkInvariants(const GameState& game, int nextToMove)
 {
-    for (const std::string& problem : {checkCardsInOnePlace(game), checkCounters(game), checkHandSizes(game, nextToMove),
-                                       checkSlotsAndSelections(game)})
+    for (const std::string& problem : {checkCardsInOnePlace(game), checkCounters(game),
+                                       checkHandSizes(game, nextToMove), checkSlotsAndSelections(game)})
         if (!problem.empty())
             return problem;
     return "";
@@ -113,8 +112,8 @@ std::string describeState(const GameState& game)
     for (int p = 0; p < game.settings.playerCount; ++p) {
         const PlayerTally& t = game.tallies[p];
         char counters[96];
-        std::snprintf(counters, sizeof counters, "  [cards %d coins %d sevens %d velo %d sweeps %d total %d]",
-                      t.cards, t.coins, t.sevens, t.sevenOfCoins, t.sweeps, t.total);
+        std::snprintf(counters, sizeof counters, "  [cards %d coins %d sevens %d velo %d sweeps %d total %d]", t.cards,
+                      t.coins, t.sevens, t.sevenOfCoins, t.sweeps, t.total);
         text += "\n  player " + std::to_string(p) + ":";
         for (const Card& c : game.hands[p].slots)
             text += " " + cardName(isOccupied(c) ? c.suit : -1, c.rank) + (isOccupied(c) && c.selected ? "*" : "");

@@ -28,8 +28,8 @@
 #include <string>
 
 #include "achievements/achievements.h"
-#include "game/state.h"
 #include "draw/images.h"
+#include "game/state.h"
 #include "tools/selfplay/selfplay.h"
 
 namespace {
@@ -118,7 +118,8 @@ bool parseArguments(int argc, char** argv, Arguments& args)
             return false;
     }
     bool valid = argc % 2 == 1 && args.play.players >= 2 && args.play.players <= 4 && args.play.matches > 0 &&
-                 args.play.reload >= 0 && (args.play.target == 11 || args.play.target == 21 || args.play.target == 31) &&
+                 args.play.reload >= 0 &&
+                 (args.play.target == 11 || args.play.target == 21 || args.play.target == 31) &&
                  args.play.review >= -1 && args.play.review < args.play.players && args.play.reviewBudget >= 0 &&
                  (args.play.review < 0 || args.play.mode == SelfPlayMode::Core);
     if (valid && levels)
@@ -157,7 +158,7 @@ void printSummary(const Arguments& args, const SelfPlaySummary& s, double second
     printWinners(s);
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -26,7 +26,7 @@ std::string moveText(const GameState& state, const Move& move)
     return move.taken != 0 ? "takes" + taken + " with " + played : "lays " + played;
 }
 
-} // namespace
+}  // namespace
 
 const char* gradeName(Grade grade)
 {
@@ -37,7 +37,7 @@ const char* gradeName(Grade grade)
 const char* reasonName(LossReason reason)
 {
     static const char* const names[LossReasonCount] = {
-        "none",          "sweep-missed",     "sweep-handed-on",  "seven-of-coins-missed", "seven-of-coins-left",
+        "none",           "sweep-missed",     "sweep-handed-on",  "seven-of-coins-missed", "seven-of-coins-left",
         "capture-missed", "cards-given-away", "coins-given-away", "sevens-given-away",     "later-points"};
     return names[static_cast<int>(reason)];
 }
@@ -63,6 +63,7 @@ void printReviewSummary(FILE* out, int seat, const ReviewTally& tally)
     std::fprintf(out, "review of seat %d: %ld decisions, mean loss %.3f;", seat, tally.judged,
                  tally.judged > 0 ? tally.totalLoss / tally.judged : 0.0);
     for (int grade = 0; grade < GradeCount; ++grade)
-        std::fprintf(out, "%s %s %ld", grade == 0 ? "" : ",", gradeName(static_cast<Grade>(grade)), tally.grades[grade]);
+        std::fprintf(out, "%s %s %ld", grade == 0 ? "" : ",", gradeName(static_cast<Grade>(grade)),
+                     tally.grades[grade]);
     std::fprintf(out, "\n");
 }

@@ -7,8 +7,8 @@
 #include "game/ai/judge.h"
 
 struct ReviewTally {
-    long judged = 0;        // decisions graded (forced ones are counted apart)
-    double totalLoss = 0;   // over the graded decisions, in hand points
+    long judged = 0;  // decisions graded (forced ones are counted apart)
+    double totalLoss = 0;  // over the graded decisions, in hand points
     long grades[GradeCount] = {};
 };
 

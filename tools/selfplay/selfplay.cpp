@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "app/saved_match.h"
 #include "app/match.h"
 #include "app/presenter.h"
+#include "app/saved_match.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
@@ -23,10 +23,10 @@
 #include "game/ai/generator.h"
 #include "game/ai/levels.h"
 #include "game/computer.h"
+#include "game/crand.h"
 #include "game/moves.h"
 #include "game/triggers.h"
 #include "game/turns.h"
-#include "game/crand.h"
 #include "platform/null.h"
 #include "tools/selfplay/invariants.h"
 #include "tools/selfplay/transcript.h"
@@ -47,11 +47,10 @@ Run run;
 void fail(const GameState& state, const std::string& problem)
 {
     const SelfPlayOptions& o = run.options;
-    std::fprintf(stderr,
-                 "invariant violated: %s\n  seed %u, %d players, %s rules, %s mode, match %d, hand %d, move %d\n  %s\n",
-                 problem.c_str(), o.seed, o.players, o.rules == Complete ? "complete" : "simple",
-                 o.mode == SelfPlayMode::Core ? "core" : "touch", run.match, run.hand, run.move,
-                 describeState(state).c_str());
+    std::fprintf(
+        stderr, "invariant violated: %s\n  seed %u, %d players, %s rules, %s mode, match %d, hand %d, move %d\n  %s\n",
+        problem.c_str(), o.seed, o.players, o.rules == Complete ? "complete" : "simple",
+        o.mode == SelfPlayMode::Core ? "core" : "touch", run.match, run.hand, run.move, describeState(state).c_str());
     std::exit(1);
 }
 
@@ -104,8 +103,14 @@ void coreEvent(void* context, const GameState& state, const GameEvent& event)
 // core mode the same sequence computed inline.
 CRand inlineRand;
 bool inlineIsRand = false;
-int cLibraryRand(void*) { return std::rand(); }
-int inlineCRand(void*) { return nextCRand(inlineRand); }
+int cLibraryRand(void*)
+{
+    return std::rand();
+}
+int inlineCRand(void*)
+{
+    return nextCRand(inlineRand);
+}
 RandomSource seededRand = {cLibraryRand, nullptr};
 
 // Each match starts the run's numbers afresh from its own seed, so that any match of a
@@ -263,8 +268,8 @@ Move chooseAtLevel(void* context, const Observation& seen, const RandomSource&)
     LevelSeat& seat = *static_cast<LevelSeat*>(context);
     Move move = seat.player.choose(seat.player.context, seen, randomSourceOf(seat.numbers));
     if (!isLegalChoice(seen, move))
-        fail(seen.state, "seat " + std::to_string(seen.seat) + "'s move in hand slot " +
-                             std::to_string(move.handSlot) + " is not legal");
+        fail(seen.state, "seat " + std::to_string(seen.seat) + "'s move in hand slot " + std::to_string(move.handSlot) +
+                             " is not legal");
     if (move.handSlot >= 0 || move.taken != 0)
         reviewIfAsked(seen, move);
     return move;
@@ -322,7 +327,7 @@ void playMatch(Session* session)
     run.summary.winners.push_back(record.winner);
 }
 
-} // namespace
+}  // namespace
 
 bool openHeadlessScreen(const char* resources)
 {

@@ -11,20 +11,20 @@
 
 enum class SelfPlayMode {
     Touch,  // the human's seat by touch events through the program's main-loop pass,
-            // with every frame drawn on SDL's dummy screen: the program as it runs
-    Core,   // the rules alone: moves applied through the core, a view that draws nothing
+    // with every frame drawn on SDL's dummy screen: the program as it runs
+    Core,  // the rules alone: moves applied through the core, a view that draws nothing
 };
 
 struct SelfPlayOptions {
-    unsigned seed = 1;           // match m (from 1) is played from seed + m - 1
+    unsigned seed = 1;  // match m (from 1) is played from seed + m - 1
     int matches = 10;
     int players = 2;
     int rules = Simple;
-    int target = 31;             // 11, 21 or 31
+    int target = 31;  // 11, 21 or 31
     SelfPlayMode mode = SelfPlayMode::Touch;
     FILE* transcript = nullptr;  // every move, message and hand total, when not null
-    int reload = 0;              // core mode: every this many turns of the human's seat,
-                                 //   the match is written as its saved file and read back
+    int reload = 0;  // core mode: every this many turns of the human's seat,
+        //   the match is written as its saved file and read back
     // A level per seat (Level). Without them the computer seats play at the normal level
     // and the human's seat as the program's self-play always has (its best capture it can
     // touch, else the lay rules). With them, in core mode every seat, the human's too, is
@@ -44,7 +44,7 @@ struct SelfPlaySummary {
     std::vector<int> winners;  // the winning side of each match, in order
     int largestTable = 0;
     int achievementsReported = 0;  // distinct achievement numbers the rules reported
-    ReviewTally review;            // the reviewed seat's decisions
+    ReviewTally review;  // the reviewed seat's decisions
 };
 
 // The dummy screen, font and pictures that touch mode draws on, and the achievement

@@ -71,7 +71,7 @@ std::string turnLine(const GameEvent* steal, const GameEvent& move)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 TranscriptCounts writeTranscript(FILE* out, const MatchRecord& record, int match)
 {

@@ -8,9 +8,9 @@
 
 // What the transcript counts of a match as it tells it.
 struct TranscriptCounts {
-    long turns = 0;   // turns played (a steal and the turn proper are one)
+    long turns = 0;  // turns played (a steal and the turn proper are one)
     long sweeps = 0;  // sweeps made by captures and steals
-    long hands = 0;   // hands scored
+    long hands = 0;  // hands scored
 };
 
 // Writes the match numbered match as its record tells it ("match N", then its lines), to

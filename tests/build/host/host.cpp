@@ -9,9 +9,12 @@
 
 namespace {
 
-int fromRand(void*) { return std::rand(); }
+int fromRand(void*)
+{
+    return std::rand();
+}
 
-} // namespace
+}  // namespace
 
 int main()
 {
