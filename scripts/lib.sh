@@ -2,7 +2,7 @@
 
 # Packages every build needs, and the ones the tests add.
 BUILD_PACKAGES="build-essential cmake pkg-config libsdl1.2-dev libsdl-ttf2.0-dev libpng-dev"
-TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang libclang-rt-14-dev libx11-dev desktop-file-utils
+TEST_PACKAGES="libgtest-dev libbenchmark-dev xvfb xauth xdotool imagemagick clang clang-format libclang-rt-14-dev libx11-dev desktop-file-utils
   appstream man-db groff-base"
 # Making a Debian package (dpkg-shlibdeps, dpkg-buildflags; CPack finds programs with file),
 # and checking one (scripts/package --check).
