@@ -51,25 +51,7 @@ void offerCandidate(void* context, const Move& move)
     Candidates& list = *static_cast<Candidates*>(context);
     if (isSteal(move))
         return;
-    uint64_t kind = moveKind(*list.state, move);
-    for (int i = 0; i < list.count; ++i)
-        if (list.kinds[i] == kind)
-            return;
-    int worth = moveHeuristic(*list.state, move);
-    int at = list.count;
-    if (at == MaxCandidates) {
-        at = 0;
-        for (int i = 1; i < list.count; ++i)
-            if (list.heuristic[i] < list.heuristic[at])
-                at = i;
-        if (list.heuristic[at] >= worth)
-            return;
-    } else {
-        list.count += 1;
-    }
-    list.moves[at] = move;
-    list.kinds[at] = kind;
-    list.heuristic[at] = worth;
+    offerDistinctMove(list, MaxCandidates, 0, move, [&] { return moveHeuristic(*list.state, move); });
 }
 
 // The played-out hand's worth to seat's side: its points against the others' (each

@@ -35,26 +35,9 @@ constexpr int StealHeuristic = 1000;
 
 void offerMove(Candidates& list, const Move& move)
 {
-    uint64_t kind = moveKind(*list.state, move);
-    for (int i = 0; i < list.count; ++i)
-        if (list.kinds[i] == kind)
-            return;
-    int worth = isSteal(move) ? StealHeuristic : moveHeuristic(*list.state, move);
-    int at = list.count;
-    if (at == MaxJudgedMoves) {
-        // The move played, first in the list, is always weighed.
-        at = 1;
-        for (int i = 2; i < list.count; ++i)
-            if (list.heuristic[i] < list.heuristic[at])
-                at = i;
-        if (list.heuristic[at] >= worth)
-            return;
-    } else {
-        list.count += 1;
-    }
-    list.moves[at] = move;
-    list.kinds[at] = kind;
-    list.heuristic[at] = worth;
+    // The move played, first in the list, is always weighed.
+    offerDistinctMove(list, MaxJudgedMoves, 1, move,
+                      [&] { return isSteal(move) ? StealHeuristic : moveHeuristic(*list.state, move); });
 }
 
 void offerLegalMove(void* context, const Move& move)

@@ -14,6 +14,35 @@
 // plays no hand card, is a kind of its own beside the captures taking the same cards.
 uint64_t moveKind(const GameState& state, const Move& move);
 
+// Offers a move to a short list of moves of distinct kinds kept by a cheap worth (a
+// record with state, moves, kinds, heuristic and count): a move of a kind already listed
+// stays out; into a list full at `capacity` it takes the place of the one of least worth
+// after the first `pinned` (never displaced), when it is worth more. `worth()` is asked
+// only of a move of a new kind.
+template <typename List, typename Worth>
+void offerDistinctMove(List& list, int capacity, int pinned, const Move& move, Worth worth)
+{
+    uint64_t kind = moveKind(*list.state, move);
+    for (int i = 0; i < list.count; ++i)
+        if (list.kinds[i] == kind)
+            return;
+    int value = worth();
+    int at = list.count;
+    if (at == capacity) {
+        at = pinned;
+        for (int i = pinned + 1; i < list.count; ++i)
+            if (list.heuristic[i] < list.heuristic[at])
+                at = i;
+        if (list.heuristic[at] >= value)
+            return;
+    } else {
+        list.count += 1;
+    }
+    list.moves[at] = move;
+    list.kinds[at] = kind;
+    list.heuristic[at] = value;
+}
+
 // The cards the seat has not seen: in the other hands or still in the deck.
 struct Unseen {
     Card cards[DeckSize];
