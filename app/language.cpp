@@ -8,7 +8,7 @@
 #include <strings.h>
 
 #include "achievements/achievements.h"
-#include "app/keeping.h"
+#include "app/saves/keeping.h"
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/images.h"

@@ -10,7 +10,7 @@
 #include <deque>
 
 #include "app/holds.h"
-#include "app/keeping_state.h"
+#include "app/saves/keeping_state.h"
 #include "draw/motion.h"
 #include "draw/scene.h"
 #include "game/ai/levels.h"
@@ -45,7 +45,7 @@ struct ShellState {
         //   until a key is used
     int helpPage = 0;  // the help's page on show
     int helpFrom = Title;  // the screen the help returns to (the title, or a match)
-    int question = 0;  // the question standing over the screen (app/confirm.h): 0
+    int question = 0;  // the question standing over the screen (app/screens/confirm.h): 0
         //   none, or whether to leave the match or clear the statistics
     int hintSlot = -1;  // the hand card the hint marks, until the next touch; -1 none
     int reviewPage = 0;  // the review's page on show (0 the hands' summary)

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "achievements/achievements.h"
-#include "app/confirm.h"
 #include "app/loop_counts.h"
-#include "app/screens.h"
+#include "app/screens/confirm.h"
+#include "app/screens/table.h"
 #include "draw/backdrop.h"
 #include "draw/canvas.h"
 #include "draw/moving.h"

@@ -10,8 +10,8 @@
 
 #include "achievements/storing.h"
 #include "app/command_line.h"
-#include "app/keeping.h"
 #include "app/presenter.h"
+#include "app/saves/keeping.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "platform/browser.h"

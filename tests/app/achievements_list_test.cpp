@@ -14,8 +14,8 @@
 
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
-#include "app/achievements_screen.h"
 #include "app/catalogue.h"
+#include "app/screens/achievements.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/layout.h"

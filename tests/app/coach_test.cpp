@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "app/coach.h"
-#include "app/match.h"
 #include "app/presenter.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/layout.h"

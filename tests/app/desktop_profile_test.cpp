@@ -14,8 +14,8 @@
 
 #include "achievements/achievements.h"
 #include "achievements/internal/service.h"
-#include "app/desktop_profile.h"
 #include "app/language.h"
+#include "app/saves/desktop_profile.h"
 #include "storage/faults.h"
 
 namespace {

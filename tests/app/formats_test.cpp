@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "app/options.h"
-#include "app/saved_match.h"
-#include "app/statistics.h"
+#include "app/saves/options.h"
+#include "app/saves/saved_match.h"
+#include "app/saves/statistics.h"
 #include "game/triggers.h"
 #include "tests/app/match_play.h"
 

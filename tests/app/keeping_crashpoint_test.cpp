@@ -15,7 +15,7 @@
 #include <map>
 #include <set>
 
-#include "app/statistics_screen.h"
+#include "app/screens/statistics.h"
 #include "storage/faults.h"
 #include "tests/app/keeping_fixture.h"
 #include "tests/support/crash_points.h"

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/statistics_screen.h"
+#include "app/screens/statistics.h"
 #include "storage/reports.h"
 #include "tests/app/keeping_fixture.h"
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "app/confirm.h"
-#include "app/match.h"
 #include "app/presenter.h"
+#include "app/screens/confirm.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "draw/layout.h"
 #include "platform/sdl_display.h"

@@ -2,8 +2,8 @@
 // and a release acting where the finger left the screen.
 #include <gtest/gtest.h>
 
-#include "app/match.h"
 #include "app/presenter.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/layout.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/confirm.h"
-#include "app/match.h"
 #include "app/presenter.h"
+#include "app/screens/confirm.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "app/view.h"
 #include "draw/canvas.h"

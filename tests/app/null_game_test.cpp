@@ -10,8 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/confirm.h"
 #include "app/loop_counts.h"
+#include "app/screens/confirm.h"
 #include "draw/canvas.h"
 #include "draw/images.h"
 #include "tests/support/null_game.h"

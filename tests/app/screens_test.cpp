@@ -5,10 +5,10 @@
 // fifteen.
 #include <gtest/gtest.h>
 
-#include "app/confirm.h"
-#include "app/help_screen.h"
-#include "app/match.h"
 #include "app/presenter.h"
+#include "app/screens/confirm.h"
+#include "app/screens/help.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "draw/layout.h"
 #include "game/human.h"

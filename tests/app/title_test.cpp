@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "app/coach.h"
-#include "app/confirm.h"
-#include "app/match.h"
+#include "app/screens/confirm.h"
+#include "app/screens/match.h"
+#include "app/screens/title.h"
 #include "app/shell.h"
-#include "app/title.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/images.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "achievements/internal/notifier.h"
-#include "app/achievements_screen.h"
-#include "app/confirm.h"
+#include "app/screens/achievements.h"
+#include "app/screens/confirm.h"
 #include "app/view.h"
 #include "draw/backdrop.h"
 #include "draw/boxes.h"

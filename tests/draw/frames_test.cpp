@@ -19,7 +19,7 @@
 #include <functional>
 
 #include "achievements/internal/notifier.h"
-#include "app/confirm.h"
+#include "app/screens/confirm.h"
 #include "app/session.h"
 #include "app/view.h"
 #include "draw/canvas.h"

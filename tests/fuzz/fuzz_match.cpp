@@ -2,7 +2,7 @@
 // played from its deals and moves, every card in one place and every counter within its
 // limits where the file leaves it, table cards selected only on the player's turn, and exactly the file the game writes for that match
 // (one whose moves decide it is written as none); a file longer than its cap is damaged.
-#include "app/saved_match.h"
+#include "app/saves/saved_match.h"
 #include "fuzz_check.h"
 #include "tools/selfplay/invariants.h"
 

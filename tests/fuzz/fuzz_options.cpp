@@ -1,7 +1,7 @@
 // Fuzzes the reading of the game's "options": a file read as good is exactly the file the
 // game writes for the options it holds, and those are options the title offers; a file
 // longer than its cap is damaged, whatever its first bytes.
-#include "app/options.h"
+#include "app/saves/options.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -2,7 +2,7 @@
 // the game writes for the figures it holds (an earlier version's reads back the same once
 // written again), and those agree with one another; counting one more match keeps them
 // readable; a file longer than its cap is damaged.
-#include "app/statistics.h"
+#include "app/saves/statistics.h"
 #include "fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

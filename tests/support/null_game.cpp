@@ -10,8 +10,8 @@
 
 #include "achievements/internal/notifier.h"
 #include "achievements/internal/service.h"
-#include "app/achievements_screen.h"
-#include "app/keeping.h"
+#include "app/saves/keeping.h"
+#include "app/screens/achievements.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"

@@ -46,7 +46,14 @@
 
 #include "achievements/achievements.h"
 #include "achievements/internal/notifier.h"
+// The screens and the saves in their folders, or as earlier revisions had them.
+#if __has_include("app/screens/achievements.h")
+#include "app/saves/statistics.h"
+#include "app/screens/achievements.h"
+#else
 #include "app/achievements_screen.h"
+#include "app/statistics.h"
+#endif
 #include "app/catalogue.h"
 // The display's header and its opening as the program has them (the same source measures
 // earlier revisions too, built beside the program as it is now).
@@ -60,7 +67,6 @@
 #include "app/presenter.h"
 #include "app/session.h"
 #include "app/shell.h"
-#include "app/statistics.h"
 #include "app/view.h"
 #include "draw/canvas.h"
 #include "draw/frame.h"

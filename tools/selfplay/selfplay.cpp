@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/catalogue.h"
-#include "app/match.h"
 #include "app/presenter.h"
-#include "app/saved_match.h"
+#include "app/saves/saved_match.h"
+#include "app/screens/match.h"
 #include "app/shell.h"
 #include "draw/canvas.h"
 #include "draw/images.h"

@@ -1,9 +1,9 @@
 // The results screen's choices, by touch and by key: play again, the title, the review.
-#include "app/results_screen.h"
+#include "app/screens/results.h"
 
-#include "app/match.h"
-#include "app/review_screen.h"
-#include "app/screens.h"
+#include "app/screens/match.h"
+#include "app/screens/review.h"
+#include "app/screens/table.h"
 #include "draw/layout.h"
 #include "draw/results.h"
 

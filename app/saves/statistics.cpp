@@ -1,6 +1,6 @@
 // The statistics: a match's result from its record, its place among the figures, and the
 // "statistics" file's lines.
-#include "app/statistics.h"
+#include "app/saves/statistics.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 // time the list is drawn, so it shows what is stored; the icons are the game's own
 // pictures, the same files the service copied at start-up, read once per run as regular
 // files only: one that is missing or damaged is said once and drawn as an empty frame.
-#include "app/achievements_screen.h"
+#include "app/screens/achievements.h"
 
 #include <cstdio>
 
 #include "achievements/achievements.h"
-#include "app/screens.h"
+#include "app/screens/table.h"
 #include "draw/picturefile.h"
 
 namespace {

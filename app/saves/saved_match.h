@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/options.h"
-#include "app/textfile.h"
+#include "app/saves/options.h"
+#include "app/saves/textfile.h"
 #include "game/record.h"
 #include "game/state.h"
 

@@ -1,10 +1,10 @@
 // The screens in one table: each screen (the title, a match, the help, the results, the
 // statistics, the achievements list) is one record of what it does, defined in its own
 // file beside its touches and keys; the shell dispatches through the table and knows no
-// screen by name. A question (app/confirm.h) stands over a screen and answers first.
+// screen by name. A question (app/screens/confirm.h) stands over a screen and answers first.
 //
 // Adding a screen: a file with its record (draw, key, touch, back, enter, leave, advance),
-// its number in ScreenMode (app/session.h) and its row in the table (app/screens.cpp).
+// its number in ScreenMode (app/session.h) and its row in the table (app/screens/table.cpp).
 #pragma once
 
 #include "app/session.h"

@@ -1,7 +1,7 @@
 // Making the desktop's achievement profile, through the storage layer: each directory made
 // (0700) in the one above it, held open, the files stored whole under the base directory's
 // lock. Nothing above the data directory (nor the data directory itself) is ever made.
-#include "app/desktop_profile.h"
+#include "app/saves/desktop_profile.h"
 
 #include <pwd.h>
 #include <sys/stat.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/textfile.h"
+#include "app/saves/textfile.h"
 #include "game/record.h"
 
 // One table of figures: the matches of one number of players under one rules.

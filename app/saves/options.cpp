@@ -1,6 +1,6 @@
 // The title's options between runs: from and to the game's settings, and the "options"
 // file's lines.
-#include "app/options.h"
+#include "app/saves/options.h"
 
 namespace {
 

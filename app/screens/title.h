@@ -7,7 +7,7 @@
 
 // Acts on a touch released at (pointerX, pointerY) while the title screen shows. "Jugar"
 // with a match kept to be continued asks first whether to give it up (the question
-// GiveUpKeptMatchQuestion, app/confirm.h): "Sí" starts the new match, anything else keeps it.
+// GiveUpKeptMatchQuestion, app/screens/confirm.h): "Sí" starts the new match, anything else keeps it.
 void handleTitleTouch(Session& session);
 // A key pressed while the title screen shows: Up and Down choose an option row (the
 // players, the points, the rules, the pace, the level, the language), Left, Right and

@@ -2,16 +2,16 @@
 // level in the halves of the compact row too, whether cards move, and the language in
 // the strip above the title), and the buttons leave the program, start a match, show the
 // achievements list, the statistics or the help, or continue the unfinished match.
-#include "app/title.h"
+#include "app/screens/title.h"
 
-#include "app/achievements_screen.h"
 #include "app/coach.h"
-#include "app/confirm.h"
-#include "app/help_screen.h"
 #include "app/language.h"
-#include "app/match.h"
-#include "app/screens.h"
-#include "app/statistics_screen.h"
+#include "app/screens/achievements.h"
+#include "app/screens/confirm.h"
+#include "app/screens/help.h"
+#include "app/screens/match.h"
+#include "app/screens/statistics.h"
+#include "app/screens/table.h"
 #include "draw/layout.h"
 #include "draw/results.h"
 #include "draw/title.h"

@@ -1,10 +1,10 @@
 // The statistics screen: its page from the kept figures, its buttons and keys, and the
 // question before clearing.
-#include "app/statistics_screen.h"
+#include "app/screens/statistics.h"
 
-#include "app/confirm.h"
-#include "app/keeping.h"
-#include "app/screens.h"
+#include "app/saves/keeping.h"
+#include "app/screens/confirm.h"
+#include "app/screens/table.h"
 #include "draw/layout.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The review's pages by touch and by key.
-#include "app/review_screen.h"
+#include "app/screens/review.h"
 
 #include "app/coach.h"
-#include "app/screens.h"
+#include "app/screens/table.h"
 #include "draw/layout.h"
 #include "draw/review.h"
 

@@ -1,6 +1,6 @@
 // The unfinished match's file: written from the match's record, read back by playing the
 // match again through the rules, every deal and every move checked on the way.
-#include "app/saved_match.h"
+#include "app/saves/saved_match.h"
 
 #include <vector>
 

@@ -1,13 +1,13 @@
 // The match screen's touches, hit-tested against the drawn layout, and the rules driven
 // through the session's sink, whose events the presenter turns into held screens.
-#include "app/match.h"
+#include "app/screens/match.h"
 
 #include "app/coach.h"
-#include "app/confirm.h"
-#include "app/help_screen.h"
-#include "app/keeping.h"
 #include "app/presenter.h"
-#include "app/screens.h"
+#include "app/saves/keeping.h"
+#include "app/screens/confirm.h"
+#include "app/screens/help.h"
+#include "app/screens/table.h"
 #include "app/view.h"
 #include "draw/advice.h"
 #include "draw/frame.h"

@@ -1,8 +1,8 @@
 // The help's pages turned by touch and keys, and the way back to where it was opened.
-#include "app/help_screen.h"
+#include "app/screens/help.h"
 
 #include "app/presenter.h"
-#include "app/screens.h"
+#include "app/screens/table.h"
 #include "app/view.h"
 #include "draw/help.h"
 #include "draw/layout.h"

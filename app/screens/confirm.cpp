@@ -1,6 +1,6 @@
 // The one confirmation dialog: opening a question, its answers by touch and key, and its
 // drawing; the questions themselves (what each answer does) live with their screens.
-#include "app/confirm.h"
+#include "app/screens/confirm.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ void answer(Session& session, const Question& question, bool yes)
 
 }  // namespace
 
-// Defined with the screens they stand over (app/match.cpp, app/statistics_screen.cpp,
-// app/title.cpp).
+// Defined with the screens they stand over (app/screens/match.cpp, app/screens/statistics.cpp,
+// app/screens/title.cpp).
 extern const Question LeaveMatch;
 extern const Question ClearStatistics;
 extern const Question NewMatch;

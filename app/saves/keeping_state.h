@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/options.h"
-#include "app/saved_match.h"
-#include "app/statistics.h"
+#include "app/saves/options.h"
+#include "app/saves/saved_match.h"
+#include "app/saves/statistics.h"
 #include "storage/files.h"
 
 struct Keeping {

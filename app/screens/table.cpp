@@ -1,8 +1,8 @@
 // The table of screens and the dispatch through it: keys, touches and the way back go to
 // the question standing first, then to the screen showing; the frame is the screen's.
-#include "app/screens.h"
+#include "app/screens/table.h"
 
-#include "app/confirm.h"
+#include "app/screens/confirm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/textfile.h"
+#include "app/saves/textfile.h"
 #include "game/state.h"
 
 constexpr int NormalChoice = 1;  // the pace and the level a new player starts with

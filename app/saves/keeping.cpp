@@ -5,7 +5,7 @@
 // them. A match's result is counted exactly once: the statistics note the identities of
 // the last matches they counted, and a match file whose match they counted already (a run
 // stopped between the two stores) is removed rather than offered again.
-#include "app/keeping.h"
+#include "app/saves/keeping.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -1,5 +1,5 @@
 // Splitting the game's own text files into lines and words, and their first line.
-#include "app/textfile.h"
+#include "app/saves/textfile.h"
 
 namespace {
 
