@@ -112,6 +112,19 @@ var Module = (function () {
     });
   }
 
+  // Told once, at a profile's first visit: what is kept lives in this browser, and goes
+  // with the site's data. The first touch or key puts it away.
+  function tellWhereTheProfileLives() {
+    var note = document.getElementById('note');
+    note.textContent = english
+      ? 'Morlavia keeps your matches, statistics and achievements in this browser: clearing the site\'s data removes them.'
+      : 'Morlavia guarda tus partidas, estadísticas y logros en este navegador: si borras los datos del sitio, se pierden.';
+    note.hidden = false;
+    var putAway = function () { note.hidden = true; };
+    window.addEventListener('pointerdown', putAway, { once: true });
+    window.addEventListener('keydown', putAway, { once: true });
+  }
+
   // Before the game starts: the lock, then the profile read back from IndexedDB.
   function openProfile() {
     Module.addRunDependency('profile');
@@ -132,6 +145,8 @@ var Module = (function () {
           console.error('morlavia: the profile could not be read from IndexedDB (' + error +
                         '): this visit keeps nothing, and leaves what the browser holds as it is');
         }
+        else if (fs.readdir(ProfileDirectory).every(function (name) { return name === '.' || name === '..'; }))
+          tellWhereTheProfileLives();  // nothing kept yet: the first visit
         if (navigator.storage && navigator.storage.persist)
           navigator.storage.persist();
         Module.removeRunDependency('profile');

@@ -254,6 +254,20 @@ describe('the page', () => {
     await context.close();
   });
 
+  it('tells once, at the first visit, that the browser keeps the profile', async () => {
+    const { context, page } = await newGame({ MORLAVIA_LANGUAGE: 'es' });
+    const note = page.locator('#note');
+    assert.ok(await note.isVisible(), 'told at the first visit');
+    assert.match(await note.textContent(), /en este navegador: si borras los datos del sitio, se pierden/);
+    await touch(page, 60, 120);
+    assert.ok(!(await note.isVisible()), 'the first touch puts it away');
+    await synced(page);
+    await page.reload();
+    await started(page);
+    assert.ok(!(await note.isVisible()), 'not told again once the profile is kept');
+    await context.close();
+  });
+
   it('keeps an achievement across a reload', async () => {
     const { context, page } = await newGame({});
     const profile = await page.evaluate(() => {
