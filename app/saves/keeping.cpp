@@ -124,19 +124,29 @@ int storeKept(const Keeping& k, const char* name, const std::string& bytes)
     return stored;
 }
 
-Found readStatisticsFile(const Keeping& k, Statistics& statistics)
+// A kept file read and decoded (decodeOptions, decodeStatistics, decodeMatch): Good with
+// what it holds in decoded, else Missing, or Unreadable or Replaceable with its line said.
+template <typename Decoded>
+Found readKeptFile(const Keeping& k, const char* name, size_t cap, Decoded (*decode)(const std::string&, bool),
+                   Decoded& decoded)
 {
-    statistics = Statistics{};
-    FileRead read = readKept(k, StatisticsFile, StatisticsFileCap);
+    FileRead read = readKept(k, name, cap);
     if (read.status == ReadStatus::Missing)
         return Found::Missing;
     if (read.status != ReadStatus::Read)
-        return unreadable(k, StatisticsFile, read);
-    StatisticsRead decoded = decodeStatistics(read.bytes, read.cut);
+        return unreadable(k, name, read);
+    decoded = decode(read.bytes, read.cut);
     if (decoded.verdict != FileVerdict::Good)
-        return passOver(k, StatisticsFile, decoded.verdict, decoded.why);
-    statistics = decoded.statistics;
+        return passOver(k, name, decoded.verdict, decoded.why);
     return Found::Good;
+}
+
+Found readStatisticsFile(const Keeping& k, Statistics& statistics)
+{
+    StatisticsRead decoded;
+    Found found = readKeptFile(k, StatisticsFile, StatisticsFileCap, decodeStatistics, decoded);
+    statistics = found == Found::Good ? decoded.statistics : Statistics{};
+    return found;
 }
 
 // A statistics file about to be replaced though it could not be used is kept aside
@@ -210,18 +220,9 @@ void storeOptions(Keeping& k)
 void readOptions(Session& session)
 {
     Keeping& k = session.keeping;
-    FileRead read = readKept(k, OptionsFile, OptionsFileCap);
-    if (read.status == ReadStatus::Missing)
+    OptionsRead decoded;
+    if (readKeptFile(k, OptionsFile, OptionsFileCap, decodeOptions, decoded) != Found::Good)
         return;
-    if (read.status != ReadStatus::Read) {
-        unreadable(k, OptionsFile, read);
-        return;
-    }
-    OptionsRead decoded = decodeOptions(read.bytes, read.cut);
-    if (decoded.verdict != FileVerdict::Good) {
-        passOver(k, OptionsFile, decoded.verdict, decoded.why);
-        return;
-    }
     k.options = decoded.options;
     applyOptions(k.options, session.game.settings);
     session.presentation.speed = k.options.speed;
@@ -233,18 +234,9 @@ void readOptions(Session& session)
 void inspectStoredMatch(Session& session)
 {
     Keeping& k = session.keeping;
-    FileRead read = readKept(k, MatchFile, MatchFileCap);
-    if (read.status == ReadStatus::Missing)
+    MatchRead decoded;
+    if (readKeptFile(k, MatchFile, MatchFileCap, decodeMatch, decoded) != Found::Good)
         return;
-    if (read.status != ReadStatus::Read) {
-        unreadable(k, MatchFile, read);
-        return;
-    }
-    MatchRead decoded = decodeMatch(read.bytes, read.cut);
-    if (decoded.verdict != FileVerdict::Good) {
-        passOver(k, MatchFile, decoded.verdict, decoded.why);
-        return;
-    }
     const SavedMatch& match = decoded.match;
     bool counted = wasCounted(k.statistics, match.id);
     if (!counted && match.ended)
