@@ -129,17 +129,18 @@ TEST_F(LoopTest, EscapeTwiceLeavesTheMatchWithinOnePassWhateverIsHeld)
 // loop waking when it ends; the next pass shows the game as it stands.
 TEST_F(LoopTest, AHeldScreenLastsItsTime)
 {
-    Uint32 start = SDL_GetTicks();
-    holdAComputerMove(2);
+    holdAComputerMove(2);  // 300 ms
+    // The passes' own clock, a pass every 16 ms from the one that showed the move: the
+    // screen is held for its time by the passes' times, whatever the machine's load.
+    uint32_t shownAt = session.passTime;
+    uint32_t now = shownAt;
     int passes = 0;
-    uint64_t nextPass = 0;
-    PassAnswer answer = runPass(session);
-    while (session.presenter.showing) {
-        waitForNextPass(nextPass, answer);
-        answer = runPass(session);
+    while (session.presenter.showing && passes < 1000) {
+        now += 16;
+        runPass(session, now);
         ++passes;
     }
-    EXPECT_GE(SDL_GetTicks() - start, 300u);
+    EXPECT_GE(now - shownAt, 300u);
     EXPECT_GT(passes, 1) << "the loop went on passing meanwhile";
     EXPECT_TRUE(session.shown.valid) << "the game as it stands is on the screen again";
 }
