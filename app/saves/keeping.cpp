@@ -111,14 +111,22 @@ bool mayReplace(const Keeping& k, const char* name)
     return false;
 }
 
-int storeKept(const Keeping& k, const char* name, const std::string& bytes)
+// Takes the saves' lock to store a file there: false, with the file's line said, when
+// it cannot be had.
+bool lockToStore(const Keeping& k, const char* name)
 {
     int error = 0;
-    if (!lockDirectory(k.saves, error)) {
-        std::string path = pathIn(k.saves, name);
-        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+    if (lockDirectory(k.saves, error))
+        return true;
+    std::string path = pathIn(k.saves, name);
+    reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+    return false;
+}
+
+int storeKept(const Keeping& k, const char* name, const std::string& bytes)
+{
+    if (!lockToStore(k, name))
         return 0;
-    }
     int stored = mayReplace(k, name) && storeFile(k.saves, name, bytes);
     unlockDirectory(k.saves);
     return stored;
@@ -398,12 +406,8 @@ void storeWaitingResults(Session& session)
         k.waiting.clear();
         return;
     }
-    int error = 0;
-    if (!lockDirectory(k.saves, error)) {
-        std::string path = pathIn(k.saves, StatisticsFile);
-        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+    if (!lockToStore(k, StatisticsFile))
         return;
-    }
     Statistics stored;
     Found found = readStatisticsFile(k, stored);
     if (found != Found::Unreadable) {
@@ -463,12 +467,8 @@ void clearStatistics(Session& session)
         k.waiting.clear();
         return;
     }
-    int error = 0;
-    if (!lockDirectory(k.saves, error)) {
-        std::string path = pathIn(k.saves, StatisticsFile);
-        reportFailure(path, "cannot store " + path + ": " + lockProblem(error));
+    if (!lockToStore(k, StatisticsFile))
         return;
-    }
     Statistics stored;
     Found found = readStatisticsFile(k, stored);
     if (found != Found::Unreadable) {
